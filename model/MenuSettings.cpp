@@ -1,0 +1,7 @@
+#include "model/MenuSettings.h"
+
+namespace telvo {
+
+TMenuSettings MenuSettings;
+
+} // namespace telvo

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing need on Debian 12.
+# Quick when everything is already there: it only asks apt about missing packages.
+set -euo pipefail
+
+packages=(
+  cmake g++ ninja-build pkg-config make
+  libgtest-dev libbenchmark-dev
+  libcli11-dev libgd-dev
+  qt6-base-dev fonts-dejavu-core
+  nodejs npm chromium
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+# node from another source than Debian's provides npm itself
+if [[ " ${missing[*]-} " == *" npm "* ]] && command -v npm >/dev/null 2>&1; then
+  missing=("${missing[@]/npm}")
+fi
+read -r -a missing <<< "${missing[*]-}"
+
+if ((${#missing[@]})); then
+  echo "setup: installing ${missing[*]}"
+  if [[ $(id -u) -eq 0 ]]; then
+    apt_get=(apt-get)
+  elif command -v sudo >/dev/null 2>&1; then
+    apt_get=(sudo apt-get)
+  else
+    echo "setup: these Debian packages are missing: ${missing[*]}" >&2
+    echo "setup: install them as root (apt-get install ${missing[*]}) and run again" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  if ! { "${apt_get[@]}" update -q && "${apt_get[@]}" install -y -q --no-install-recommends "${missing[@]}"; }; then
+    echo "setup: could not install: ${missing[*]}" >&2
+    exit 1
+  fi
+fi
+
+# pinned node packages for the browser tests
+here=$(cd "$(dirname "$0")/.." && pwd)
+if [[ -f "$here/package-lock.json" ]]; then
+  if [[ ! -d "$here/node_modules" || "$here/package-lock.json" -nt "$here/node_modules/.package-lock.json" ]]; then
+    (cd "$here" && npm ci --no-audit --no-fund)
+  fi
+fi

@@ -1,0 +1,95 @@
+#include "sections/Script.h"
+
+#include "model/MenuContent.h"
+#include "model/MenuSettings.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace telvo {
+namespace {
+
+// The run time that shows, hides and moves the layers. Line breaks fall where
+// the pieces of the original file end; pages load it exactly as it stands.
+constexpr std::string_view fixedFunctions =
+        "function hideitem(n){if(bw.ie4||bw.ie5){document.all(n).style.visibility=\"hidden\"}else if(bw.ns4||bw.ns5){document.layers[n].visibility=\"hide\"}}\n"
+        "function showitem(n){if(bw.ie4||bw.ie5){document.all(n).style.visibility=\"visible\"}else if(bw.ns4||bw.ns5){document.layers[n].visibility=\"show\"}}\n"
+        "function changeitemimage(m,n,s){mname=\"mcont\"+m+\"-\"+n;mimgname=\"menuimg\"+m+\"-\"+n;if(s==\"over\"){if(bw.ie4||bw.ie5){document.all(mimgname).src=(imgpath+\"m\"+m+\"-\"+n+\"-ov.gif\")}\n"
+        "else if(bw.ns4||bw.ns5){document.layers[mname].document.images[mimgname].src=(imgpath+\"m\"+m+\"-\"+n+\"-ov.gif\")}}else if(s==\"out\"){\n"
+        "if(bw.ie4||bw.ie5){document.all(mimgname).src=(imgpath+\"m\"+m+\"-\"+n+\"-cl.gif\")}else if(bw.ns4||bw.ns5){document.layers[mname].document.images[mimgname].src=(imgpath+\"m\"+m+\"-\"+n+\"-cl.gif\")}\n"
+        "}else if(s==\"open\"){if(bw.ie4||bw.ie5){document.all(mimgname).src=(imgpath+\"m\"+m+\"-\"+n+\"-op.gif\")}else if(bw.ns4||bw.ns5){document.layers[mname].document.images[mimgname].src=(imgpath+\"m\"+m+\"-\"+n+\"-op.gif\")}}}\n"
+        "function mouseoutitem(n,m){if(n>=0&&n<=mainitems){if(n==0){if(openeditem==m){changeitemimage(0,m,\"open\")}else{changeitemimage(0,m,\"out\")}\n"
+        "}else{if(openedsubitem==m){changeitemimage(n,m,\"open\")}else{changeitemimage(n,m,\"out\")}}}}\n"
+        "function mouseoveritem(n,m){if(n>=0&&n<=mainitems){if(n==0){if(m!=openeditem){changeitemimage(n,m,\"over\")}}else if(m!=openedsubitem){changeitemimage(n,m,\"over\")}}}\n"
+        "function moveitem(n,h){if(h!=0){if(bw.ie4||bw.ie5){document.all(n).style.pixelTop-=h}else if(bw.ns4||bw.ns5){document.layers[n].top-=h}}}\n"
+        "function moveitems(n,m,h){if(n>=0&&n<=mainitems){if(n==0){for(var i=m;i<=mainitems;i++) moveitem(\"mcont0-\"+i,h);moveitem(\"formcont\",h)\n"
+        "}else if(m>0&&m<=subitems[n-1]){for(var i=m;i<=subitems[n-1];i++){moveitem(\"mcont\"+n+\"-\"+i,h)}}}}\n"
+        "function openitem(n){if(n>0&&n<=mainitems&&subitems[n-1]>0&&openeditem!=n){openeditem=n;changeitemimage(0,n,\"open\")\n"
+        "for(var i=1;i<=subitems[n-1];i++){showitem(\"mcont\"+n+\"-\"+i)}moveitems(0,n+1,-subitemsheight[n-1])}}\n"
+        "function closeitem(n){if(n>0&&n<=mainitems&&subitems[n-1]>0&&openeditem!=0){for(var i=1;i<=subitems[n-1];i++){hideitem(\"mcont\"+n+\"-\"+i)}\n"
+        "moveitems(0,n+1,subitemsheight[n-1]);changeitemimage(0,n,\"out\");openeditem=0}}\n"
+        "function opensubitem(n){if(n>0&&openeditem!=0&&openedsubitem==0&&n<=subitems[openeditem-1]){\n"
+        "moveitems(0,openeditem+1,-sub2itemsheight[openeditem-1][n-1]);moveitems(openeditem,n+1,-sub2itemsheight[openeditem-1][n-1])\n"
+        "showitem(\"mcont\"+openeditem+\"-\"+n+\"-1\");openedsubitem=n;changeitemimage(openeditem,n,\"open\")}}\n"
+        "function closesubitem(n){if(n>0&&openeditem!=0&&openedsubitem!=0&&n<=subitems[openeditem-1]){\n"
+        "hideitem(\"mcont\"+openeditem+\"-\"+n+\"-1\");moveitems(0,openeditem+1,sub2itemsheight[openeditem-1][n-1])\n"
+        "moveitems(openeditem,n+1,sub2itemsheight[openeditem-1][n-1]);openedsubitem=0;changeitemimage(openeditem,n,\"out\")}}\n"
+        "function toggleitem(n){if(n>=0&&n<=mainitems&&subitems[n-1]>0){if(openeditem==0){if(openedsubitem!=0){closesubitem(openedsubitem)};openitem(n)}else{\n"
+        "if(n==openeditem){if(openedsubitem!=0){closesubitem(openedsubitem)};closeitem(openeditem)}else{if(openedsubitem!=0){closesubitem(openedsubitem)};closeitem(openeditem);openitem(n)}}}}\n"
+        "function togglesubitem(n){if(openeditem!=0&&sub2itemsheight[openeditem-1][n-1]!=0){if(openedsubitem==0){opensubitem(n)}else{if(n==openedsubitem){closesubitem(n)}else{closesubitem(openedsubitem);opensubitem(n)}}}}\n"
+        "function menuinit(n,m){openitem(n);opensubitem(m)}\n"
+    ;
+
+// "name=new Array(" + value(1) + "," + ... + value(count) + ")\n"
+template <typename Value>
+void appendArray(std::string &out, std::string_view head, std::int32_t count, Value value)
+{
+    out += head;
+    out += "new Array(";
+    for (std::int32_t i = 1; i <= count; ++i) {
+        if (i > 1)
+            out += ',';
+        out += std::to_string(value(i));
+    }
+    out += ")\n";
+}
+
+} // namespace
+
+std::string GenScript()
+{
+    namespace content = MenuContent;
+    const TMenuSettings &s = MenuSettings;
+    const std::int32_t items = content::MainItemCount;
+
+    std::string out;
+    out.reserve(fixedFunctions.size() + 1024);
+    out += "mainitems=" + std::to_string(items) + "\n";
+    out += "imgpath=\"";
+    out += content::ImagePath;
+    out += "\"\n";
+
+    appendArray(out, "itemsheight=", items, [&](std::int32_t) { return s.ItemHeight + s.ItemSpacing; });
+    appendArray(out, "subitems=", items, [](std::int32_t i) { return content::SubItemCount(i); });
+    // Two sub item gaps beyond the sub items' own pitch, as the site's layout has it.
+    appendArray(out, "subitemsheight=", items, [&](std::int32_t i) {
+        const std::int32_t count = content::SubItemCount(i);
+        return count >= 1 ? count * (s.SubItemHeight + s.SubItemSpacing) + 2 * s.SubItemSpacing : 0;
+    });
+
+    out += "sub2itemsheight=new Array(mainitems)\n";
+    for (std::int32_t i = 1; i <= items; ++i) {
+        const std::string head = "sub2itemsheight[" + std::to_string(i - 1) + "]=";
+        appendArray(out, head, content::SubItemCount(i), [&](std::int32_t j) {
+            const std::int32_t height = content::Sub2BlockHeight(i, j);
+            return content::Sub2ItemCount(i, j) != 0 ? height + s.Sub2ItemSpacing : height;
+        });
+    }
+
+    out += "openeditem=" + std::to_string(s.ActiveItem) + ";openedsubitem=" + std::to_string(s.ActiveSubItem) +
+           ";openedsub2item=" + std::to_string(s.ActiveSub2Item) + "\n";
+    out += fixedFunctions;
+    return out;
+}
+
+} // namespace telvo
