@@ -1,2 +1,8 @@
-#include <cstdio>
-int main() { std::puts("telvo-menu: under construction"); }
+#include "cli/Cli.h"
+
+#include <iostream>
+
+int main(int argc, char **argv)
+{
+    return telvo::runCli(argc, argv, std::cout, std::cerr);
+}
