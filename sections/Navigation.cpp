@@ -1,5 +1,158 @@
 #include "sections/Navigation.h"
-// placeholder until it lands
+
+#include "model/MenuContent.h"
+#include "model/MenuSettings.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
 namespace telvo {
-std::string GenNavigation() { return {}; }
+namespace {
+
+struct QuickJump {
+    std::string_view page;
+    std::string_view title;
+};
+
+struct Banner {
+    std::string_view address;
+    std::string_view image;
+    std::string_view alt;
+};
+
+// Shown in the hidden login form's password field until the visitor types.
+constexpr std::string_view passwordPlaceholder = "parol";
+
+constexpr std::array<QuickJump, 10> quickJumps{{
+    {"about_u.html", "Про компанію"},
+    {"news_u.html", "Новини"},
+    {"services_u.html", "Послуги"},
+    {"software_u.html", "Програмне забезпечення"},
+    {"networks_u.html", "Мережі"},
+    {"support_u.html", "Технічна підтримка"},
+    {"vacancies_u.html", "Вакансії"},
+    {"contacts_u.html", "Контакти"},
+    {"price_u.php", "Прайс-лист"},
+    {"order_u.php", "Замовлення"},
+}};
+
+constexpr Banner firstPartner{"http://www.partner-one.example/", "img/partner1.gif", "Партнер один"};
+constexpr Banner secondPartner{"http://www.partner-two.example/", "img/partner2.gif", "Партнер два"};
+
+// The block is the site's own hand-written markup: lower-case tags, the
+// login form commented out, forms between table rows, two blanks after "td"
+// and after the onBlur "if". Pages rely on every byte of it as written.
+constexpr std::string_view separatorAndLogin = R"nav(<table cellpadding="0" cellspacing="0" width="168" border="0">
+<tr>
+<td align="left" valign="top" class="menu2navig"> <img src="img/menu_line_u.gif" width="80" height="4"><br>
+<br>
+</td>
+</tr>
+<!--<tr>
+<td align="left" valign="top" class="menu2navig">
+<input type="text" name="login" size="10" value="Логін" onFocus="if (this.value=='Логін'){this.value=''}" onBlur="if  (this.value==''){this.value='Логін'}" class="navigform">
+</td>
+</tr>
+<tr>
+<td align="left" valign="top" class="menu2navig">
+)nav";
+
+constexpr std::string_view loginEndAndSearch = R"nav( <table height="30" width="100%" cellpadding="0" cellspacing="0">
+ <tr>
+ <td  class="formtext">
+  &nbsp;&nbsp;&nbsp;<a href="#" class="formtext">Вхід</a><br><br>
+ </td>
+ </tr>
+ </table>
+</td>
+</tr>-->
+<form name="SForm" method="post" action="search.php" class="menunavig">
+<tr>
+<td align="left" valign="top" class="menu2navig">
+<input class="menunavig" type="text" name="Keywrd" size="16" value="Пошук по сайту" onFocus="if (this.value=='Пошук по сайту'){this.value=''}" onBlur="if  (this.value==''){this.value='Пошук по сайту'}">
+<table height="30" width="100%" cellpadding="0" cellspacing="0" border="0">
+<tr>
+<td class="formtext"> &nbsp;&nbsp;&nbsp;<a href="javascript:checksearch()" class="formtext">Шукати</a><br>
+<br>
+</td>
+</tr>
+</table>
+</td>
+</tr>
+</form>
+<form name="sitenavig">
+<tr>
+<td align="left" valign="top" height="31" class="menu2navig">
+<select name="select2" onChange="document.location=document.sitenavig.select2.options[document.sitenavig.select2.selectedIndex].value" class="menunavig">
+<option value="#">швидкий перехід</option>
+)nav";
+
+constexpr std::string_view quickJumpEnd = R"nav(</select>
+</td>
+</tr>
+</form>
+<tr>
+)nav";
+
+constexpr std::string_view blockEnd = R"nav(</tr>
+</table>
+</div>
+<!--end of navigation-->
+)nav";
+
+std::string passwordLine()
+{
+    const std::string p(passwordPlaceholder);
+    return " <input type=\"password\" name=\"pasw\" size=\"10\" value=\"" + p + "\" onFocus=\"if (this.value=='" + p
+        + "'){this.value=''}\" onBlur=\"if  (this.value==''){this.value='" + p + "'}\" class=\"navigform\">\n";
+}
+
+std::string bannerLine()
+{
+    // Only the first image carries an (empty) name attribute, as the site has it.
+    std::string line = "<td align=\"left\" valign=\"top\"><a href=\"";
+    line += firstPartner.address;
+    line += "\" target=\"_blank\"><img src=\"";
+    line += firstPartner.image;
+    line += "\" height=\"40\" width=\"53\" name=\"\" alt=\"";
+    line += firstPartner.alt;
+    line += "\" border=\"0\"></a><a href=\"";
+    line += secondPartner.address;
+    line += "\" target=\"_blank\"><img src=\"";
+    line += secondPartner.image;
+    line += "\" height=\"40\" width=\"102\" alt=\"";
+    line += secondPartner.alt;
+    line += "\" border=\"0\"></a></td>\n";
+    return line;
+}
+
+} // namespace
+
+std::string GenNavigation()
+{
+    const std::int64_t top = std::int64_t{MenuSettings.MenuTop} + MenuSettings.EndItemSpacing
+        + std::int64_t{MenuContent::MainItemCount} * (std::int64_t{MenuSettings.ItemHeight} + MenuSettings.ItemSpacing);
+
+    std::string out;
+    out.reserve(4096);
+    out += "<!--navigation-->\n";
+    out += "<div id=\"formcont\" class=\"formcontstyle\" style=\"top:" + std::to_string(top)
+        + "px; width: 200px; height: 160px\">\n";
+    out += separatorAndLogin;
+    out += passwordLine();
+    out += loginEndAndSearch;
+    for (const QuickJump &jump : quickJumps) {
+        out += "<option value=\"";
+        out += jump.page;
+        out += "\">";
+        out += jump.title;
+        out += "</option>\n";
+    }
+    out += quickJumpEnd;
+    out += bannerLine();
+    out += blockEnd;
+    return out;
+}
+
 } // namespace telvo
