@@ -1,0 +1,379 @@
+#include "app/MainWindow.h"
+
+#include "app/SelfTest.h"
+#include "app/UpDown.h"
+#include "model/IntegerText.h"
+#include "model/SettingFields.h"
+#include "sections/Body.h"
+#include "sections/Css.h"
+#include "sections/Head.h"
+#include "sections/Script.h"
+
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+
+namespace telvo {
+namespace {
+
+constexpr int fieldHeight = 21;
+constexpr int labelLeft = 5;
+constexpr int panelHeight = 153;
+
+QFont windowFont()
+{
+    const QString designed = QStringLiteral("MS Sans Serif");
+    QFont font = QFontDatabase::hasFamily(designed) ? QFont(designed) : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    return font;
+}
+
+const SettingField &settingField(std::int32_t TMenuSettings::*setting)
+{
+    return *std::ranges::find(settingFields, setting, &SettingField::field);
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent)
+{
+    setWindowTitle(tr("Telvo menu generator"));
+    setFont(windowFont());
+    // 617 x 440 inside the frame makes the designed outer size of 625 x 467.
+    move(89, 75);
+    resize(617, 440);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setFixedHeight(panelHeight);
+
+    createPositionGroup();
+    createHeightGroup();
+    createActiveItemsGroup();
+    createSpacingGroup();
+    createCodeGenerationGroup();
+    createOutputPane();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Panel1);
+    layout->addWidget(RichEdit1);
+
+    setFocusOrder();
+}
+
+QGroupBox *TForm1::createGroup(QWidget *parent, const QString &title, const QRect &geometry)
+{
+    auto *group = new QGroupBox(title, parent);
+    group->setGeometry(geometry);
+    return group;
+}
+
+QLineEdit *TForm1::createField(QGroupBox *group, const FieldPlace &place, QLabel *&label, UpDown *&spin)
+{
+    const SettingField &field = settingField(place.setting);
+
+    label = new QLabel(place.caption, group);
+    label->setObjectName(QStringLiteral("Label%1").arg(place.number));
+    label->setGeometry(labelLeft, place.top, place.left - labelLeft, fieldHeight);
+
+    auto *edit = new QLineEdit(group);
+    edit->setObjectName(QStringLiteral("Edit%1").arg(place.number));
+    edit->setGeometry(place.left, place.top, place.width, fieldHeight);
+
+    spin = new UpDown(edit);
+    spin->setObjectName(QStringLiteral("UpDown%1").arg(place.number));
+    spin->setRange(field.minimum, field.maximum);
+    spin->setPosition(field.startValue);
+
+    // Connected before the start text goes in, so that the start text reaches the settings like any edit.
+    connect(edit, &QLineEdit::textChanged, this, place.change);
+    edit->setText(QString::number(field.startValue));
+    return edit;
+}
+
+QPushButton *TForm1::createButton(QGroupBox *group, const QString &caption, const QRect &geometry,
+                                  void (TForm1::*click)())
+{
+    auto *button = new QPushButton(caption, group);
+    button->setGeometry(geometry);
+    connect(button, &QPushButton::clicked, this, click);
+    return button;
+}
+
+void TForm1::createPositionGroup()
+{
+    GroupBox1 = createGroup(Panel1, tr("Position"), QRect(5, 5, 125, 140));
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    Edit1 = createField(GroupBox1, {1, tr("Top"), 35, 15, 35, &TMenuSettings::MenuTop, &TForm1::Edit1Change},
+                        Label1, UpDown1);
+
+    GroupBox2 = createGroup(GroupBox1, tr("Left"), QRect(5, 37, 115, 95));
+    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+    Edit2 = createField(GroupBox2,
+                        {2, tr("Items"), 60, 15, 35, &TMenuSettings::ItemsLeft, &TForm1::Edit2Change},
+                        Label2, UpDown2);
+    Edit3 = createField(GroupBox2,
+                        {3, tr("Sub items"), 60, 39, 35, &TMenuSettings::SubItemsLeft, &TForm1::Edit3Change},
+                        Label3, UpDown3);
+    Edit4 = createField(
+        GroupBox2, {4, tr("Sub2 items"), 60, 65, 35, &TMenuSettings::Sub2ItemsLeft, &TForm1::Edit4Change},
+        Label4, UpDown4);
+    // The Left arrows reach down to 0, which the fields then show but do not store.
+    for (UpDown *spin : {UpDown2, UpDown3, UpDown4})
+        spin->setRange(0, spin->maximum());
+}
+
+void TForm1::createHeightGroup()
+{
+    GroupBox3 = createGroup(Panel1, tr("Height"), QRect(135, 5, 110, 95));
+    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+    Edit10 = createField(
+        GroupBox3, {10, tr("Items"), 55, 15, 33, &TMenuSettings::ItemHeight, &TForm1::Edit10Change},
+        Label10, UpDown10);
+    Edit11 = createField(
+        GroupBox3, {11, tr("Sub items"), 55, 40, 33, &TMenuSettings::SubItemHeight, &TForm1::Edit11Change},
+        Label11, UpDown11);
+
+    BitBtn1 = new QPushButton(tr("Test"), Panel1);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(135, 110, 40, 20);
+    QPalette red = BitBtn1->palette();
+    red.setColor(QPalette::ButtonText, Qt::red);
+    BitBtn1->setPalette(red);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+}
+
+void TForm1::createActiveItemsGroup()
+{
+    GroupBox4 = createGroup(Panel1, tr("Active items"), QRect(250, 5, 105, 125));
+    GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
+    Edit15 = createField(
+        GroupBox4, {15, tr("Item"), 60, 15, 25, &TMenuSettings::ActiveItem, &TForm1::Edit15Change},
+        Label15, UpDown15);
+    Edit16 = createField(
+        GroupBox4, {16, tr("Sub item"), 60, 40, 25, &TMenuSettings::ActiveSubItem, &TForm1::Edit16Change},
+        Label16, UpDown16);
+    Edit17 = createField(GroupBox4,
+                         {17, tr("Sub2 item"), 60, 65, 25, &TMenuSettings::ActiveSub2Item,
+                          &TForm1::Edit17Change},
+                         Label17, UpDown17);
+
+    CheckBox1 = new QCheckBox(tr("Sub3 item"), GroupBox4);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setGeometry(10, 95, 77, 17);
+    // Right to left puts the caption before the box.
+    CheckBox1->setLayoutDirection(Qt::RightToLeft);
+    connect(CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
+}
+
+void TForm1::createSpacingGroup()
+{
+    GroupBox5 = createGroup(Panel1, tr("Vertical spacing"), QRect(360, 5, 115, 125));
+    GroupBox5->setObjectName(QStringLiteral("GroupBox5"));
+    Edit20 = createField(
+        GroupBox5, {20, tr("Items"), 70, 15, 25, &TMenuSettings::ItemSpacing, &TForm1::Edit20Change},
+        Label20, UpDown20);
+    Edit21 = createField(GroupBox5,
+                         {21, tr("Sub items"), 70, 40, 25, &TMenuSettings::SubItemSpacing,
+                          &TForm1::Edit21Change},
+                         Label21, UpDown21);
+    Edit22 = createField(GroupBox5,
+                         {22, tr("Sub2 items"), 70, 65, 25, &TMenuSettings::Sub2ItemSpacing,
+                          &TForm1::Edit22Change},
+                         Label22, UpDown22);
+    Edit23 = createField(GroupBox5,
+                         {23, tr("End item"), 70, 90, 25, &TMenuSettings::EndItemSpacing,
+                          &TForm1::Edit23Change},
+                         Label23, UpDown23);
+}
+
+void TForm1::createCodeGenerationGroup()
+{
+    GroupBox6 = createGroup(Panel1, tr("Code generation"), QRect(480, 5, 125, 125));
+    GroupBox6->setObjectName(QStringLiteral("GroupBox6"));
+
+    Label25 = new QLabel(tr("Internal"), GroupBox6);
+    Label25->setObjectName(QStringLiteral("Label25"));
+    Label25->move(15, 15);
+    Label25->adjustSize();
+    Label30 = new QLabel(tr("External"), GroupBox6);
+    Label30->setObjectName(QStringLiteral("Label30"));
+    Label30->move(70, 15);
+    Label30->adjustSize();
+
+    Button1 = createButton(GroupBox6, tr("HEAD"), QRect(10, 35, 45, 20), &TForm1::Button1Click);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button5 = createButton(GroupBox6, tr("SCRIPT"), QRect(64, 35, 50, 20), &TForm1::Button5Click);
+    Button5->setObjectName(QStringLiteral("Button5"));
+    Button2 = createButton(GroupBox6, tr("BODY"), QRect(10, 65, 45, 20), &TForm1::Button2Click);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button6 = createButton(GroupBox6, tr("CSS"), QRect(64, 65, 50, 20), &TForm1::Button6Click);
+    Button6->setObjectName(QStringLiteral("Button6"));
+    Button10 = createButton(GroupBox6, tr("Copy"), QRect(40, 95, 40, 20), &TForm1::Button10Click);
+    Button10->setObjectName(QStringLiteral("Button10"));
+
+    CheckBox2 = new QCheckBox(tr("Ac"), GroupBox6);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    CheckBox2->setGeometry(88, 96, 33, 17);
+}
+
+void TForm1::createOutputPane()
+{
+    RichEdit1 = new QPlainTextEdit(this);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves on to the next control, as in every other field of the window.
+    RichEdit1->setTabChangesFocus(true);
+    QPalette colours = RichEdit1->palette();
+    colours.setColor(QPalette::Base, QColor(215, 226, 232));
+    colours.setColor(QPalette::Text, Qt::black);
+    RichEdit1->setPalette(colours);
+}
+
+void TForm1::setFocusOrder()
+{
+    QWidget *const order[] = {RichEdit1, Edit1,   Edit2,   Edit3,   Edit4,    Edit15,    Edit16, Edit17,
+                              CheckBox1, Button6, Button1, Button2, Button5,  Button10,  CheckBox2,
+                              Edit20,    Edit21,  Edit22,  Edit23,  Edit10,   Edit11,    BitBtn1};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    RichEdit1->setFocus();
+}
+
+void TForm1::changeField(const QLineEdit *edit, const UpDown *spin, std::int32_t TMenuSettings::*setting)
+{
+    const SettingField &field = settingField(setting);
+    try {
+        const std::int32_t value = toInt32(edit->text().toStdString());
+        if (value >= std::max(spin->minimum(), field.minimum) && value <= spin->maximum())
+            MenuSettings.*setting = value;
+    } catch (const std::exception &error) {
+        QMessageBox::critical(this, windowTitle(), QString::fromStdString(error.what()));
+    }
+}
+
+void TForm1::Edit1Change()
+{
+    changeField(Edit1, UpDown1, &TMenuSettings::MenuTop);
+}
+
+void TForm1::Edit2Change()
+{
+    changeField(Edit2, UpDown2, &TMenuSettings::ItemsLeft);
+}
+
+void TForm1::Edit3Change()
+{
+    changeField(Edit3, UpDown3, &TMenuSettings::SubItemsLeft);
+}
+
+void TForm1::Edit4Change()
+{
+    changeField(Edit4, UpDown4, &TMenuSettings::Sub2ItemsLeft);
+}
+
+void TForm1::Edit10Change()
+{
+    changeField(Edit10, UpDown10, &TMenuSettings::ItemHeight);
+}
+
+void TForm1::Edit11Change()
+{
+    changeField(Edit11, UpDown11, &TMenuSettings::SubItemHeight);
+}
+
+void TForm1::Edit15Change()
+{
+    changeField(Edit15, UpDown15, &TMenuSettings::ActiveItem);
+}
+
+void TForm1::Edit16Change()
+{
+    changeField(Edit16, UpDown16, &TMenuSettings::ActiveSubItem);
+}
+
+void TForm1::Edit17Change()
+{
+    changeField(Edit17, UpDown17, &TMenuSettings::ActiveSub2Item);
+}
+
+void TForm1::Edit20Change()
+{
+    changeField(Edit20, UpDown20, &TMenuSettings::ItemSpacing);
+}
+
+void TForm1::Edit21Change()
+{
+    changeField(Edit21, UpDown21, &TMenuSettings::SubItemSpacing);
+}
+
+void TForm1::Edit22Change()
+{
+    changeField(Edit22, UpDown22, &TMenuSettings::Sub2ItemSpacing);
+}
+
+void TForm1::Edit23Change()
+{
+    changeField(Edit23, UpDown23, &TMenuSettings::EndItemSpacing);
+}
+
+void TForm1::CheckBox1Click()
+{
+    MenuSettings.Sub3Active = CheckBox1->isChecked();
+}
+
+void TForm1::showGenerated(const std::string &text)
+{
+    RichEdit1->setPlainText(QString::fromStdString(text));
+    if (CheckBox1->isChecked())
+        Button10Click();
+}
+
+void TForm1::Button1Click()
+{
+    showGenerated(GenHead());
+}
+
+void TForm1::Button2Click()
+{
+    showGenerated(GenBody());
+}
+
+void TForm1::Button5Click()
+{
+    showGenerated(GenScript());
+}
+
+void TForm1::Button6Click()
+{
+    showGenerated(GenCss());
+}
+
+void TForm1::Button10Click()
+{
+    RichEdit1->selectAll();
+    RichEdit1->copy();
+}
+
+void TForm1::BitBtn1Click()
+{
+    RichEdit1->setPlainText(QString::fromStdString(selfTestReport()));
+}
+
+} // namespace telvo
