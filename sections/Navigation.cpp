@@ -3,6 +3,7 @@
 #include "model/MenuContent.h"
 #include "model/MenuSettings.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -24,18 +25,26 @@ struct Banner {
 // Shown in the hidden login form's password field until the visitor types.
 constexpr std::string_view passwordPlaceholder = "parol";
 
+// Pages of our own menu that visitors look for most.
 constexpr std::array<QuickJump, 10> quickJumps{{
     {"about_u.html", "Про компанію"},
-    {"news_u.html", "Новини"},
-    {"services_u.html", "Послуги"},
+    {"outsourcing_u.html", "Аутсорсинг"},
     {"software_u.html", "Програмне забезпечення"},
-    {"networks_u.html", "Мережі"},
-    {"support_u.html", "Технічна підтримка"},
+    {"lan_wan_u.html", "Мережі LAN/WAN"},
+    {"projects_u.html", "Наші проєкти"},
+    {"faq_u.html", "Питання та відповіді"},
     {"vacancies_u.html", "Вакансії"},
-    {"contacts_u.html", "Контакти"},
-    {"price_u.php", "Прайс-лист"},
+    {"sitemap_u.html", "Карта сайту"},
     {"order_u.php", "Замовлення"},
+    {"contacts_u.php", "Контакти"},
 }};
+
+static_assert(std::count_if(quickJumps.begin(), quickJumps.end(),
+                            [](const QuickJump &jump) { return jump.page.ends_with("_u.html"); })
+              == 8);
+static_assert(std::count_if(quickJumps.begin(), quickJumps.end(),
+                            [](const QuickJump &jump) { return jump.page.ends_with("_u.php"); })
+              == 2);
 
 constexpr Banner firstPartner{"http://www.partner-one.example/", "img/partner1.gif", "Партнер один"};
 constexpr Banner secondPartner{"http://www.partner-two.example/", "img/partner2.gif", "Партнер два"};

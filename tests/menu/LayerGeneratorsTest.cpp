@@ -1,0 +1,315 @@
+#include "TestSupport.h"
+
+#include "menu/LayerGenerators.h"
+#include "model/MenuContent.h"
+#include "model/MenuSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace telvo {
+namespace {
+
+using test::fillIn;
+using test::golden;
+using test::splitLines;
+
+class LayerGenerators : public test::SettingsTest {};
+
+std::string topOf(const std::string &layer)
+{
+    std::smatch match;
+    if (!std::regex_search(layer, match, std::regex(R"(style="top:(-?\d+)px")")))
+        return "(no top)";
+    return match[1];
+}
+
+std::size_t countOf(const std::string &text, std::string_view piece)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size()))
+        ++count;
+    return count;
+}
+
+TEST_F(LayerGenerators, MainItemThreeInItsFourStates)
+{
+    const struct {
+        bool hasSubItems;
+        bool active;
+        const char *file;
+    } cases[] = {
+        {false, false, "genitem_3_plain.txt"},
+        {true, false, "genitem_3_toggle.txt"},
+        {false, true, "genitem_3_active.txt"},
+        {true, true, "genitem_3_toggle_active.txt"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(GenItem(3, c.hasSubItems, c.active), golden(c.file));
+    }
+}
+
+TEST_F(LayerGenerators, SubItemThreeOneInItsFourStates)
+{
+    const struct {
+        bool hasSub2Block;
+        bool active;
+        const char *file;
+    } cases[] = {
+        {false, false, "gensubitem_3_1_plain.txt"},
+        {true, false, "gensubitem_3_1_toggle.txt"},
+        {false, true, "gensubitem_3_1_active.txt"},
+        {true, true, "gensubitem_3_1_toggle_active.txt"},
+    };
+    // The sub item's top is fixed by the main item pitch alone.
+    for (const std::int32_t subItemSpacing : {3, 0, 6}) {
+        MenuSettings.SubItemSpacing = subItemSpacing;
+        for (const auto &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.file << " with SubItemSpacing " << subItemSpacing);
+            EXPECT_EQ(GenSubItem(3, 1, c.hasSub2Block, c.active),
+                      fillIn(golden(c.file), {{"{U}", MenuContent::SubItemUrl(3, 1)}}));
+        }
+    }
+}
+
+TEST_F(LayerGenerators, Sub2BlockOfSubItemTwoFive)
+{
+    const struct {
+        std::int32_t activeSub2;
+        bool blockActive;
+        bool sub3Active;
+        const char *file;
+    } cases[] = {
+        {2, true, false, "gensub2item_2_5_active_2.txt"},
+        // No link of the compiled menu is marked, so the flag changes nothing.
+        {2, true, true, "gensub2item_2_5_active_2.txt"},
+        {2, false, false, "gensub2item_2_5_inactive.txt"},
+        {0, false, false, "gensub2item_2_5_inactive.txt"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.file << " sub2 " << c.activeSub2 << " Sub3Active " << c.sub3Active);
+        MenuSettings.Sub3Active = c.sub3Active;
+        const std::string expected = fillIn(golden(c.file), {
+                                                                    {"{U1}", MenuContent::Sub2ItemUrl(2, 5, 1)},
+                                                                    {"{U2}", MenuContent::Sub2ItemUrl(2, 5, 2)},
+                                                                    {"{U3}", MenuContent::Sub2ItemUrl(2, 5, 3)},
+                                                                    {"{T1}", MenuContent::Sub2ItemTitle(2, 5, 1)},
+                                                                    {"{T2}", MenuContent::Sub2ItemTitle(2, 5, 2)},
+                                                                    {"{T3}", MenuContent::Sub2ItemTitle(2, 5, 3)},
+                                                                });
+        EXPECT_EQ(GenSub2Item(2, 5, c.activeSub2, c.blockActive), expected);
+    }
+}
+
+TEST_F(LayerGenerators, LayersArePlacedBySettingsAtTheCall)
+{
+    const struct {
+        const char *what;
+        TMenuSettings settings;
+        std::function<std::string()> layer;
+        const char *top;
+    } cases[] = {
+        {"main item 1 at MenuTop 0", {.MenuTop = 0}, [] { return GenItem(1, true, false); }, "0"},
+        {"main item 4, no item spacing", {.ItemHeight = 20, .ItemSpacing = 0}, [] { return GenItem(4, true, true); },
+         "160"},
+        {"main item 7", {}, [] { return GenItem(7, false, false); }, "190"},
+        {"main item 7, largest pitch", {.MenuTop = 1000, .ItemHeight = 120, .ItemSpacing = 6},
+         [] { return GenItem(7, false, false); }, "1756"},
+        {"sub item (2, 5)", {}, [] { return GenSubItem(2, 5, true, false); }, "190"},
+        {"sub item (2, 5), sub item spacing 2", {.SubItemSpacing = 2}, [] { return GenSubItem(2, 5, true, true); },
+         "186"},
+        {"sub item (3, 2), sub item height 20", {.SubItemHeight = 20}, [] { return GenSubItem(3, 2, false, false); },
+         "168"},
+        {"block (2, 5)", {}, [] { return GenSub2Item(2, 5, 0, false); }, "205"},
+        {"block (4, 1)", {}, [] { return GenSub2Item(4, 1, 0, true); }, "175"},
+        {"block (6, 9), sub item spacing 0", {.SubItemSpacing = 0}, [] { return GenSub2Item(6, 9, 0, false); },
+         "298"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        MenuSettings = c.settings;
+        EXPECT_EQ(topOf(c.layer()), c.top);
+    }
+}
+
+TEST_F(LayerGenerators, FirstSubItemStandsWhereTheNextMainItemIs)
+{
+    const TMenuSettings cases[] = {
+        {},
+        {.MenuTop = 0, .ItemHeight = 2, .SubItemHeight = 120, .ItemSpacing = 0, .SubItemSpacing = 6},
+        {.MenuTop = 1000, .ItemHeight = 120, .SubItemHeight = 2, .ItemSpacing = 6, .SubItemSpacing = 0},
+    };
+    for (const TMenuSettings &settings : cases) {
+        MenuSettings = settings;
+        for (std::int32_t n = 1; n <= 6; ++n) {
+            SCOPED_TRACE(testing::Message() << "MenuTop " << settings.MenuTop << ", main item " << n);
+            EXPECT_EQ(topOf(GenSubItem(n, 1, false, false)), topOf(GenItem(n + 1, false, false)));
+        }
+    }
+}
+
+TEST_F(LayerGenerators, SubItemImagesTakeTheMainItemHeight)
+{
+    const TMenuSettings cases[] = {
+        {.ItemHeight = 12, .SubItemHeight = 20},
+        {.ItemHeight = 40, .SubItemHeight = 2},
+    };
+    for (const TMenuSettings &settings : cases) {
+        MenuSettings = settings;
+        const std::string height = "height=\"" + std::to_string(settings.ItemHeight) + "\"";
+        const std::string subHeight = "height=\"" + std::to_string(settings.SubItemHeight) + "\"";
+        for (const bool hasSub2Block : {false, true})
+            for (const bool active : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "ItemHeight " << settings.ItemHeight << ", flags " << hasSub2Block
+                                                << active);
+                const std::string layer = GenSubItem(3, 1, hasSub2Block, active);
+                EXPECT_NE(layer.find(height), std::string::npos) << layer;
+                EXPECT_EQ(layer.find(subHeight), std::string::npos) << layer;
+            }
+    }
+}
+
+TEST_F(LayerGenerators, ActiveSubItemWithoutBlockIsNoLink)
+{
+    const struct {
+        std::int32_t n;
+        std::int32_t m;
+    } cases[] = {{1, 1}, {3, 4}, {4, 8}, {6, 8}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "sub item (" << c.n << ", " << c.m << ")");
+        const std::string layer = GenSubItem(c.n, c.m, false, true);
+        const std::string position = std::to_string(c.n) + "-" + std::to_string(c.m);
+        EXPECT_EQ(layer.rfind("<!--" + std::to_string(c.n) + "." + std::to_string(c.m) + " ACTIVE--><DIV id=\"mcont"
+                                  + position + "\" class=\"mcont2style\" style=\"top:",
+                              0),
+                  0U)
+            << layer;
+        EXPECT_NE(layer.find("px\"><IMG src=\"img/menu_u/m" + position + "-op.gif\""), std::string::npos) << layer;
+        EXPECT_TRUE(layer.ends_with("\" border=\"0\"></DIV>\n")) << layer;
+        for (const char *absent : {"<A", "href", "onClick", "onMouseOver", "onMouseOut", "mouseoveritem"})
+            EXPECT_EQ(layer.find(absent), std::string::npos) << absent << " in " << layer;
+    }
+}
+
+TEST_F(LayerGenerators, Sub2RowInEachState)
+{
+    const auto url = [](std::int32_t i, std::int32_t j, std::int32_t k) {
+        return std::string(MenuContent::Sub2ItemUrl(i, j, k));
+    };
+    const auto title = [](std::int32_t i, std::int32_t j, std::int32_t k) {
+        return std::string(MenuContent::Sub2ItemTitle(i, j, k));
+    };
+    const struct {
+        std::int32_t i, j, k;
+        bool marked;
+        bool active;
+        std::string expected;
+    } cases[] = {
+        {4, 1, 3, false, false,
+         "<!--4.1.3--><TR><TD><A href=\"" + url(4, 1, 3) + "\" class=\"sub2link\">" + title(4, 1, 3) + "</A></TD></TR>"},
+        // Being marked matters only for the active row.
+        {4, 1, 3, true, false,
+         "<!--4.1.3--><TR><TD><A href=\"" + url(4, 1, 3) + "\" class=\"sub2link\">" + title(4, 1, 3) + "</A></TD></TR>"},
+        {4, 1, 7, false, true, "<!--4.1.7 ACTIVE--><TR><TD  class=\"sub2\">" + title(4, 1, 7) + "</TD></TR>"},
+        {4, 1, 7, true, true,
+         "<!--4.1.7 ACTIVE--><TR><TD><A href=\"" + url(4, 1, 7) + "\" class=\"sub2linkact\">" + title(4, 1, 7)
+             + "</A></TD></TR>"},
+        {6, 9, 5, false, false,
+         "<!--6.9.5--><TR><TD><A href=\"" + url(6, 9, 5) + "\" class=\"sub2link\">" + title(6, 9, 5) + "</A></TD></TR>"},
+        // One past the end of the block: an empty target is still written.
+        {6, 9, 11, false, false, "<!--6.9.11--><TR><TD><A href=\"\" class=\"sub2link\"></A></TD></TR>"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.i << "." << c.j << "." << c.k << " marked " << c.marked << " active "
+                                        << c.active);
+        EXPECT_EQ(GenSub2SubItem(c.i, c.j, c.k, c.marked, c.active), c.expected);
+    }
+}
+
+TEST_F(LayerGenerators, Sub2BlockHoldsOneLinePerLink)
+{
+    const struct {
+        std::int32_t i, j, links;
+        const char *top;
+    } cases[] = {{4, 1, 12, "175"}, {6, 9, 10, "325"}, {2, 5, 3, "205"}, {5, 1, 2, "190"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "block (" << c.i << ", " << c.j << ")");
+        const std::string name = std::to_string(c.i) + "." + std::to_string(c.j);
+        const std::string block = GenSub2Item(c.i, c.j, 0, false);
+        const std::vector<std::string> lines = splitLines(block);
+        ASSERT_EQ(lines.size(), static_cast<std::size_t>(c.links) + 1) << block;
+        EXPECT_EQ(lines[0], "<!--" + name + ".c--><DIV id=\"mcont" + std::to_string(c.i) + "-" + std::to_string(c.j)
+                                + "-1\" class=\"mcont3style\" style=\"top:" + c.top
+                                + "px\"><TABLE  cellpadding=\"0\" cellspacing=\"0\">");
+        for (std::int32_t k = 1; k <= c.links; ++k)
+            EXPECT_TRUE(lines[static_cast<std::size_t>(k)].starts_with("<!--" + name + "." + std::to_string(k)
+                                                                        + "--><TR><TD><A href=\""))
+                << lines[static_cast<std::size_t>(k)];
+        EXPECT_TRUE(block.ends_with("</A></TD></TR></TABLE></DIV>\n")) << block;
+        const std::string rows = GenSub2SubItems(c.i, c.j, 0, false);
+        EXPECT_EQ(splitLines(rows).size(), static_cast<std::size_t>(c.links));
+        EXPECT_FALSE(rows.ends_with("\n")) << rows;
+    }
+}
+
+TEST_F(LayerGenerators, SubItemWithoutLinksGivesAnEmptyTable)
+{
+    const struct {
+        std::int32_t i, j, activeSub2;
+        bool blockActive;
+        std::string expected;
+    } cases[] = {
+        {3, 1, 1, false,
+         "<!--3.1.c--><DIV id=\"mcont3-1-1\" class=\"mcont3style\" style=\"top:160px\"><TABLE  cellpadding=\"0\" "
+         "cellspacing=\"0\">\n</TABLE></DIV>\n"},
+        {6, 5, 3, true,
+         "<!--6.5.c ACTIVE--><DIV id=\"mcont6-5-1\" class=\"mcont3style\" style=\"top:265px\"><TABLE  "
+         "cellpadding=\"0\" cellspacing=\"0\">\n</TABLE></DIV>\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "block (" << c.i << ", " << c.j << ")");
+        EXPECT_EQ(GenSub2SubItems(c.i, c.j, c.activeSub2, c.blockActive), "");
+        EXPECT_EQ(GenSub2Item(c.i, c.j, c.activeSub2, c.blockActive), c.expected);
+    }
+}
+
+TEST_F(LayerGenerators, OnlyTheNamedRowOfTheActiveBlockIsActive)
+{
+    const struct {
+        std::int32_t i, j, activeSub2;
+        bool blockActive;
+        const char *activeRow; // nullptr: every row ordinary
+    } cases[] = {
+        {2, 5, 2, true, "<!--2.5.2 ACTIVE-->"},
+        {4, 1, 12, true, "<!--4.1.12 ACTIVE-->"},
+        {2, 5, 0, true, nullptr},
+        {2, 5, 4, true, nullptr},
+        {4, 1, 13, true, nullptr},
+        {2, 5, -1, true, nullptr},
+        {2, 5, 2, false, nullptr},
+        {4, 1, 1, false, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "block (" << c.i << ", " << c.j << "), sub2 " << c.activeSub2
+                                        << ", block active " << c.blockActive);
+        const std::string block = GenSub2Item(c.i, c.j, c.activeSub2, c.blockActive);
+        const std::string name = std::to_string(c.i) + "." + std::to_string(c.j);
+        EXPECT_TRUE(block.starts_with("<!--" + name + (c.blockActive ? ".c ACTIVE-->" : ".c-->"))) << block;
+        const std::size_t activeComments = (c.blockActive ? 1U : 0U) + (c.activeRow ? 1U : 0U);
+        EXPECT_EQ(countOf(block, " ACTIVE-->"), activeComments) << block;
+        EXPECT_EQ(countOf(block, "class=\"sub2\""), c.activeRow ? 1U : 0U) << block;
+        if (c.activeRow) {
+            EXPECT_NE(block.find(std::string("\n") + c.activeRow + "<TR><TD  class=\"sub2\">"), std::string::npos)
+                << block;
+        }
+    }
+}
+
+} // namespace
+} // namespace telvo

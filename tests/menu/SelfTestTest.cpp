@@ -1,0 +1,165 @@
+#include "TestSupport.h"
+
+#include "app/SelfTest.h"
+#include "model/MenuContent.h"
+#include "model/MenuSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace telvo {
+namespace {
+
+using test::fillIn;
+using test::golden;
+using test::splitLines;
+
+class SelfTestReport : public test::SettingsTest {};
+
+constexpr std::size_t builderLines = 14;
+
+TEST_F(SelfTestReport, WholeReportWithTheDefaultSettings)
+{
+    const std::string expected =
+        fillIn(golden("selftest_report.txt"), {{"{U}", MenuContent::SubItemUrl(3, 1)}});
+    EXPECT_EQ(selfTestReport(), expected);
+    // A second run reports the same.
+    EXPECT_EQ(selfTestReport(), expected);
+}
+
+TEST_F(SelfTestReport, BuilderSectionIgnoresTheSettings)
+{
+    const std::vector<std::string> expected = splitLines(golden("selftest_builders.txt"));
+    ASSERT_EQ(expected.size(), builderLines);
+    const TMenuSettings cases[] = {
+        {},
+        {.MenuTop = 0, .ItemHeight = 2, .SubItemHeight = 2, .ItemSpacing = 0, .SubItemSpacing = 0},
+        {.MenuTop = 1000, .ItemHeight = 120, .SubItemHeight = 120, .ActiveItem = 3, .ActiveSubItem = 1,
+         .Sub3Active = true, .ItemSpacing = 6, .SubItemSpacing = 6},
+    };
+    for (const TMenuSettings &settings : cases) {
+        SCOPED_TRACE(testing::Message() << "MenuTop " << settings.MenuTop);
+        MenuSettings = settings;
+        const std::vector<std::string> lines = splitLines(selfTestReport());
+        ASSERT_GT(lines.size(), builderLines);
+        EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + builderLines), expected);
+    }
+}
+
+TEST_F(SelfTestReport, GeneratorSectionFollowsTheSettings)
+{
+    const struct {
+        TMenuSettings settings;
+        const char *itemTop;
+        const char *subItemTop;
+        const char *blockTop;
+    } cases[] = {
+        {{}, "130", "145", "160"},
+        {{.MenuTop = 0}, "30", "45", "60"},
+        {{.ItemHeight = 20, .SubItemHeight = 30, .SubItemSpacing = 2}, "146", "169", "201"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "MenuTop " << c.settings.MenuTop);
+        MenuSettings = c.settings;
+        const std::string report = selfTestReport();
+        EXPECT_NE(report.find("<DIV id=\"mcont0-3\" class=\"mcont1style\" style=\"top:" + std::string(c.itemTop)
+                              + "px\">"),
+                  std::string::npos);
+        EXPECT_NE(report.find("<DIV id=\"mcont3-1\" class=\"mcont2style\" style=\"top:" + std::string(c.subItemTop)
+                              + "px\">"),
+                  std::string::npos);
+        EXPECT_NE(report.find("<DIV id=\"mcont3-1-1\" class=\"mcont3style\" style=\"top:" + std::string(c.blockTop)
+                              + "px\">"),
+                  std::string::npos);
+    }
+}
+
+TEST_F(SelfTestReport, LabelsSeparatorsAndEmptyLinesInOrder)
+{
+    // "*" stands for one line of a callee's output; "" for the empty line
+    // left by an output that ends in a line break of its own.
+    const std::vector<std::string> skeleton = {
+        "::Testing Gen_Img() :",
+        "*",
+        "::Testing Gen_A() :",
+        "*",
+        "::Testing Gen_Table() :",
+        "*",
+        "::Testing Gen_Tr() :",
+        "*",
+        "::Testing Gen_Td() :",
+        "*",
+        "::Testing Gen_Div() :",
+        "*",
+        "::Testing Gen_CssElement() :",
+        "*",
+        "=========================",
+        ":::: Testing function GenItem(3,0,0)",
+        "*",
+        "",
+        ":::: Testing function GenItem(3,1,0)",
+        "*",
+        "",
+        ":::: Testing function GenItem(3,0,1)",
+        "*",
+        "",
+        ":::: Testing function GenItem(3,1,1)",
+        "*",
+        "",
+        "-------------------------",
+        ":::: Testing function GenSubItem(3,1,0,0)",
+        "*",
+        "",
+        ":::: Testing function GenSubItem(3,1,1,0)",
+        "*",
+        "",
+        ":::: Testing function GenSubItem(3,1,0,1)",
+        "*",
+        "",
+        ":::: Testing function GenSubItem(3,1,1,1)",
+        "*",
+        "",
+        "-------------------------",
+        ":::: Testing function GenSub2SubItem(3,1,1,0,0)",
+        "*",
+        ":::: Testing function GenSub2SubItem(3,1,1,0,1)",
+        "*",
+        ":::: Testing function GenSub2SubItem(3,1,1,1,0)",
+        "*",
+        ":::: Testing function GenSub2SubItem(3,1,1,1,1)",
+        "*",
+        "-------------------------",
+        ":::: Testing function GenSub2Item(3,1,1,0)",
+        "*",
+        "*",
+        "",
+        ":::: Testing function GenSub2Item(3,1,1,1)",
+        "*",
+        "*",
+        "",
+        "-------------------------",
+        ":::: Testing function GenSub2Item(6,5,3,1)",
+        "*",
+        "*",
+        "",
+    };
+    const std::string report = selfTestReport();
+    ASSERT_TRUE(report.ends_with("\n"));
+    const std::vector<std::string> lines = splitLines(report);
+    ASSERT_EQ(lines.size(), skeleton.size()) << report;
+    for (std::size_t n = 0; n < skeleton.size(); ++n) {
+        SCOPED_TRACE(testing::Message() << "line " << n + 1 << ": " << lines[n]);
+        if (skeleton[n] == "*") {
+            EXPECT_FALSE(lines[n].empty());
+            EXPECT_FALSE(lines[n].starts_with("::"));
+            EXPECT_FALSE(lines[n].starts_with("---") || lines[n].starts_with("==="));
+        } else {
+            EXPECT_EQ(lines[n], skeleton[n]);
+        }
+    }
+}
+
+} // namespace
+} // namespace telvo
