@@ -1,0 +1,128 @@
+#include "BodyTestSupport.h"
+#include "Golden.h"
+
+#include "model/MenuSettings.h"
+#include "sections/Navigation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace telvo {
+namespace {
+
+using test::golden;
+using test::splitLines;
+
+class Navigation : public test::SettingsTest {};
+
+// Lines of the site's own choosing are marked so in the golden text and checked by their form.
+constexpr const char *siteContent = "{site content}";
+
+std::string topLine(const char *top)
+{
+    return std::string("<div id=\"formcont\" class=\"formcontstyle\" style=\"top:") + top
+        + "px; width: 200px; height: 160px\">";
+}
+
+TEST_F(Navigation, SixtyFourLinesOfFixedText)
+{
+    const std::vector<std::string> expected = splitLines(golden("navigation_default.txt"));
+    ASSERT_EQ(expected.size(), 64U);
+    const std::string text = GenNavigation();
+    EXPECT_TRUE(text.ends_with("<!--end of navigation-->\n"));
+    const std::vector<std::string> lines = splitLines(text);
+    ASSERT_EQ(lines.size(), 64U) << text;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        if (expected[n] == siteContent)
+            continue;
+        EXPECT_EQ(lines[n], expected[n]) << "line " << n + 1;
+    }
+}
+
+TEST_F(Navigation, TopFollowsTheMenuAboveIt)
+{
+    const struct {
+        TMenuSettings settings;
+        const char *top;
+    } cases[] = {
+        {{}, "225"},
+        {{.MenuTop = 0, .ItemHeight = 2, .ItemSpacing = 0, .EndItemSpacing = 0}, "14"},
+        {{.MenuTop = 1000, .ItemHeight = 120, .ItemSpacing = 6, .EndItemSpacing = 50}, "1932"},
+        {{.MenuTop = 37, .ItemHeight = 20, .ItemSpacing = 1, .EndItemSpacing = 5}, "189"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "top " << c.top);
+        MenuSettings = c.settings;
+        const std::vector<std::string> lines = splitLines(GenNavigation());
+        ASSERT_EQ(lines.size(), 64U);
+        EXPECT_EQ(lines[1], topLine(c.top));
+    }
+}
+
+TEST_F(Navigation, OtherSettingsLeaveTheTextAlone)
+{
+    const std::string defaults = GenNavigation();
+    const TMenuSettings cases[] = {
+        {.ItemsLeft = 1, .SubItemsLeft = 1000, .Sub2ItemsLeft = 500},
+        {.SubItemHeight = 120, .SubItemSpacing = 0, .Sub2ItemSpacing = 6},
+        {.ActiveItem = 3, .ActiveSubItem = 3, .ActiveSub2Item = 2, .Sub3Active = true},
+    };
+    for (const TMenuSettings &settings : cases) {
+        MenuSettings = settings;
+        EXPECT_EQ(GenNavigation(), defaults);
+    }
+}
+
+TEST_F(Navigation, PasswordFieldShowsOnePlaceholderWordThreeTimes)
+{
+    const std::vector<std::string> lines = splitLines(GenNavigation());
+    ASSERT_EQ(lines.size(), 64U);
+    const std::regex password(
+        R"re(^ <input type="password" name="pasw" size="10" value="([a-z]{5})" onFocus="if \(this\.value=='\1'\)\{this\.value=''\}" onBlur="if  \(this\.value==''\)\{this\.value='\1'\}" class="navigform">$)re");
+    EXPECT_TRUE(std::regex_match(lines[15], password)) << lines[15];
+}
+
+TEST_F(Navigation, QuickJumpListsEightPagesAndTwoScripts)
+{
+    const std::vector<std::string> lines = splitLines(GenNavigation());
+    ASSERT_EQ(lines.size(), 64U);
+    const std::regex option(R"re(^<option value="([a-z0-9_-]+_u\.(html|php))">([^<>"]+)</option>$)re");
+    int html = 0;
+    int php = 0;
+    for (std::size_t n = 44; n < 54; ++n) {
+        SCOPED_TRACE(lines[n]);
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(lines[n], match, option));
+        (match[2] == "html" ? html : php) += 1;
+        const std::string title = match[3];
+        const auto words = std::count(title.begin(), title.end(), ' ') + 1;
+        EXPECT_FALSE(title.starts_with(" ") || title.ends_with(" ") || title.find("  ") != std::string::npos);
+        EXPECT_LE(words, 3);
+    }
+    EXPECT_EQ(html, 8);
+    EXPECT_EQ(php, 2);
+}
+
+TEST_F(Navigation, TwoPartnerBannersSideBySide)
+{
+    const std::vector<std::string> lines = splitLines(GenNavigation());
+    ASSERT_EQ(lines.size(), 64U);
+    const std::string address = R"re((http://[a-z0-9.-]+\.example/))re";
+    const std::string image = R"re((img/[a-z0-9_-]+\.gif))re";
+    const std::regex banners(R"re(^<td align="left" valign="top"><a href=")re" + address
+                             + R"re(" target="_blank"><img src=")re" + image
+                             + R"re(" height="40" width="53" name="" alt="([^"<>]+)" border="0"></a><a href=")re"
+                             + address + R"re(" target="_blank"><img src=")re" + image
+                             + R"re(" height="40" width="102" alt="([^"<>]+)" border="0"></a></td>$)re");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(lines[59], match, banners)) << lines[59];
+    EXPECT_NE(match[1], match[4]);
+    EXPECT_NE(match[2], match[5]);
+}
+
+} // namespace
+} // namespace telvo
