@@ -37,7 +37,8 @@ void addGeneratorTest(std::string &report, std::string_view generator, std::init
         first = false;
     }
     report += ")\n";
-    // Outputs that end in a line break of their own are followed by an empty line.
+    // One more line break even after an output that ends in its own, so that
+    // a reader sees an empty line between the layers.
     report += output;
     report += '\n';
 }
