@@ -1,5 +1,5 @@
 #include "Golden.h"
-#include "SettingsGuard.h"
+#include "TestSupport.h"
 
 #include "sections/Css.h"
 
@@ -11,7 +11,7 @@ namespace {
 using telvo::GenCss;
 using telvo::MenuSettings;
 
-using CssTest = SectionTest;
+using CssTest = telvo::test::SettingsTest;
 
 TEST_F(CssTest, LeftEdgesFollowTheSettings)
 {

@@ -1,5 +1,5 @@
 #include "Golden.h"
-#include "SettingsGuard.h"
+#include "TestSupport.h"
 
 #include "sections/Head.h"
 
@@ -10,7 +10,7 @@ namespace {
 using telvo::GenHead;
 using telvo::MenuSettings;
 
-using HeadTest = SectionTest;
+using HeadTest = telvo::test::SettingsTest;
 
 TEST_F(HeadTest, IsTheFixedElevenLines)
 {

@@ -1,10 +1,9 @@
 #include "Golden.h"
-#include "SettingsGuard.h"
+#include "TestSupport.h"
 
 #include "sections/Script.h"
 
 #include <algorithm>
-#include <sstream>
 #include <vector>
 
 namespace {
@@ -12,20 +11,13 @@ namespace {
 using telvo::GenScript;
 using telvo::MenuSettings;
 
-using ScriptTest = SectionTest;
+using ScriptTest = telvo::test::SettingsTest;
 
-std::vector<std::string> lines(const std::string &text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
-    return out;
-}
+using telvo::test::splitLines;
 
 std::string lineStarting(const std::string &text, const std::string &prefix)
 {
-    for (const auto &line : lines(text))
+    for (const auto &line : splitLines(text))
         if (line.starts_with(prefix))
             return line;
     return "(no line starting " + prefix + ")";
@@ -35,7 +27,7 @@ TEST_F(ScriptTest, WholeTextAtTheRecordDefaults)
 {
     const std::string script = GenScript();
     EXPECT_EQ(script, telvo::test::golden("script_default.txt"));
-    EXPECT_EQ(lines(script).size(), 40U);
+    EXPECT_EQ(splitLines(script).size(), 40U);
     EXPECT_TRUE(script.ends_with("function menuinit(n,m){openitem(n);opensubitem(m)}\n"));
 }
 
@@ -77,10 +69,10 @@ TEST_F(ScriptTest, VariableLinesFollowTheSettings)
 
 TEST_F(ScriptTest, TallItemsChangeOnlyTheirLine)
 {
-    const auto before = lines(GenScript());
+    const auto before = splitLines(GenScript());
     MenuSettings.ItemHeight = 20;
     MenuSettings.ItemSpacing = 0;
-    const auto after = lines(GenScript());
+    const auto after = splitLines(GenScript());
     ASSERT_EQ(before.size(), after.size());
     for (std::size_t i = 0; i < before.size(); ++i)
         if (!before[i].starts_with("itemsheight=")) {

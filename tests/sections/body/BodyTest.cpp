@@ -1,4 +1,4 @@
-#include "BodyTestSupport.h"
+#include "TestSupport.h"
 
 #include "model/MenuContent.h"
 #include "model/MenuSettings.h"
