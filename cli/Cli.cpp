@@ -1,17 +1,24 @@
 #include "cli/Cli.h"
 
 #include "app/SelfTest.h"
+#include "cli/FileOutput.h"
+#include "cli/SiteOutput.h"
+#include "cli/TextEncoding.h"
 #include "model/IntegerText.h"
 #include "model/MenuSettings.h"
 #include "model/SettingFields.h"
 #include "sections/Body.h"
+#include "sections/Compat.h"
 #include "sections/Css.h"
 #include "sections/Head.h"
 #include "sections/Script.h"
+#include "sections/SitePages.h"
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -19,6 +26,7 @@ namespace telvo {
 namespace {
 
 constexpr int usageError = 2;
+constexpr int outputError = 1;
 
 struct TextSection {
     const char *name;
@@ -32,7 +40,24 @@ const TextSection textSections[] = {
     {"script", "the menu script file menu_u.js", GenScript},
     {"css", "the menu style sheet", GenCss},
     {"selftest", "sample output of every tag builder and layer generator", selfTestReport},
+    {"compat", "the script for the site's all.js that lets current browsers run the menu", GenCompat},
 };
+
+enum class FolderKind { Site, Preview };
+
+struct FolderSection {
+    const char *name;
+    const char *help;
+    FolderKind kind;
+};
+
+const FolderSection folderSections[] = {
+    {"site", "every page at once: head.html, all.css, menu_u.js and body/PAGE for each page of the menu",
+     FolderKind::Site},
+    {"preview", "a page with placeholder pictures to try the menu in a current browser", FolderKind::Preview},
+};
+
+const char *const activePathOptions[] = {"--active-item", "--active-sub-item", "--active-sub2-item"};
 
 const char *settingHelp(std::string_view key)
 {
@@ -72,6 +97,75 @@ CLI::Validator rangeOf(const SettingField &f)
         std::to_string(f.minimum) + " to " + std::to_string(f.maximum));
 }
 
+CLI::Validator encodingName()
+{
+    return CLI::Validator(
+        [](std::string &text) -> std::string {
+            if (findEncoding(text))
+                return {};
+            return "'" + text + "' is not accepted; expected one of: " + encodingNames();
+        },
+        encodingNames());
+}
+
+std::string sectionNames()
+{
+    std::string names;
+    for (const TextSection &section : textSections)
+        names += names.empty() ? section.name : std::string(", ") + section.name;
+    for (const FolderSection &section : folderSections)
+        names += std::string(", ") + section.name;
+    return names;
+}
+
+int writeText(const TextSection &section, TextEncoding encoding, const std::string &outputFile, std::ostream &out)
+{
+    std::string text;
+    try {
+        text = encodeText(section.generate(), encoding);
+    } catch (const EncodingError &e) {
+        throw EncodingError(std::string(section.name) + " text: " + e.what());
+    }
+    if (!outputFile.empty()) {
+        writeFilesWhole({{outputFile, std::move(text)}});
+        return 0;
+    }
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.flush();
+    return out ? 0 : outputError;
+}
+
+void writeFolder(const std::vector<OutputFile> &files)
+{
+    for (const auto &folder : foldersOf(files))
+        makeFolder(folder);
+    writeFilesWhole(files);
+}
+
+int writeSite(const std::filesystem::path &folder, TextEncoding encoding, std::ostream &err)
+{
+    const SitePlan plan = planSitePages(menuLinks());
+    const std::vector<OutputFile> files = siteFiles(folder, plan, encoding);
+    for (const RepeatedLink &repeat : plan.repeats) {
+        err << "telvo-menu: page '" << repeat.name << "' is linked from " << describePlace(repeat.first)
+            << " and again from " << describePlace(repeat.again) << "; its BODY text is the one for "
+            << describePlace(repeat.first) << '\n';
+    }
+    writeFolder(files);
+    err << "telvo-menu: wrote " << files.size() << " files to '" << folder.string()
+        << "': head.html, all.css, menu_u.js and " << plan.pages.size() << " pages in body/\n";
+    return 0;
+}
+
+int writePreview(const std::filesystem::path &folder, TextEncoding encoding, std::ostream &err)
+{
+    const std::vector<OutputFile> files = previewFiles(folder, encoding);
+    writeFolder(files);
+    err << "telvo-menu: wrote " << files.size() << " files to '" << folder.string() << "'; open "
+        << (folder / "index.html").string() << " in a browser\n";
+    return 0;
+}
+
 } // namespace
 
 int runCli(int argc, const char *const *argv, std::ostream &out, std::ostream &err)
@@ -95,6 +189,16 @@ int runCli(int argc, const char *const *argv, std::ostream &out, std::ostream &e
     }
     app.add_flag("--sub3", settings.Sub3Active, "the page lies below the active sub2 link")->group("Settings");
 
+    std::string encodingText = "utf-8";
+    app.add_option("--encoding", encodingText, "code page of the written text: " + encodingNames())
+        ->check(encodingName())
+        ->default_str("utf-8")
+        ->group("Output");
+    std::string outputFile;
+    app.add_option("-o,--output", outputFile, "write the text to FILE, whole or not at all, instead of printing it")
+        ->type_name("FILE")
+        ->group("Output");
+
     // Leftover words are reported below, with the list of sections.
     app.allow_extras();
 
@@ -102,6 +206,15 @@ int runCli(int argc, const char *const *argv, std::ostream &out, std::ostream &e
     for (const TextSection &section : textSections) {
         CLI::App *sub = app.add_subcommand(section.name, section.help);
         sub->callback([&chosen, &section] { chosen = &section; });
+    }
+    const FolderSection *chosenFolder = nullptr;
+    std::string folder;
+    for (const FolderSection &section : folderSections) {
+        CLI::App *sub = app.add_subcommand(section.name, section.help);
+        sub->add_option("--out", folder, "the folder to write into; it is created when missing")
+            ->type_name("DIR")
+            ->required();
+        sub->callback([&chosenFolder, &section] { chosenFolder = &section; });
     }
 
     try {
@@ -118,14 +231,13 @@ int runCli(int argc, const char *const *argv, std::ostream &out, std::ostream &e
     }
 
     const std::vector<std::string> extras = app.remaining();
-    if (chosen == nullptr || !extras.empty()) {
-        std::string names;
-        for (const TextSection &section : textSections)
-            names += names.empty() ? section.name : std::string(", ") + section.name;
+    const char *chosenName = chosen != nullptr ? chosen->name : chosenFolder != nullptr ? chosenFolder->name : nullptr;
+    if (chosenName == nullptr || !extras.empty()) {
+        const std::string names = sectionNames();
         if (!extras.empty() && extras.front().starts_with("-"))
             err << "telvo-menu: unknown option '" << extras.front() << "'; see telvo-menu --help\n";
-        else if (chosen != nullptr)
-            err << "telvo-menu: unexpected argument '" << extras.front() << "' after section '" << chosen->name
+        else if (chosenName != nullptr)
+            err << "telvo-menu: unexpected argument '" << extras.front() << "' after section '" << chosenName
                 << "'\n";
         else if (!extras.empty())
             err << "telvo-menu: unknown section '" << extras.front() << "'; expected one of: " << names << '\n';
@@ -134,11 +246,33 @@ int runCli(int argc, const char *const *argv, std::ostream &out, std::ostream &e
         return usageError;
     }
 
+    if (chosenFolder != nullptr && app.count("--output") > 0) {
+        err << "telvo-menu: --output is not accepted by '" << chosenFolder->name
+            << "', which writes its files into the folder given by --out\n";
+        return usageError;
+    }
+    if (chosenFolder != nullptr && chosenFolder->kind == FolderKind::Site) {
+        for (const char *option : activePathOptions) {
+            if (app.count(option) > 0) {
+                err << "telvo-menu: " << option
+                    << " is not accepted by 'site': every page gets the active path of its place in the menu\n";
+                return usageError;
+            }
+        }
+    }
+
+    const TextEncoding encoding = findEncoding(encodingText).value_or(TextEncoding::Utf8);
     MenuSettings = settings;
-    const std::string text = chosen->generate();
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.flush();
-    return out ? 0 : 1;
+    try {
+        if (chosen != nullptr)
+            return writeText(*chosen, encoding, outputFile, out);
+        if (chosenFolder->kind == FolderKind::Site)
+            return writeSite(folder, encoding, err);
+        return writePreview(folder, encoding, err);
+    } catch (const std::runtime_error &e) {
+        err << "telvo-menu: " << e.what() << '\n';
+        return outputError;
+    }
 }
 
 } // namespace telvo

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace telvo {
+
+/// The code pages the command line writes its texts in.
+enum class TextEncoding { Utf8, Windows1251 };
+
+/// A character of the text that has no form in the chosen code page; the message names it and its place.
+class EncodingError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The encoding with this name, case ignored, or nothing.
+[[nodiscard]] std::optional<TextEncoding> findEncoding(std::string_view name);
+
+/// The accepted encoding names, "utf-8, windows-1251".
+[[nodiscard]] std::string encodingNames();
+
+/// The name of an encoding as a page's meta charset gives it.
+[[nodiscard]] std::string_view encodingName(TextEncoding encoding);
+
+/// The UTF-8 text in the chosen code page; throws EncodingError at the first character it cannot hold.
+[[nodiscard]] std::string encodeText(std::string_view utf8, TextEncoding encoding);
+
+} // namespace telvo
