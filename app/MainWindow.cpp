@@ -33,9 +33,13 @@ constexpr int panelHeight = 153;
 QFont windowFont()
 {
     const QString designed = QStringLiteral("MS Sans Serif");
-    QFont font = QFontDatabase::hasFamily(designed) ? QFont(designed) : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    if (QFontDatabase::hasFamily(designed))
+        return QFont(designed, 8);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
+    // Common sans-serif faces run wider than the designed one; narrowed, the captions fit their places.
+    font.setStretch(QFont::SemiCondensed);
     return font;
 }
 
@@ -48,6 +52,7 @@ const SettingField &settingField(std::int32_t TMenuSettings::*setting)
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
+    setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Telvo menu generator"));
     setFont(windowFont());
     // 617 x 440 inside the frame makes the designed outer size of 625 x 467.
@@ -69,20 +74,23 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // Like the panel's controls, the window keeps no minimum size of its own.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->addWidget(Panel1);
     layout->addWidget(RichEdit1);
 
     setFocusOrder();
 }
 
-QGroupBox *TForm1::createGroup(QWidget *parent, const QString &title, const QRect &geometry)
+QGroupBox *TForm1::createGroup(QWidget *parent, const QString &name, const QString &title, const QRect &geometry)
 {
     auto *group = new QGroupBox(title, parent);
+    group->setObjectName(name);
     group->setGeometry(geometry);
     return group;
 }
 
-QLineEdit *TForm1::createField(QGroupBox *group, const FieldPlace &place, QLabel *&label, UpDown *&spin)
+void TForm1::createField(QGroupBox *group, const FieldPlace &place, QLabel *&label, QLineEdit *&edit, UpDown *&spin)
 {
     const SettingField &field = settingField(place.setting);
 
@@ -90,7 +98,7 @@ QLineEdit *TForm1::createField(QGroupBox *group, const FieldPlace &place, QLabel
     label->setObjectName(QStringLiteral("Label%1").arg(place.number));
     label->setGeometry(labelLeft, place.top, place.left - labelLeft, fieldHeight);
 
-    auto *edit = new QLineEdit(group);
+    edit = new QLineEdit(group);
     edit->setObjectName(QStringLiteral("Edit%1").arg(place.number));
     edit->setGeometry(place.left, place.top, place.width, fieldHeight);
 
@@ -102,13 +110,13 @@ QLineEdit *TForm1::createField(QGroupBox *group, const FieldPlace &place, QLabel
     // Connected before the start text goes in, so that the start text reaches the settings like any edit.
     connect(edit, &QLineEdit::textChanged, this, place.change);
     edit->setText(QString::number(field.startValue));
-    return edit;
 }
 
-QPushButton *TForm1::createButton(QGroupBox *group, const QString &caption, const QRect &geometry,
+QPushButton *TForm1::createButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry,
                                   void (TForm1::*click)())
 {
-    auto *button = new QPushButton(caption, group);
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
     button->setGeometry(geometry);
     connect(button, &QPushButton::clicked, this, click);
     return button;
@@ -116,22 +124,17 @@ QPushButton *TForm1::createButton(QGroupBox *group, const QString &caption, cons
 
 void TForm1::createPositionGroup()
 {
-    GroupBox1 = createGroup(Panel1, tr("Position"), QRect(5, 5, 125, 140));
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    Edit1 = createField(GroupBox1, {1, tr("Top"), 35, 15, 35, &TMenuSettings::MenuTop, &TForm1::Edit1Change},
-                        Label1, UpDown1);
+    GroupBox1 = createGroup(Panel1, QStringLiteral("GroupBox1"), tr("Position"), QRect(5, 5, 125, 140));
+    createField(GroupBox1, {1, tr("Top"), 35, 15, 35, &TMenuSettings::MenuTop, &TForm1::Edit1Change}, Label1, Edit1,
+                UpDown1);
 
-    GroupBox2 = createGroup(GroupBox1, tr("Left"), QRect(5, 37, 115, 95));
-    GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    Edit2 = createField(GroupBox2,
-                        {2, tr("Items"), 60, 15, 35, &TMenuSettings::ItemsLeft, &TForm1::Edit2Change},
-                        Label2, UpDown2);
-    Edit3 = createField(GroupBox2,
-                        {3, tr("Sub items"), 60, 39, 35, &TMenuSettings::SubItemsLeft, &TForm1::Edit3Change},
-                        Label3, UpDown3);
-    Edit4 = createField(
-        GroupBox2, {4, tr("Sub2 items"), 60, 65, 35, &TMenuSettings::Sub2ItemsLeft, &TForm1::Edit4Change},
-        Label4, UpDown4);
+    GroupBox2 = createGroup(GroupBox1, QStringLiteral("GroupBox2"), tr("Left"), QRect(5, 37, 115, 95));
+    createField(GroupBox2, {2, tr("Items"), 60, 15, 35, &TMenuSettings::ItemsLeft, &TForm1::Edit2Change}, Label2, Edit2,
+                UpDown2);
+    createField(GroupBox2, {3, tr("Sub items"), 60, 39, 35, &TMenuSettings::SubItemsLeft, &TForm1::Edit3Change}, Label3,
+                Edit3, UpDown3);
+    createField(GroupBox2, {4, tr("Sub2 items"), 60, 65, 35, &TMenuSettings::Sub2ItemsLeft, &TForm1::Edit4Change},
+                Label4, Edit4, UpDown4);
     // The Left arrows reach down to 0, which the fields then show but do not store.
     for (UpDown *spin : {UpDown2, UpDown3, UpDown4})
         spin->setRange(0, spin->maximum());
@@ -139,38 +142,28 @@ void TForm1::createPositionGroup()
 
 void TForm1::createHeightGroup()
 {
-    GroupBox3 = createGroup(Panel1, tr("Height"), QRect(135, 5, 110, 95));
-    GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
-    Edit10 = createField(
-        GroupBox3, {10, tr("Items"), 55, 15, 33, &TMenuSettings::ItemHeight, &TForm1::Edit10Change},
-        Label10, UpDown10);
-    Edit11 = createField(
-        GroupBox3, {11, tr("Sub items"), 55, 40, 33, &TMenuSettings::SubItemHeight, &TForm1::Edit11Change},
-        Label11, UpDown11);
+    GroupBox3 = createGroup(Panel1, QStringLiteral("GroupBox3"), tr("Height"), QRect(135, 5, 110, 95));
+    createField(GroupBox3, {10, tr("Items"), 55, 15, 33, &TMenuSettings::ItemHeight, &TForm1::Edit10Change}, Label10,
+                Edit10, UpDown10);
+    createField(GroupBox3, {11, tr("Sub items"), 55, 40, 33, &TMenuSettings::SubItemHeight, &TForm1::Edit11Change},
+                Label11, Edit11, UpDown11);
 
-    BitBtn1 = new QPushButton(tr("Test"), Panel1);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(135, 110, 40, 20);
+    BitBtn1 =
+        createButton(Panel1, QStringLiteral("BitBtn1"), tr("Test"), QRect(135, 110, 40, 20), &TForm1::BitBtn1Click);
     QPalette red = BitBtn1->palette();
     red.setColor(QPalette::ButtonText, Qt::red);
     BitBtn1->setPalette(red);
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
 }
 
 void TForm1::createActiveItemsGroup()
 {
-    GroupBox4 = createGroup(Panel1, tr("Active items"), QRect(250, 5, 105, 125));
-    GroupBox4->setObjectName(QStringLiteral("GroupBox4"));
-    Edit15 = createField(
-        GroupBox4, {15, tr("Item"), 60, 15, 25, &TMenuSettings::ActiveItem, &TForm1::Edit15Change},
-        Label15, UpDown15);
-    Edit16 = createField(
-        GroupBox4, {16, tr("Sub item"), 60, 40, 25, &TMenuSettings::ActiveSubItem, &TForm1::Edit16Change},
-        Label16, UpDown16);
-    Edit17 = createField(GroupBox4,
-                         {17, tr("Sub2 item"), 60, 65, 25, &TMenuSettings::ActiveSub2Item,
-                          &TForm1::Edit17Change},
-                         Label17, UpDown17);
+    GroupBox4 = createGroup(Panel1, QStringLiteral("GroupBox4"), tr("Active items"), QRect(250, 5, 105, 125));
+    createField(GroupBox4, {15, tr("Item"), 60, 15, 25, &TMenuSettings::ActiveItem, &TForm1::Edit15Change}, Label15,
+                Edit15, UpDown15);
+    createField(GroupBox4, {16, tr("Sub item"), 60, 40, 25, &TMenuSettings::ActiveSubItem, &TForm1::Edit16Change},
+                Label16, Edit16, UpDown16);
+    createField(GroupBox4, {17, tr("Sub2 item"), 60, 65, 25, &TMenuSettings::ActiveSub2Item, &TForm1::Edit17Change},
+                Label17, Edit17, UpDown17);
 
     CheckBox1 = new QCheckBox(tr("Sub3 item"), GroupBox4);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
@@ -182,29 +175,20 @@ void TForm1::createActiveItemsGroup()
 
 void TForm1::createSpacingGroup()
 {
-    GroupBox5 = createGroup(Panel1, tr("Vertical spacing"), QRect(360, 5, 115, 125));
-    GroupBox5->setObjectName(QStringLiteral("GroupBox5"));
-    Edit20 = createField(
-        GroupBox5, {20, tr("Items"), 70, 15, 25, &TMenuSettings::ItemSpacing, &TForm1::Edit20Change},
-        Label20, UpDown20);
-    Edit21 = createField(GroupBox5,
-                         {21, tr("Sub items"), 70, 40, 25, &TMenuSettings::SubItemSpacing,
-                          &TForm1::Edit21Change},
-                         Label21, UpDown21);
-    Edit22 = createField(GroupBox5,
-                         {22, tr("Sub2 items"), 70, 65, 25, &TMenuSettings::Sub2ItemSpacing,
-                          &TForm1::Edit22Change},
-                         Label22, UpDown22);
-    Edit23 = createField(GroupBox5,
-                         {23, tr("End item"), 70, 90, 25, &TMenuSettings::EndItemSpacing,
-                          &TForm1::Edit23Change},
-                         Label23, UpDown23);
+    GroupBox5 = createGroup(Panel1, QStringLiteral("GroupBox5"), tr("Vertical spacing"), QRect(360, 5, 115, 125));
+    createField(GroupBox5, {20, tr("Items"), 70, 15, 25, &TMenuSettings::ItemSpacing, &TForm1::Edit20Change}, Label20,
+                Edit20, UpDown20);
+    createField(GroupBox5, {21, tr("Sub items"), 70, 40, 25, &TMenuSettings::SubItemSpacing, &TForm1::Edit21Change},
+                Label21, Edit21, UpDown21);
+    createField(GroupBox5, {22, tr("Sub2 items"), 70, 65, 25, &TMenuSettings::Sub2ItemSpacing, &TForm1::Edit22Change},
+                Label22, Edit22, UpDown22);
+    createField(GroupBox5, {23, tr("End item"), 70, 90, 25, &TMenuSettings::EndItemSpacing, &TForm1::Edit23Change},
+                Label23, Edit23, UpDown23);
 }
 
 void TForm1::createCodeGenerationGroup()
 {
-    GroupBox6 = createGroup(Panel1, tr("Code generation"), QRect(480, 5, 125, 125));
-    GroupBox6->setObjectName(QStringLiteral("GroupBox6"));
+    GroupBox6 = createGroup(Panel1, QStringLiteral("GroupBox6"), tr("Code generation"), QRect(480, 5, 125, 125));
 
     Label25 = new QLabel(tr("Internal"), GroupBox6);
     Label25->setObjectName(QStringLiteral("Label25"));
@@ -215,16 +199,16 @@ void TForm1::createCodeGenerationGroup()
     Label30->move(70, 15);
     Label30->adjustSize();
 
-    Button1 = createButton(GroupBox6, tr("HEAD"), QRect(10, 35, 45, 20), &TForm1::Button1Click);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button5 = createButton(GroupBox6, tr("SCRIPT"), QRect(64, 35, 50, 20), &TForm1::Button5Click);
-    Button5->setObjectName(QStringLiteral("Button5"));
-    Button2 = createButton(GroupBox6, tr("BODY"), QRect(10, 65, 45, 20), &TForm1::Button2Click);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button6 = createButton(GroupBox6, tr("CSS"), QRect(64, 65, 50, 20), &TForm1::Button6Click);
-    Button6->setObjectName(QStringLiteral("Button6"));
-    Button10 = createButton(GroupBox6, tr("Copy"), QRect(40, 95, 40, 20), &TForm1::Button10Click);
-    Button10->setObjectName(QStringLiteral("Button10"));
+    Button1 =
+        createButton(GroupBox6, QStringLiteral("Button1"), tr("HEAD"), QRect(10, 35, 45, 20), &TForm1::Button1Click);
+    Button5 =
+        createButton(GroupBox6, QStringLiteral("Button5"), tr("SCRIPT"), QRect(64, 35, 50, 20), &TForm1::Button5Click);
+    Button2 =
+        createButton(GroupBox6, QStringLiteral("Button2"), tr("BODY"), QRect(10, 65, 45, 20), &TForm1::Button2Click);
+    Button6 =
+        createButton(GroupBox6, QStringLiteral("Button6"), tr("CSS"), QRect(64, 65, 50, 20), &TForm1::Button6Click);
+    Button10 =
+        createButton(GroupBox6, QStringLiteral("Button10"), tr("Copy"), QRect(40, 95, 40, 20), &TForm1::Button10Click);
 
     CheckBox2 = new QCheckBox(tr("Ac"), GroupBox6);
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
@@ -248,9 +232,9 @@ void TForm1::createOutputPane()
 
 void TForm1::setFocusOrder()
 {
-    QWidget *const order[] = {RichEdit1, Edit1,   Edit2,   Edit3,   Edit4,    Edit15,    Edit16, Edit17,
-                              CheckBox1, Button6, Button1, Button2, Button5,  Button10,  CheckBox2,
-                              Edit20,    Edit21,  Edit22,  Edit23,  Edit10,   Edit11,    BitBtn1};
+    QWidget *const order[] = {RichEdit1, Edit1,   Edit2,   Edit3,   Edit4,   Edit15,   Edit16,    Edit17,
+                              CheckBox1, Button6, Button1, Button2, Button5, Button10, CheckBox2, Edit20,
+                              Edit21,    Edit22,  Edit23,  Edit10,  Edit11,  BitBtn1};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     RichEdit1->setFocus();

@@ -150,9 +150,9 @@ private:
     void createCodeGenerationGroup();
     void createOutputPane();
     void setFocusOrder();
-    QGroupBox *createGroup(QWidget *parent, const QString &title, const QRect &geometry);
-    QLineEdit *createField(QGroupBox *group, const FieldPlace &place, QLabel *&label, UpDown *&spin);
-    QPushButton *createButton(QGroupBox *group, const QString &caption, const QRect &geometry,
+    QGroupBox *createGroup(QWidget *parent, const QString &name, const QString &title, const QRect &geometry);
+    void createField(QGroupBox *group, const FieldPlace &place, QLabel *&label, QLineEdit *&edit, UpDown *&spin);
+    QPushButton *createButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry,
                               void (TForm1::*click)());
 
     void changeField(const QLineEdit *edit, const UpDown *spin, std::int32_t TMenuSettings::*setting);

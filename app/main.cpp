@@ -1,9 +1,9 @@
 #include "app/MainWindow.h"
 
 #include <QApplication>
+#include <QList>
 #include <QMessageBox>
 #include <QString>
-#include <QList>
 
 #include <cstdio>
 #include <cstdlib>
