@@ -16,7 +16,7 @@ build: setup
 	cmake --build --preset $(PRESET)
 
 run: build
-	@if [ -x build/$(PRESET)/app/telvo-menu-generator ]; then build/$(PRESET)/app/telvo-menu-generator; else build/$(PRESET)/cli/telvo-menu --help; fi
+	build/$(PRESET)/app/telvo-menu-generator
 
 test: setup
 	cmake --workflow --preset ci
