@@ -146,12 +146,12 @@ int writeSite(const std::filesystem::path &folder, TextEncoding encoding, std::o
 {
     const SitePlan plan = planSitePages(menuLinks());
     const std::vector<OutputFile> files = siteFiles(folder, plan, encoding);
+    writeFolder(files);
     for (const RepeatedLink &repeat : plan.repeats) {
         err << "telvo-menu: page '" << repeat.name << "' is linked from " << describePlace(repeat.first)
             << " and again from " << describePlace(repeat.again) << "; its BODY text is the one for "
             << describePlace(repeat.first) << '\n';
     }
-    writeFolder(files);
     err << "telvo-menu: wrote " << files.size() << " files to '" << folder.string()
         << "': head.html, all.css, menu_u.js and " << plan.pages.size() << " pages in body/\n";
     return 0;
