@@ -1,0 +1,40 @@
+#!/usr/bin/env node
+'use strict';
+// Takes docs/preview.png: the preview page in headless chromium with main
+// item 3 and its sub item 3.3 open and the pointer over sub item 3.5.
+//   node scripts/preview-screenshot.js [telvo-menu binary] [picture]
+
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { launchBrowser, repoRoot, serveFolder } = require('../tests/browser/support.js');
+const { execFileSync } = require('node:child_process');
+
+async function main() {
+  const binary = process.argv[2] || process.env.TELVO_MENU || path.join(repoRoot, 'build', 'default', 'cli', 'telvo-menu');
+  const picture = process.argv[3] || path.join(repoRoot, 'docs', 'preview.png');
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'telvo-preview-'));
+  execFileSync(binary, ['preview', '--out', path.join(folder, 'preview'), '--top', '20', '--items-left', '20',
+    '--sub-items-left', '32', '--sub2-items-left', '44'], { stdio: 'inherit' });
+
+  const server = await serveFolder(folder);
+  const browser = await launchBrowser();
+  try {
+    const page = await browser.newPage({ viewport: { width: 300, height: 560 }, deviceScaleFactor: 2 });
+    await page.goto(`${server.base}/preview/index.html`);
+    await page.click('#mcont0-3 a');
+    await page.click('#mcont3-3 a');
+    await page.hover('#mcont3-5 img');
+    await page.screenshot({ path: picture });
+  } finally {
+    await browser.close();
+    await server.close();
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+  console.log(`wrote ${picture}`);
+}
+
+main().catch((error) => {
+  console.error(error.message);
+  process.exit(1);
+});
