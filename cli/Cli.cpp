@@ -118,7 +118,8 @@ std::string sectionNames()
     return names;
 }
 
-int writeText(const TextSection &section, TextEncoding encoding, const std::string &outputFile, std::ostream &out)
+int writeText(const TextSection &section, TextEncoding encoding, const std::optional<std::string> &outputFile,
+              std::ostream &out)
 {
     std::string text;
     try {
@@ -126,8 +127,8 @@ int writeText(const TextSection &section, TextEncoding encoding, const std::stri
     } catch (const EncodingError &e) {
         throw EncodingError(std::string(section.name) + " text: " + e.what());
     }
-    if (!outputFile.empty()) {
-        writeFilesWhole({{outputFile, std::move(text)}});
+    if (outputFile) {
+        writeFilesWhole({{*outputFile, std::move(text)}});
         return 0;
     }
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
@@ -237,8 +238,7 @@ int runCli(int argc, const char *const *argv, std::ostream &out, std::ostream &e
         if (!extras.empty() && extras.front().starts_with("-"))
             err << "telvo-menu: unknown option '" << extras.front() << "'; see telvo-menu --help\n";
         else if (chosenName != nullptr)
-            err << "telvo-menu: unexpected argument '" << extras.front() << "' after section '" << chosenName
-                << "'\n";
+            err << "telvo-menu: unexpected argument '" << extras.front() << "' after section '" << chosenName << "'\n";
         else if (!extras.empty())
             err << "telvo-menu: unknown section '" << extras.front() << "'; expected one of: " << names << '\n';
         else
@@ -265,7 +265,8 @@ int runCli(int argc, const char *const *argv, std::ostream &out, std::ostream &e
     MenuSettings = settings;
     try {
         if (chosen != nullptr)
-            return writeText(*chosen, encoding, outputFile, out);
+            return writeText(*chosen, encoding, app.count("--output") > 0 ? std::optional(outputFile) : std::nullopt,
+                             out);
         if (chosenFolder->kind == FolderKind::Site)
             return writeSite(folder, encoding, err);
         return writePreview(folder, encoding, err);

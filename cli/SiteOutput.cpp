@@ -16,7 +16,7 @@ namespace {
 // Puts the settings back however the generation ends.
 class SettingsRestorer {
 public:
-    SettingsRestorer() : saved(MenuSettings) {}
+    SettingsRestorer() : saved(MenuSettings) { }
     SettingsRestorer(const SettingsRestorer &) = delete;
     SettingsRestorer &operator=(const SettingsRestorer &) = delete;
     ~SettingsRestorer() { MenuSettings = saved; }
@@ -83,7 +83,8 @@ std::vector<OutputFile> previewFiles(const std::filesystem::path &folder, TextEn
     files.push_back(textFile(folder, "menu_u.js", sharedScript(), encoding));
     files.push_back(textFile(folder, "all.js", GenCompat(), encoding));
     for (const PreviewPicture &picture : previewPictures())
-        files.push_back({folder / picture.path, placeholderGif(picture.width, picture.height, picture.label, picture.state)});
+        files.push_back(
+            {folder / picture.path, placeholderGif(picture.width, picture.height, picture.label, picture.state)});
     return files;
 }
 

@@ -44,7 +44,11 @@ bool isContinuationByte(char c)
 std::size_t sequenceLength(std::string_view text, std::size_t at)
 {
     const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80U ? 1 : lead >= 0xF0U && lead < 0xF5U ? 4 : lead >= 0xE0U ? 3 : lead >= 0xC2U ? 2 : 0;
+    const std::size_t length = lead < 0x80U ? 1
+        : lead >= 0xF0U && lead < 0xF5U     ? 4
+        : lead >= 0xE0U                     ? 3
+        : lead >= 0xC2U                     ? 2
+                                            : 0;
     if (length == 0 || at + length > text.size())
         return 0;
     for (std::size_t i = 1; i < length; ++i) {
@@ -94,7 +98,8 @@ std::string placeOf(std::string_view text, std::size_t at)
 
 std::optional<TextEncoding> findEncoding(std::string_view name)
 {
-    const auto *found = std::ranges::find_if(encodings, [name](const EncodingInfo &e) { return sameIgnoringCase(e.name, name); });
+    const auto *found =
+        std::ranges::find_if(encodings, [name](const EncodingInfo &e) { return sameIgnoringCase(e.name, name); });
     if (found == std::end(encodings))
         return std::nullopt;
     return found->encoding;

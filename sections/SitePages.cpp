@@ -16,8 +16,8 @@ bool isScriptCall(std::string_view target)
 {
     constexpr std::string_view scheme = "javascript:";
     return target.size() >= scheme.size() &&
-           std::equal(scheme.begin(), scheme.end(), target.begin(),
-                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+        std::equal(scheme.begin(), scheme.end(), target.begin(),
+                   [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
 bool isAsciiLetterOrDigit(char c)
@@ -86,7 +86,8 @@ bool isSafePageName(std::string_view name)
 {
     if (name.empty() || name.front() == '.')
         return false;
-    return std::ranges::all_of(name, [](char c) { return isAsciiLetterOrDigit(c) || c == '.' || c == '_' || c == '-'; });
+    return std::ranges::all_of(name,
+                               [](char c) { return isAsciiLetterOrDigit(c) || c == '.' || c == '_' || c == '-'; });
 }
 
 std::string describePlace(const MenuPlace &place)

@@ -41,7 +41,8 @@ TEST_F(CompatTest, GivesBackTheMainItemRuleAtTheItemsLeftEdge)
 TEST_F(CompatTest, TestsForCurrentBrowsersAndReadsNoOtherSetting)
 {
     const std::string before = GenCompat();
-    EXPECT_NE(before.find("if(document.getElementById&&navigator.appVersion.indexOf(\"MSIE\")==-1){"), std::string::npos);
+    EXPECT_NE(before.find("if(document.getElementById&&navigator.appVersion.indexOf(\"MSIE\")==-1){"),
+              std::string::npos);
     EXPECT_NE(before.find("bw.ie5=1;bw.ie4=0;bw.ns4=0;bw.ns5=0"), std::string::npos);
     EXPECT_NE(before.find("\"pixelTop\""), std::string::npos);
     EXPECT_TRUE(before.ends_with("\n"));

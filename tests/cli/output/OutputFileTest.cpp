@@ -86,7 +86,8 @@ TEST(Encoding, Windows1251BytesDecodeBackToTheText)
         EXPECT_EQ(readFile(file), cp1251.out) << command[0];
     }
     // The navigation block's search field in the site's code page.
-    EXPECT_NE(runCli({"body", "--encoding", "windows-1251"}).out.find("value=\"\xCF\xEE\xF8\xF3\xEA \xEF\xEE \xF1\xE0\xE9\xF2\xF3\""),
+    EXPECT_NE(runCli({"body", "--encoding", "windows-1251"})
+                  .out.find("value=\"\xCF\xEE\xF8\xF3\xEA \xEF\xEE \xF1\xE0\xE9\xF2\xF3\""),
               std::string::npos);
     EXPECT_EQ(runCli({"css", "--encoding", "utf-8"}).out, runCli({"css"}).out);
 }

@@ -152,7 +152,7 @@ inline std::string targetAt(const MenuPlace &place)
 /// The arguments that set the active path of a place.
 inline std::vector<std::string> activePathArgs(const MenuPlace &place)
 {
-    return {"--active-item", std::to_string(place.item), "--active-sub-item", std::to_string(place.subItem),
+    return {"--active-item",      std::to_string(place.item),    "--active-sub-item", std::to_string(place.subItem),
             "--active-sub2-item", std::to_string(place.sub2Item)};
 }
 

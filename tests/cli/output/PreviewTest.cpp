@@ -29,7 +29,8 @@ Picture readGif(const std::string &bytes)
     if (!bytes.starts_with("GIF8"))
         return {};
     std::string copy = bytes;
-    const std::unique_ptr<gdImage, ImageDeleter> image(gdImageCreateFromGifPtr(static_cast<int>(copy.size()), copy.data()));
+    const std::unique_ptr<gdImage, ImageDeleter> image(
+        gdImageCreateFromGifPtr(static_cast<int>(copy.size()), copy.data()));
     if (!image)
         return {};
     const int colour = gdImageGetPixel(image.get(), gdImageSX(image.get()) - 1, 0);
@@ -38,24 +39,27 @@ Picture readGif(const std::string &bytes)
                 gdImageBlue(image.get(), colour)};
 }
 
-const std::vector<std::string> previewSettings{"--top", "40", "--item-height", "20", "--item-spacing", "0",
-                                               "--sub-item-spacing", "5", "--items-left", "30"};
+const std::vector<std::string> previewSettings{
+    "--top", "40", "--item-height", "20", "--item-spacing", "0", "--sub-item-spacing", "5", "--items-left", "30"};
 
 TEST(Preview, APageOfHeadAndBodyWithTheFilesItLoads)
 {
     const ScratchFolder scratch;
     const auto folder = scratch / "preview";
-    const std::vector<std::string> activePath{"--active-item", "3", "--active-sub-item", "3", "--active-sub2-item", "2"};
+    const std::vector<std::string> activePath{"--active-item",      "3", "--active-sub-item", "3",
+                                              "--active-sub2-item", "2"};
     const auto result = runCli(join(join({"preview", "--out", folder.string()}, previewSettings), activePath));
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(telvo::test::entriesOf(folder),
               (std::set<std::string>{"all.css", "all.js", "img", "index.html", "menu_u.js"}));
 
-    const auto withSettings = [](std::vector<std::string> command) { return join(std::move(command), previewSettings); };
-    EXPECT_EQ(readFile(folder / "index.html"), "<html><head>\n<meta charset=\"utf-8\">\n" + runCli({"head"}).out +
-                                                   "</head>\n" + runCli(join(withSettings({"body"}), activePath)).out +
-                                                   "</BODY></html>\n");
+    const auto withSettings = [](std::vector<std::string> command) {
+        return join(std::move(command), previewSettings);
+    };
+    EXPECT_EQ(readFile(folder / "index.html"),
+              "<html><head>\n<meta charset=\"utf-8\">\n" + runCli({"head"}).out + "</head>\n" +
+                  runCli(join(withSettings({"body"}), activePath)).out + "</BODY></html>\n");
     EXPECT_EQ(readFile(folder / "all.css"), runCli(withSettings({"css"})).out);
     EXPECT_EQ(readFile(folder / "all.js"), runCli(withSettings({"compat"})).out);
     // The script file opens nothing itself: the page's onload call does.

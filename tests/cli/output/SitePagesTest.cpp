@@ -19,11 +19,12 @@ using telvo::PictureState;
 
 // The sub items that link to a page, and the sub2 blocks with their number of links.
 const std::map<int, std::set<int>> subItemsWithPages{
-    {1, {1, 2, 3, 4}}, {2, {1, 2, 3, 4, 6, 7}}, {3, {1, 2, 4, 6, 7, 9, 10, 11}}, {4, {3, 4, 5, 6, 8}}, {5, {2}},
-    {6, {1, 2, 3, 4, 5, 6, 7, 8}},
+    {1, {1, 2, 3, 4}}, {2, {1, 2, 3, 4, 6, 7}},       {3, {1, 2, 4, 6, 7, 9, 10, 11}}, {4, {3, 4, 5, 6, 8}},
+    {5, {2}},          {6, {1, 2, 3, 4, 5, 6, 7, 8}},
 };
 const std::map<std::pair<int, int>, int> sub2Blocks{
-    {{2, 5}, 3}, {{3, 3}, 4}, {{3, 5}, 2}, {{3, 8}, 2}, {{4, 1}, 12}, {{4, 2}, 4}, {{4, 7}, 2}, {{5, 1}, 2}, {{6, 9}, 10},
+    {{2, 5}, 3}, {{3, 3}, 4}, {{3, 5}, 2}, {{3, 8}, 2},  {{4, 1}, 12},
+    {{4, 2}, 4}, {{4, 7}, 2}, {{5, 1}, 2}, {{6, 9}, 10},
 };
 
 TEST(MenuLinks, EveryFilledLinkCellInTheOrderOfTheBodyText)
@@ -58,9 +59,9 @@ TEST(MenuLinks, EveryFilledLinkCellInTheOrderOfTheBodyText)
 TEST(PlanSitePages, OnePagePerNameAtItsFirstPlaceWithoutScriptCalls)
 {
     const std::vector<MenuLink> links{
-        {{1, 1, 0}, "about_u.html"},     {{2, 5, 1}, "support_u.html"}, {{2, 5, 2}, "javascript:openprices()"},
-        {{3, 1, 0}, "about_u.html"},     {{3, 3, 1}, "JavaScript:go()"}, {{3, 3, 2}, "support_u.html"},
-        {{4, 2, 0}, "about_u.html"},     {{6, 9, 5}, "javascript:openprices()"}, {{7, 0, 0}, "sitemap_u.html"},
+        {{1, 1, 0}, "about_u.html"}, {{2, 5, 1}, "support_u.html"},          {{2, 5, 2}, "javascript:openprices()"},
+        {{3, 1, 0}, "about_u.html"}, {{3, 3, 1}, "JavaScript:go()"},         {{3, 3, 2}, "support_u.html"},
+        {{4, 2, 0}, "about_u.html"}, {{6, 9, 5}, "javascript:openprices()"}, {{7, 0, 0}, "sitemap_u.html"},
     };
     const telvo::SitePlan plan = telvo::planSitePages(links);
 
@@ -111,11 +112,25 @@ TEST(IsSafePageName, OnlyPlainFileNamesInTheFolder)
         bool safe;
     };
     const Case cases[] = {
-        {"about_u.html", true},   {"support-request_u.php", true}, {"A9.b.c", true},     {"x", true},
-        {"", false},              {".", false},                    {"..", false},        {".hidden_u.html", false},
-        {"../etc_u.html", false}, {"a/b_u.html", false},           {"/etc/passwd", false}, {"a\\b_u.html", false},
-        {"a b_u.html", false},    {"page_u.php?id=1", false},      {"c:x_u.html", false}, {"сторінка_u.html", false},
-        {std::string("a\0b", 3), false}, {"a\nb", false},          {"page%2f_u.html", false},
+        {"about_u.html", true},
+        {"support-request_u.php", true},
+        {"A9.b.c", true},
+        {"x", true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {".hidden_u.html", false},
+        {"../etc_u.html", false},
+        {"a/b_u.html", false},
+        {"/etc/passwd", false},
+        {"a\\b_u.html", false},
+        {"a b_u.html", false},
+        {"page_u.php?id=1", false},
+        {"c:x_u.html", false},
+        {"сторінка_u.html", false},
+        {std::string("a\0b", 3), false},
+        {"a\nb", false},
+        {"page%2f_u.html", false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(telvo::isSafePageName(c.name), c.safe) << '"' << c.name << '"';

@@ -67,9 +67,9 @@ TEST(Site, WritesTheSharedFilesAndOneBodyPerLinkedPage)
 
     const auto lines = telvo::test::splitLines(result.err);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), "telvo-menu: wrote " + std::to_string(pages.size() + 3) + " files to '" +
-                                folder.string() + "': head.html, all.css, menu_u.js and " +
-                                std::to_string(pages.size()) + " pages in body/");
+    EXPECT_EQ(lines.back(),
+              "telvo-menu: wrote " + std::to_string(pages.size() + 3) + " files to '" + folder.string() +
+                  "': head.html, all.css, menu_u.js and " + std::to_string(pages.size()) + " pages in body/");
 }
 
 TEST(Site, EachPageGetsTheBodyOfItsPlaceInTheMenu)
@@ -87,9 +87,13 @@ TEST(Site, EachPageGetsTheBodyOfItsPlaceInTheMenu)
     const Case cases[] = {
         {{7, 0, 0}, "onload=menuinit(7,0)>", {"<!--7 ACTIVE-->"}},
         {{3, 4, 0}, "onload=menuinit(3,0)>", {"<!--3 ACTIVE-->", "<!--3.4 ACTIVE-->"}},
-        {{3, 3, 2}, "onload=menuinit(3,3)>", {"<!--3 ACTIVE-->", "<!--3.3 ACTIVE-->", "<!--3.3.c ACTIVE-->",
-                                              "<!--3.3.2 ACTIVE--><TR><TD  class=\"sub2\">"}},
-        {{4, 1, 12}, "onload=menuinit(4,1)>", {"<!--4 ACTIVE-->", "<!--4.1 ACTIVE-->", "<!--4.1.c ACTIVE-->", "<!--4.1.12 ACTIVE-->"}},
+        {{3, 3, 2},
+         "onload=menuinit(3,3)>",
+         {"<!--3 ACTIVE-->", "<!--3.3 ACTIVE-->", "<!--3.3.c ACTIVE-->",
+          "<!--3.3.2 ACTIVE--><TR><TD  class=\"sub2\">"}},
+        {{4, 1, 12},
+         "onload=menuinit(4,1)>",
+         {"<!--4 ACTIVE-->", "<!--4.1 ACTIVE-->", "<!--4.1.c ACTIVE-->", "<!--4.1.12 ACTIVE-->"}},
     };
     const auto pages = linkedPages();
     for (const Case &c : cases) {
@@ -147,8 +151,9 @@ TEST(Site, TheActivePathOptionsAreRefused)
         const auto result = runCli({"site", "--out", folder.string(), option, "0"});
         EXPECT_EQ(result.status, 2) << option;
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err, "telvo-menu: " + option +
-                                  " is not accepted by 'site': every page gets the active path of its place in the menu\n");
+        EXPECT_EQ(result.err,
+                  "telvo-menu: " + option +
+                      " is not accepted by 'site': every page gets the active path of its place in the menu\n");
     }
     const auto output = runCli({"site", "--out", folder.string(), "-o", (scratch / "x").string()});
     EXPECT_EQ(output.status, 2);
@@ -190,8 +195,9 @@ TEST(Site, AFolderThatCannotBeWrittenGetsNothingHalfWritten)
     EXPECT_EQ(full.status, 1);
     const auto lines = telvo::test::splitLines(full.err);
     ASSERT_FALSE(lines.empty());
-    EXPECT_TRUE(std::regex_match(lines.back(), std::regex("telvo-menu: cannot write '" + folder.string() +
-                                                          "/body/[a-z_]+\\.(html|php)': File too large")))
+    EXPECT_TRUE(std::regex_match(
+        lines.back(),
+        std::regex("telvo-menu: cannot write '" + folder.string() + "/body/[a-z_]+\\.(html|php)': File too large")))
         << lines.back();
     EXPECT_EQ(telvo::test::entriesOf(folder), (std::set<std::string>{"body", "head.html"}));
     EXPECT_TRUE(std::filesystem::is_empty(folder / "body"));
@@ -206,8 +212,9 @@ TEST(Site, AnUnsafePageNameIsRefusedBeforeAnythingIsWritten)
         (void)telvo::siteFiles("site", plan, telvo::TextEncoding::Utf8);
         ADD_FAILURE() << "an unsafe name was accepted";
     } catch (const telvo::OutputError &e) {
-        EXPECT_EQ(std::string(e.what()), "refusing the page name '../outside_u.html' of sub item 3.4: a page name may "
-                                         "hold only letters, digits, '.', '_' and '-', and may not start with '.'");
+        EXPECT_EQ(std::string(e.what()),
+                  "refusing the page name '../outside_u.html' of sub item 3.4: a page name may "
+                  "hold only letters, digits, '.', '_' and '-', and may not start with '.'");
     }
 }
 
@@ -218,7 +225,8 @@ TEST(Site, Windows1251PagesDecodeBackToTheirText)
     ASSERT_EQ(runCli({"site", "--out", (scratch / "cp1251").string(), "--encoding", "windows-1251"}).status, 0);
     const std::string mapPage = "body/" + telvo::test::targetAt({7, 0, 0});
     const std::string firstPage = "body/" + telvo::test::targetAt({1, 1, 0});
-    for (const std::string &file : {std::string("head.html"), std::string("all.css"), std::string("menu_u.js"), mapPage, firstPage}) {
+    for (const std::string &file :
+         {std::string("head.html"), std::string("all.css"), std::string("menu_u.js"), mapPage, firstPage}) {
         const std::string cp1251 = readFile(scratch / "cp1251" / file);
         ASSERT_FALSE(cp1251.empty()) << file;
         EXPECT_EQ(telvo::test::decodeWindows1251(cp1251), readFile(scratch / "utf8" / file)) << file;
