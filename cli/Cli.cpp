@@ -105,7 +105,7 @@ CLI::Validator encodingName()
                 return {};
             return "'" + text + "' is not accepted; expected one of: " + encodingNames();
         },
-        encodingNames());
+        std::string());
 }
 
 std::string sectionNames()
@@ -192,6 +192,7 @@ int runCli(int argc, const char *const *argv, std::ostream &out, std::ostream &e
 
     std::string encodingText = "utf-8";
     app.add_option("--encoding", encodingText, "code page of the written text: " + encodingNames())
+        ->type_name("NAME")
         ->check(encodingName())
         ->default_str("utf-8")
         ->group("Output");
