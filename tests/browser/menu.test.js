@@ -61,7 +61,12 @@ async function openPage(url) {
     if (response.url().includes('/img/menu_u/') && response.status() !== 200)
       problems.push(`picture ${response.url()}: ${response.status()}`);
   });
-  page.on('requestfailed', (request) => problems.push(`request ${request.url()} failed`));
+  // A picture swapped again before it arrived is cancelled by the browser, which is no fault.
+  page.on('requestfailed', (request) => {
+    const reason = request.failure()?.errorText;
+    if (reason !== 'net::ERR_ABORTED')
+      problems.push(`request ${request.url()} failed: ${reason}`);
+  });
   await page.goto(url);
   await page.waitForFunction(() => [...document.images].every((image) => image.complete));
   return { page, problems };
@@ -201,8 +206,11 @@ test('without the compatibility script a current browser cannot run the menu', a
     position: getComputedStyle(document.getElementById('mcont0-3')).position,
   }));
   assert.deepEqual(seen, { ns5: 1, ie5: 0, firstRule: 'external css-- > div.mcont1style', position: 'static' });
-  // Both the pointer and the click take the Netscape branch and look up a layer in the missing document.layers.
+  // Both the pointer and the click take the Netscape branch and look up a layer in the missing document.layers;
+  // the failed click no longer returns false, so the browser follows the empty link and loads the page again.
+  const reloaded = page.waitForEvent('load');
   await page.click('#mcont0-3 a');
+  await reloaded;
   assert.ok(problems.length >= 1, 'the click fails');
   for (const problem of problems)
     assert.match(problem, /^page error: Cannot read properties of undefined \(reading 'mcont0-3'\)$/);
