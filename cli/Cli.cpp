@@ -175,7 +175,6 @@ int runCli(int argc, const char *const *argv, std::ostream &out, std::ostream &e
     app.set_version_flag("--version", std::string("telvo-menu ") + TELVO_VERSION);
     app.require_subcommand(0, 1);
     app.get_formatter()->label("SUBCOMMAND", "SECTION");
-    app.get_formatter()->label("Subcommands", "Sections");
     // Setting options live on the main app, so they may follow the section name.
     app.fallthrough();
     app.footer("Every setting starts where the window's field starts, so a command without options\n"
@@ -206,13 +205,13 @@ int runCli(int argc, const char *const *argv, std::ostream &out, std::ostream &e
 
     const TextSection *chosen = nullptr;
     for (const TextSection &section : textSections) {
-        CLI::App *sub = app.add_subcommand(section.name, section.help);
+        CLI::App *sub = app.add_subcommand(section.name, section.help)->group("Sections");
         sub->callback([&chosen, &section] { chosen = &section; });
     }
     const FolderSection *chosenFolder = nullptr;
     std::string folder;
     for (const FolderSection &section : folderSections) {
-        CLI::App *sub = app.add_subcommand(section.name, section.help);
+        CLI::App *sub = app.add_subcommand(section.name, section.help)->group("Sections");
         sub->add_option("--out", folder, "the folder to write into; it is created when missing")
             ->type_name("DIR")
             ->required();
