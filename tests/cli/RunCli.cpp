@@ -1,17 +1,14 @@
 #include "RunCli.h"
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-
-extern char **environ;
 
 namespace telvo::test {
 namespace {
@@ -31,20 +28,15 @@ const char *cliPath()
     return TELVO_CLI_PATH;
 }
 
-CliResult runCli(const std::vector<std::string> &args)
+CliResult runCli(const std::vector<std::string> &args, std::optional<rlim_t> fileSizeLimit)
 {
+    // Output goes to files rather than pipes, so neither stream can block the other.
     char outName[] = "/tmp/telvo-cli-out-XXXXXX";
     char errName[] = "/tmp/telvo-cli-err-XXXXXX";
-    const int outFd = mkstemp(outName);
-    const int errFd = mkstemp(errName);
+    const int outFd = ::mkstemp(outName);
+    const int errFd = ::mkstemp(errName);
     if (outFd < 0 || errFd < 0)
         throw std::runtime_error("cannot create temporary files");
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, outFd, 1);
-    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
 
     std::vector<std::string> argvText{cliPath()};
     argvText.insert(argvText.end(), args.begin(), args.end());
@@ -53,16 +45,28 @@ CliResult runCli(const std::vector<std::string> &args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
 
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, cliPath(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(outFd);
-    close(errFd);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (fileSizeLimit) {
+            const rlimit limit{*fileSizeLimit, *fileSizeLimit};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            // Ignored, the signal turns into the write error that a full disk gives.
+            ::signal(SIGXFSZ, SIG_IGN);
+        }
+        const int input = ::open("/dev/null", O_RDONLY);
+        ::dup2(input, 0);
+        ::dup2(outFd, 1);
+        ::dup2(errFd, 2);
+        ::execv(cliPath(), argv.data());
+        ::_exit(127);
+    }
+    ::close(outFd);
+    ::close(errFd);
 
     CliResult result;
-    if (spawned == 0) {
+    if (pid > 0) {
         int status = 0;
-        waitpid(pid, &status, 0);
+        ::waitpid(pid, &status, 0);
         result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     result.out = slurp(outName);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/resource.h>
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +16,9 @@ struct CliResult {
 };
 
 /// Runs telvo-menu with these arguments (no shell), with standard input closed.
-[[nodiscard]] CliResult runCli(const std::vector<std::string> &args);
+/// With fileSizeLimit, no file it writes may grow beyond that many bytes: a write
+/// past it fails as on a full disk.
+[[nodiscard]] CliResult runCli(const std::vector<std::string> &args, std::optional<rlim_t> fileSizeLimit = {});
 
 /// Path of the telvo-menu binary under test.
 [[nodiscard]] const char *cliPath();

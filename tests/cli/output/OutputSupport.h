@@ -4,11 +4,7 @@
 #include "model/MenuContent.h"
 #include "sections/SitePages.h"
 
-#include <fcntl.h>
 #include <iconv.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -88,54 +84,6 @@ inline std::string decodeWindows1251(const std::string &bytes)
         throw std::runtime_error("not Windows-1251 text");
     output.resize(output.size() - outLeft);
     return output;
-}
-
-/// Runs telvo-menu like runCli, but no file it writes may grow beyond maxBytes.
-inline CliResult runCliWithFileLimit(const std::vector<std::string> &args, rlim_t maxBytes)
-{
-    int outPipe[2];
-    int errPipe[2];
-    if (::pipe(outPipe) != 0 || ::pipe(errPipe) != 0)
-        throw std::runtime_error("cannot create pipes");
-    std::vector<std::string> argvText{cliPath()};
-    argvText.insert(argvText.end(), args.begin(), args.end());
-    std::vector<char *> argv;
-    for (auto &a : argvText)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const rlimit limit{maxBytes, maxBytes};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        // Ignored, the signal turns into the write error that a full disk gives.
-        ::signal(SIGXFSZ, SIG_IGN);
-        const int input = ::open("/dev/null", O_RDONLY);
-        ::dup2(input, 0);
-        ::dup2(outPipe[1], 1);
-        ::dup2(errPipe[1], 2);
-        ::close(outPipe[0]);
-        ::close(errPipe[0]);
-        ::execv(cliPath(), argv.data());
-        ::_exit(127);
-    }
-    ::close(outPipe[1]);
-    ::close(errPipe[1]);
-    const auto drain = [](int fd) {
-        std::string text;
-        char buffer[4096];
-        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
-            text.append(buffer, static_cast<std::size_t>(n));
-        ::close(fd);
-        return text;
-    };
-    CliResult result;
-    result.out = drain(outPipe[0]);
-    result.err = drain(errPipe[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return result;
 }
 
 /// The link target that the menu holds at a place, "" where it holds none.

@@ -191,7 +191,7 @@ TEST(Site, AFolderThatCannotBeWrittenGetsNothingHalfWritten)
     const auto folder = scratch / "site";
     std::filesystem::create_directory(folder);
     telvo::test::putFile(folder / "head.html", "an old head\n");
-    const auto full = telvo::test::runCliWithFileLimit({"site", "--out", folder.string()}, 8192);
+    const auto full = telvo::test::runCli({"site", "--out", folder.string()}, 8192);
     EXPECT_EQ(full.status, 1);
     const auto lines = telvo::test::splitLines(full.err);
     ASSERT_FALSE(lines.empty());
