@@ -1,0 +1,105 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The menu tree of one site as plain values: what the generators read, what a
+// project file holds. Every lookup takes 1-based positions and gives 0, "" or
+// false outside its table.
+namespace telvo {
+
+/// One text link of a sub2 block.
+struct TSub2Link {
+    std::string url;
+    std::string title; // may hold markup such as <br> and &nbsp;
+    bool sub3 = false; // the link owns pages one level further down
+
+    friend bool operator==(const TSub2Link &, const TSub2Link &) = default;
+};
+
+/// One image button of the second level, with the sub2 block that unfolds under it.
+struct TSubItem {
+    std::int32_t width = 0;
+    std::string url; // empty when the sub item opens its sub2 block instead
+    std::string label; // the words on its picture, plain text
+    std::int32_t blockHeight = 0; // pixels; 0 without a block
+    std::vector<TSub2Link> links;
+
+    friend bool operator==(const TSubItem &, const TSubItem &) = default;
+};
+
+/// One image button of the first level with its sub items.
+struct TMainItem {
+    std::int32_t width = 0;
+    std::string url; // only an item without sub items has a page of its own
+    std::string label;
+    std::vector<TSubItem> subItems;
+
+    friend bool operator==(const TMainItem &, const TMainItem &) = default;
+};
+
+/// One option of the navigation block's quick-jump list.
+struct TQuickJump {
+    std::string page;
+    std::string title;
+
+    friend bool operator==(const TQuickJump &, const TQuickJump &) = default;
+};
+
+/// One partner banner of the navigation block.
+struct TBanner {
+    std::string address;
+    std::string image;
+    std::string alt;
+
+    friend bool operator==(const TBanner &, const TBanner &) = default;
+};
+
+/// Number of options of the quick-jump list, fixed by the navigation block.
+inline constexpr std::size_t QuickJumpCount = 10;
+/// Most main items a site may have: the window's "Item" field reaches 8.
+inline constexpr std::int32_t MaxMainItems = 8;
+/// Most sub items under one main item, and most sub2 links under one sub item.
+inline constexpr std::int32_t MaxEntries = 16;
+
+/// A whole menu: its pictures' folder, its tree and the navigation block's site texts.
+struct TMenuContent {
+    std::string ImagePath; // folder prefix of every menu picture, relative to the page
+    std::vector<TMainItem> items;
+    std::array<TQuickJump, QuickJumpCount> quickJumps{};
+    std::array<TBanner, 2> banners{};
+
+    /// Number of main items.
+    [[nodiscard]] std::int32_t MainItemCount() const;
+    /// Width in pixels of main item i's image.
+    [[nodiscard]] std::int32_t ItemWidth(std::int32_t i) const;
+    /// Link target of main item i; empty when the item opens its sub items instead.
+    [[nodiscard]] std::string_view ItemUrl(std::int32_t i) const;
+    /// The words on main item i's picture.
+    [[nodiscard]] std::string_view ItemLabel(std::int32_t i) const;
+    /// Number of sub items of main item i.
+    [[nodiscard]] std::int32_t SubItemCount(std::int32_t i) const;
+    /// Width in pixels of the image of sub item (i, j).
+    [[nodiscard]] std::int32_t SubItemWidth(std::int32_t i, std::int32_t j) const;
+    /// Link target of sub item (i, j); empty when it opens a sub2 block instead.
+    [[nodiscard]] std::string_view SubItemUrl(std::int32_t i, std::int32_t j) const;
+    /// The words on the picture of sub item (i, j).
+    [[nodiscard]] std::string_view SubItemLabel(std::int32_t i, std::int32_t j) const;
+    /// Number of sub2 links under sub item (i, j); 0 when it has no sub2 block.
+    [[nodiscard]] std::int32_t Sub2ItemCount(std::int32_t i, std::int32_t j) const;
+    /// Height in pixels of the sub2 block of sub item (i, j).
+    [[nodiscard]] std::int32_t Sub2BlockHeight(std::int32_t i, std::int32_t j) const;
+    /// Link target of sub2 link (i, j, k).
+    [[nodiscard]] std::string_view Sub2ItemUrl(std::int32_t i, std::int32_t j, std::int32_t k) const;
+    /// Visible title of sub2 link (i, j, k), HTML markup included.
+    [[nodiscard]] std::string_view Sub2ItemTitle(std::int32_t i, std::int32_t j, std::int32_t k) const;
+    /// Whether sub2 link (i, j, k) owns pages one level further down.
+    [[nodiscard]] bool Sub3Marks(std::int32_t i, std::int32_t j, std::int32_t k) const;
+
+    friend bool operator==(const TMenuContent &, const TMenuContent &) = default;
+};
+
+} // namespace telvo
