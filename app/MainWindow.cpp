@@ -1,6 +1,6 @@
 #include "app/MainWindow.h"
 
-#include "app/SelfTest.h"
+#include "app/TestReport.h"
 #include "app/UpDown.h"
 #include "model/IntegerText.h"
 #include "model/SettingFields.h"

@@ -3,7 +3,7 @@
 // each generator's time as a multiple of that baseline, which stays
 // comparable across machines where absolute times do not.
 
-#include "app/SelfTest.h"
+#include "app/TestReport.h"
 #include "model/SettingFields.h"
 #include "sections/Body.h"
 #include "sections/Css.h"

@@ -1,10 +1,11 @@
 #include "cli/Cli.h"
 
-#include "app/SelfTest.h"
+#include "app/TestReport.h"
 #include "cli/FileOutput.h"
 #include "cli/SiteOutput.h"
 #include "cli/TextEncoding.h"
 #include "model/IntegerText.h"
+#include "model/MenuContent.h"
 #include "model/MenuSettings.h"
 #include "model/SettingFields.h"
 #include "sections/Body.h"
@@ -12,7 +13,7 @@
 #include "sections/Css.h"
 #include "sections/Head.h"
 #include "sections/Script.h"
-#include "sections/SitePages.h"
+#include "site/SitePlan.h"
 
 #include <CLI/CLI.hpp>
 
@@ -143,10 +144,11 @@ void writeFolder(const std::vector<OutputFile> &files)
     writeFilesWhole(files);
 }
 
-int writeSite(const std::filesystem::path &folder, TextEncoding encoding, std::ostream &err)
+int writeSite(const std::filesystem::path &folder, const TMenuSettings &settings, TextEncoding encoding,
+              std::ostream &err)
 {
-    const SitePlan plan = planSitePages(menuLinks());
-    const std::vector<OutputFile> files = siteFiles(folder, plan, encoding);
+    const SitePlan plan = planSitePages(menuLinks(MenuContent));
+    const std::vector<OutputFile> files = siteFiles(folder, plan, settings, MenuContent, encoding);
     writeFolder(files);
     for (const RepeatedLink &repeat : plan.repeats) {
         err << "telvo-menu: page '" << repeat.name << "' is linked from " << describePlace(repeat.first)
@@ -158,9 +160,10 @@ int writeSite(const std::filesystem::path &folder, TextEncoding encoding, std::o
     return 0;
 }
 
-int writePreview(const std::filesystem::path &folder, TextEncoding encoding, std::ostream &err)
+int writePreview(const std::filesystem::path &folder, const TMenuSettings &settings, TextEncoding encoding,
+                 std::ostream &err)
 {
-    const std::vector<OutputFile> files = previewFiles(folder, encoding);
+    const std::vector<OutputFile> files = previewFiles(folder, settings, MenuContent, encoding);
     writeFolder(files);
     err << "telvo-menu: wrote " << files.size() << " files to '" << folder.string() << "'; open "
         << (folder / "index.html").string() << " in a browser\n";
@@ -268,8 +271,8 @@ int runCli(int argc, const char *const *argv, std::ostream &out, std::ostream &e
             return writeText(*chosen, encoding, app.count("--output") > 0 ? std::optional(outputFile) : std::nullopt,
                              out);
         if (chosenFolder->kind == FolderKind::Site)
-            return writeSite(folder, encoding, err);
-        return writePreview(folder, encoding, err);
+            return writeSite(folder, settings, encoding, err);
+        return writePreview(folder, settings, encoding, err);
     } catch (const std::runtime_error &e) {
         err << "telvo-menu: " << e.what() << '\n';
         return outputError;

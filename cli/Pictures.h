@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sections/SitePages.h"
+#include "menu/MenuGeometry.h"
 
 #include <cstdint>
 #include <string>

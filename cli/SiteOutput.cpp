@@ -1,36 +1,17 @@
 #include "cli/SiteOutput.h"
 
 #include "cli/Pictures.h"
-#include "model/MenuSettings.h"
 #include "sections/Body.h"
 #include "sections/Compat.h"
 #include "sections/Css.h"
 #include "sections/Head.h"
 #include "sections/Script.h"
+#include "site/Preview.h"
 
 #include <set>
 
 namespace telvo {
 namespace {
-
-// Puts the settings back however the generation ends.
-class SettingsRestorer {
-public:
-    SettingsRestorer() : saved(MenuSettings) { }
-    SettingsRestorer(const SettingsRestorer &) = delete;
-    SettingsRestorer &operator=(const SettingsRestorer &) = delete;
-    ~SettingsRestorer() { MenuSettings = saved; }
-
-private:
-    TMenuSettings saved;
-};
-
-void setActivePath(const MenuPlace &path)
-{
-    MenuSettings.ActiveItem = path.item;
-    MenuSettings.ActiveSubItem = path.subItem;
-    MenuSettings.ActiveSub2Item = path.sub2Item;
-}
 
 OutputFile textFile(const std::filesystem::path &folder, const std::string &name, const std::string &text,
                     TextEncoding encoding)
@@ -44,16 +25,15 @@ OutputFile textFile(const std::filesystem::path &folder, const std::string &name
 
 // The script file is shared by every page: an open item in it would keep
 // menuinit from opening the page's own item.
-std::string sharedScript()
+std::string sharedScript(const TMenuSettings &settings, const TMenuContent &content)
 {
-    const SettingsRestorer restore;
-    setActivePath({});
-    return GenScript();
+    return GenScript(withActivePath(settings, {}), content);
 }
 
 } // namespace
 
-std::vector<OutputFile> siteFiles(const std::filesystem::path &folder, const SitePlan &plan, TextEncoding encoding)
+std::vector<OutputFile> siteFiles(const std::filesystem::path &folder, const SitePlan &plan,
+                                  const TMenuSettings &settings, const TMenuContent &content, TextEncoding encoding)
 {
     for (const SitePage &page : plan.pages) {
         if (!isSafePageName(page.name)) {
@@ -64,25 +44,25 @@ std::vector<OutputFile> siteFiles(const std::filesystem::path &folder, const Sit
     }
 
     std::vector<OutputFile> files;
-    files.push_back(textFile(folder, "head.html", GenHead(), encoding));
-    files.push_back(textFile(folder, "all.css", GenCss(), encoding));
-    files.push_back(textFile(folder, "menu_u.js", sharedScript(), encoding));
-    const SettingsRestorer restore;
+    files.push_back(textFile(folder, "head.html", GenHead(settings, content), encoding));
+    files.push_back(textFile(folder, "all.css", GenCss(settings, content), encoding));
+    files.push_back(textFile(folder, "menu_u.js", sharedScript(settings, content), encoding));
     for (const SitePage &page : plan.pages) {
-        setActivePath(page.activePath);
-        files.push_back(textFile(folder, "body/" + page.name, GenBody(), encoding));
+        const std::string body = GenBody(withActivePath(settings, page.activePath), content);
+        files.push_back(textFile(folder, "body/" + page.name, body, encoding));
     }
     return files;
 }
 
-std::vector<OutputFile> previewFiles(const std::filesystem::path &folder, TextEncoding encoding)
+std::vector<OutputFile> previewFiles(const std::filesystem::path &folder, const TMenuSettings &settings,
+                                     const TMenuContent &content, TextEncoding encoding)
 {
     std::vector<OutputFile> files;
-    files.push_back(textFile(folder, "index.html", previewPage(encodingName(encoding)), encoding));
-    files.push_back(textFile(folder, "all.css", GenCss(), encoding));
-    files.push_back(textFile(folder, "menu_u.js", sharedScript(), encoding));
-    files.push_back(textFile(folder, "all.js", GenCompat(), encoding));
-    for (const PreviewPicture &picture : previewPictures())
+    files.push_back(textFile(folder, "index.html", previewPage(settings, content, encodingName(encoding)), encoding));
+    files.push_back(textFile(folder, "all.css", GenCss(settings, content), encoding));
+    files.push_back(textFile(folder, "menu_u.js", sharedScript(settings, content), encoding));
+    files.push_back(textFile(folder, "all.js", GenCompat(settings, content), encoding));
+    for (const PreviewPicture &picture : previewPictures(settings, content))
         files.push_back(
             {folder / picture.path, placeholderGif(picture.width, picture.height, picture.label, picture.state)});
     return files;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -57,6 +58,21 @@ struct TBanner {
 
     friend bool operator==(const TBanner &, const TBanner &) = default;
 };
+
+/// Whether a link target runs a script of the page instead of opening one ("javascript:", in any case).
+[[nodiscard]] constexpr bool isScriptCall(std::string_view target)
+{
+    constexpr std::string_view scheme = "javascript:";
+    if (target.size() < scheme.size())
+        return false;
+    for (std::size_t at = 0; at < scheme.size(); ++at) {
+        const char c = target[at];
+        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lower != scheme[at])
+            return false;
+    }
+    return true;
+}
 
 /// Number of options of the quick-jump list, fixed by the navigation block.
 inline constexpr std::size_t QuickJumpCount = 10;

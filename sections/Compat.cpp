@@ -1,10 +1,10 @@
 #include "sections/Compat.h"
 
-#include "model/MenuSettings.h"
+#include "model/MenuContent.h"
 
 namespace telvo {
 
-std::string GenCompat()
+std::string GenCompat(const TMenuSettings &settings, const TMenuContent & /*content*/)
 {
     // Written for the oldest script engines too: no "in", no try, no function
     // expressions, so the browsers the menu was made for read it without an
@@ -22,9 +22,14 @@ std::string GenCompat()
         "Object.defineProperty){Object.defineProperty(CSSStyleDeclaration.prototype,\"pixelTop\","
         "{get:menucompatgettop,set:menucompatsettop,configurable:true})}\n";
     // The style sheet's first rule is lost to the comment line above it in these browsers.
-    text += "menucompatrule(\"DIV.mcont1style{position:absolute;left:" + std::to_string(MenuSettings.ItemsLeft) +
+    text += "menucompatrule(\"DIV.mcont1style{position:absolute;left:" + std::to_string(settings.ItemsLeft) +
             "px;}\")}\n";
     return text;
+}
+
+std::string GenCompat()
+{
+    return GenCompat(MenuSettings, MenuContent);
 }
 
 } // namespace telvo

@@ -1,15 +1,15 @@
 #include "sections/Css.h"
 
 #include "html/TagBuilders.h"
-#include "model/MenuSettings.h"
+#include "model/MenuContent.h"
 
 namespace telvo {
 
-std::string GenCss()
+std::string GenCss(const TMenuSettings &settings, const TMenuContent & /*content*/)
 {
-    const std::string l1 = std::to_string(MenuSettings.ItemsLeft);
-    const std::string l2 = std::to_string(MenuSettings.SubItemsLeft);
-    const std::string l3 = std::to_string(MenuSettings.Sub2ItemsLeft);
+    const std::string l1 = std::to_string(settings.ItemsLeft);
+    const std::string l2 = std::to_string(settings.SubItemsLeft);
+    const std::string l3 = std::to_string(settings.Sub2ItemsLeft);
 
     struct Rule {
         std::string_view element;
@@ -38,6 +38,11 @@ std::string GenCss()
         css += '\n';
     }
     return css;
+}
+
+std::string GenCss()
+{
+    return GenCss(MenuSettings, MenuContent);
 }
 
 } // namespace telvo

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "model/MenuSettings.h"
+#include "model/MenuTree.h"
+
 #include <string>
 
 namespace telvo {
 
 /// The menu's external style sheet, its left edges following the settings.
+[[nodiscard]] std::string GenCss(const TMenuSettings &settings, const TMenuContent &content);
+/// The same with the process-wide MenuSettings and MenuContent.
 [[nodiscard]] std::string GenCss();
 
 } // namespace telvo

@@ -1,8 +1,11 @@
 #include "sections/Head.h"
 
+#include "model/MenuContent.h"
+
 namespace telvo {
 
-std::string GenHead()
+// The lines are the same for every page and every setting.
+std::string GenHead(const TMenuSettings & /*settings*/, const TMenuContent & /*content*/)
 {
     // Pages and the menu script rely on these lines exactly as written: the
     // blank before "?1:0", no semicolon at the line ends, SRC in capitals.
@@ -17,6 +20,11 @@ std::string GenHead()
            "</script>\n"
            "<script language=\"JavaScript\" SRC=\"menu_u.js\"></script>\n"
            "<script language=\"JavaScript\" SRC=\"all.js\"></script>\n";
+}
+
+std::string GenHead()
+{
+    return GenHead(MenuSettings, MenuContent);
 }
 
 } // namespace telvo

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "model/MenuSettings.h"
+#include "model/MenuTree.h"
+
 #include <string>
 
 namespace telvo {
 
 /// The lines a page needs in its head element: style sheet, browser check, script includes.
+[[nodiscard]] std::string GenHead(const TMenuSettings &settings, const TMenuContent &content);
+/// The same with the process-wide MenuSettings and MenuContent.
 [[nodiscard]] std::string GenHead();
 
 } // namespace telvo

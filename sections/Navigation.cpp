@@ -1,53 +1,16 @@
 #include "sections/Navigation.h"
 
+#include "menu/MenuGeometry.h"
 #include "model/MenuContent.h"
-#include "model/MenuSettings.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
 #include <string_view>
 
 namespace telvo {
 namespace {
 
-struct QuickJump {
-    std::string_view page;
-    std::string_view title;
-};
-
-struct Banner {
-    std::string_view address;
-    std::string_view image;
-    std::string_view alt;
-};
-
 // Shown in the hidden login form's password field until the visitor types.
 constexpr std::string_view passwordPlaceholder = "parol";
-
-// Pages of our own menu that visitors look for most.
-constexpr std::array<QuickJump, 10> quickJumps{{
-    {"about_u.html", "Про компанію"},
-    {"outsourcing_u.html", "Аутсорсинг"},
-    {"software_u.html", "Програмне забезпечення"},
-    {"lan_wan_u.html", "Мережі LAN/WAN"},
-    {"projects_u.html", "Наші проєкти"},
-    {"faq_u.html", "Питання та відповіді"},
-    {"vacancies_u.html", "Вакансії"},
-    {"sitemap_u.html", "Карта сайту"},
-    {"order_u.php", "Замовлення"},
-    {"contacts_u.php", "Контакти"},
-}};
-
-static_assert(std::count_if(quickJumps.begin(), quickJumps.end(),
-                            [](const QuickJump &jump) { return jump.page.ends_with("_u.html"); })
-              == 8);
-static_assert(std::count_if(quickJumps.begin(), quickJumps.end(),
-                            [](const QuickJump &jump) { return jump.page.ends_with("_u.php"); })
-              == 2);
-
-constexpr Banner firstPartner{"http://www.partner-one.example/", "img/partner1.gif", "Партнер один"};
-constexpr Banner secondPartner{"http://www.partner-two.example/", "img/partner2.gif", "Партнер два"};
 
 // The block is the site's own hand-written markup: lower-case tags, the
 // login form commented out, forms between table rows, two blanks after "td"
@@ -117,31 +80,34 @@ std::string passwordLine()
         + "'){this.value=''}\" onBlur=\"if  (this.value==''){this.value='" + p + "'}\" class=\"navigform\">\n";
 }
 
-std::string bannerLine()
+void appendBanner(std::string &line, const TBanner &banner, std::string_view sizeAndName)
+{
+    line += "<a href=\"";
+    line += banner.address;
+    line += "\" target=\"_blank\"><img src=\"";
+    line += banner.image;
+    line += "\" ";
+    line += sizeAndName;
+    line += " alt=\"";
+    line += banner.alt;
+    line += "\" border=\"0\"></a>";
+}
+
+std::string bannerLine(const TMenuContent &content)
 {
     // Only the first image carries an (empty) name attribute, as the site has it.
-    std::string line = "<td align=\"left\" valign=\"top\"><a href=\"";
-    line += firstPartner.address;
-    line += "\" target=\"_blank\"><img src=\"";
-    line += firstPartner.image;
-    line += "\" height=\"40\" width=\"53\" name=\"\" alt=\"";
-    line += firstPartner.alt;
-    line += "\" border=\"0\"></a><a href=\"";
-    line += secondPartner.address;
-    line += "\" target=\"_blank\"><img src=\"";
-    line += secondPartner.image;
-    line += "\" height=\"40\" width=\"102\" alt=\"";
-    line += secondPartner.alt;
-    line += "\" border=\"0\"></a></td>\n";
+    std::string line = "<td align=\"left\" valign=\"top\">";
+    appendBanner(line, content.banners[0], "height=\"40\" width=\"53\" name=\"\"");
+    appendBanner(line, content.banners[1], "height=\"40\" width=\"102\"");
+    line += "</td>\n";
     return line;
 }
 
 } // namespace
 
-std::string GenNavigation()
+std::string GenNavigation(const TMenuSettings &settings, const TMenuContent &content)
 {
-    const std::int64_t top = std::int64_t{MenuSettings.MenuTop} + MenuSettings.EndItemSpacing
-        + std::int64_t{MenuContent::MainItemCount} * (std::int64_t{MenuSettings.ItemHeight} + MenuSettings.ItemSpacing);
+    const std::int64_t top = geometry::navigationTop(settings, content);
 
     std::string out;
     out.reserve(4096);
@@ -151,7 +117,7 @@ std::string GenNavigation()
     out += separatorAndLogin;
     out += passwordLine();
     out += loginEndAndSearch;
-    for (const QuickJump &jump : quickJumps) {
+    for (const TQuickJump &jump : content.quickJumps) {
         out += "<option value=\"";
         out += jump.page;
         out += "\">";
@@ -159,9 +125,14 @@ std::string GenNavigation()
         out += "</option>\n";
     }
     out += quickJumpEnd;
-    out += bannerLine();
+    out += bannerLine(content);
     out += blockEnd;
     return out;
+}
+
+std::string GenNavigation()
+{
+    return GenNavigation(MenuSettings, MenuContent);
 }
 
 } // namespace telvo

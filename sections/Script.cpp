@@ -1,7 +1,7 @@
 #include "sections/Script.h"
 
+#include "menu/MenuGeometry.h"
 #include "model/MenuContent.h"
-#include "model/MenuSettings.h"
 
 #include <cstdint>
 #include <string_view>
@@ -56,40 +56,38 @@ void appendArray(std::string &out, std::string_view head, std::int32_t count, Va
 
 } // namespace
 
-std::string GenScript()
+std::string GenScript(const TMenuSettings &settings, const TMenuContent &content)
 {
-    namespace content = MenuContent;
-    const TMenuSettings &s = MenuSettings;
-    const std::int32_t items = content::MainItemCount;
+    const TMenuSettings &s = settings;
+    const std::int32_t items = content.MainItemCount();
 
     std::string out;
     out.reserve(fixedFunctions.size() + 1024);
     out += "mainitems=" + std::to_string(items) + "\n";
     out += "imgpath=\"";
-    out += content::ImagePath;
+    out += content.ImagePath;
     out += "\"\n";
 
-    appendArray(out, "itemsheight=", items, [&](std::int32_t) { return s.ItemHeight + s.ItemSpacing; });
-    appendArray(out, "subitems=", items, [](std::int32_t i) { return content::SubItemCount(i); });
-    // Two sub item gaps beyond the sub items' own pitch, as the site's layout has it.
-    appendArray(out, "subitemsheight=", items, [&](std::int32_t i) {
-        const std::int32_t count = content::SubItemCount(i);
-        return count >= 1 ? count * (s.SubItemHeight + s.SubItemSpacing) + 2 * s.SubItemSpacing : 0;
-    });
+    appendArray(out, "itemsheight=", items, [&](std::int32_t) { return geometry::mainItemPitch(s); });
+    appendArray(out, "subitems=", items, [&](std::int32_t i) { return content.SubItemCount(i); });
+    appendArray(out, "subitemsheight=", items, [&](std::int32_t i) { return geometry::openItemHeight(s, content, i); });
 
     out += "sub2itemsheight=new Array(mainitems)\n";
     for (std::int32_t i = 1; i <= items; ++i) {
         const std::string head = "sub2itemsheight[" + std::to_string(i - 1) + "]=";
-        appendArray(out, head, content::SubItemCount(i), [&](std::int32_t j) {
-            const std::int32_t height = content::Sub2BlockHeight(i, j);
-            return content::Sub2ItemCount(i, j) != 0 ? height + s.Sub2ItemSpacing : height;
-        });
+        appendArray(out, head, content.SubItemCount(i),
+                    [&](std::int32_t j) { return geometry::openBlockHeight(s, content, i, j); });
     }
 
     out += "openeditem=" + std::to_string(s.ActiveItem) + ";openedsubitem=" + std::to_string(s.ActiveSubItem) +
            ";openedsub2item=" + std::to_string(s.ActiveSub2Item) + "\n";
     out += fixedFunctions;
     return out;
+}
+
+std::string GenScript()
+{
+    return GenScript(MenuSettings, MenuContent);
 }
 
 } // namespace telvo

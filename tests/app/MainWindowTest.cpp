@@ -1,5 +1,5 @@
 #include "app/MainWindow.h"
-#include "app/SelfTest.h"
+#include "app/TestReport.h"
 #include "app/UpDown.h"
 #include "model/MenuSettings.h"
 #include "sections/Body.h"

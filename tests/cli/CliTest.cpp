@@ -1,7 +1,7 @@
 #include "Golden.h"
 #include "RunCli.h"
 
-#include "app/SelfTest.h"
+#include "app/TestReport.h"
 #include "model/MenuSettings.h"
 #include "model/SettingFields.h"
 #include "sections/Body.h"

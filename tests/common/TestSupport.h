@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Golden.h"
-#include "model/MenuSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -40,18 +39,13 @@ inline std::vector<std::string> splitLines(std::string_view text)
     return lines;
 }
 
-/// Starts every test from the compiled defaults and gives the settings back afterwards.
-class SettingsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        saved = MenuSettings;
-        MenuSettings = TMenuSettings{};
-    }
-    void TearDown() override { MenuSettings = saved; }
-
-private:
-    TMenuSettings saved;
-};
+/// Number of non-overlapping occurrences of piece in text.
+inline std::size_t countOf(std::string_view text, std::string_view piece)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(piece); at != std::string_view::npos; at = text.find(piece, at + piece.size()))
+        ++count;
+    return count;
+}
 
 } // namespace telvo::test

@@ -15,11 +15,11 @@
 namespace telvo {
 namespace {
 
+using test::countOf;
 using test::fillIn;
 using test::golden;
 using test::splitLines;
-
-class LayerGenerators : public test::SettingsTest {};
+using Settings = TMenuSettings;
 
 std::string topOf(const std::string &layer)
 {
@@ -29,15 +29,7 @@ std::string topOf(const std::string &layer)
     return match[1];
 }
 
-std::size_t countOf(const std::string &text, std::string_view piece)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size()))
-        ++count;
-    return count;
-}
-
-TEST_F(LayerGenerators, MainItemThreeInItsFourStates)
+TEST(LayerGenerators, MainItemThreeInItsFourStates)
 {
     const struct {
         bool hasSubItems;
@@ -49,13 +41,14 @@ TEST_F(LayerGenerators, MainItemThreeInItsFourStates)
         {false, true, "genitem_3_active.txt"},
         {true, true, "genitem_3_toggle_active.txt"},
     };
+    const TMenuSettings s;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
-        EXPECT_EQ(GenItem(3, c.hasSubItems, c.active), golden(c.file));
+        EXPECT_EQ(GenItem(s, MenuContent, 3, c.hasSubItems, c.active), golden(c.file));
     }
 }
 
-TEST_F(LayerGenerators, SubItemThreeOneInItsFourStates)
+TEST(LayerGenerators, SubItemThreeOneInItsFourStates)
 {
     const struct {
         bool hasSub2Block;
@@ -69,16 +62,16 @@ TEST_F(LayerGenerators, SubItemThreeOneInItsFourStates)
     };
     // The sub item's top is fixed by the main item pitch alone.
     for (const std::int32_t subItemSpacing : {3, 0, 6}) {
-        MenuSettings.SubItemSpacing = subItemSpacing;
+        const TMenuSettings s{.SubItemSpacing = subItemSpacing};
         for (const auto &c : cases) {
             SCOPED_TRACE(testing::Message() << c.file << " with SubItemSpacing " << subItemSpacing);
-            EXPECT_EQ(GenSubItem(3, 1, c.hasSub2Block, c.active),
-                      fillIn(golden(c.file), {{"{U}", MenuContent::SubItemUrl(3, 1)}}));
+            EXPECT_EQ(GenSubItem(s, MenuContent, 3, 1, c.hasSub2Block, c.active),
+                      fillIn(golden(c.file), {{"{U}", MenuContent.SubItemUrl(3, 1)}}));
         }
     }
 }
 
-TEST_F(LayerGenerators, Sub2BlockOfSubItemTwoFive)
+TEST(LayerGenerators, Sub2BlockOfSubItemTwoFive)
 {
     const struct {
         std::int32_t activeSub2;
@@ -94,96 +87,94 @@ TEST_F(LayerGenerators, Sub2BlockOfSubItemTwoFive)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.file << " sub2 " << c.activeSub2 << " Sub3Active " << c.sub3Active);
-        MenuSettings.Sub3Active = c.sub3Active;
+        const TMenuSettings s{.Sub3Active = c.sub3Active};
         const std::string expected = fillIn(golden(c.file), {
-                                                                    {"{U1}", MenuContent::Sub2ItemUrl(2, 5, 1)},
-                                                                    {"{U2}", MenuContent::Sub2ItemUrl(2, 5, 2)},
-                                                                    {"{U3}", MenuContent::Sub2ItemUrl(2, 5, 3)},
-                                                                    {"{T1}", MenuContent::Sub2ItemTitle(2, 5, 1)},
-                                                                    {"{T2}", MenuContent::Sub2ItemTitle(2, 5, 2)},
-                                                                    {"{T3}", MenuContent::Sub2ItemTitle(2, 5, 3)},
+                                                                    {"{U1}", MenuContent.Sub2ItemUrl(2, 5, 1)},
+                                                                    {"{U2}", MenuContent.Sub2ItemUrl(2, 5, 2)},
+                                                                    {"{U3}", MenuContent.Sub2ItemUrl(2, 5, 3)},
+                                                                    {"{T1}", MenuContent.Sub2ItemTitle(2, 5, 1)},
+                                                                    {"{T2}", MenuContent.Sub2ItemTitle(2, 5, 2)},
+                                                                    {"{T3}", MenuContent.Sub2ItemTitle(2, 5, 3)},
                                                                 });
-        EXPECT_EQ(GenSub2Item(2, 5, c.activeSub2, c.blockActive), expected);
+        EXPECT_EQ(GenSub2Item(s, MenuContent, 2, 5, c.activeSub2, c.blockActive), expected);
     }
 }
 
-TEST_F(LayerGenerators, LayersArePlacedBySettingsAtTheCall)
+TEST(LayerGenerators, LayersArePlacedBySettingsAtTheCall)
 {
     const struct {
         const char *what;
         TMenuSettings settings;
-        std::function<std::string()> layer;
+        std::function<std::string(const Settings &)> layer;
         const char *top;
     } cases[] = {
-        {"main item 1 at MenuTop 0", {.MenuTop = 0}, [] { return GenItem(1, true, false); }, "0"},
-        {"main item 4, no item spacing", {.ItemHeight = 20, .ItemSpacing = 0}, [] { return GenItem(4, true, true); },
+        {"main item 1 at MenuTop 0", {.MenuTop = 0}, [](const Settings &s) { return GenItem(s, MenuContent, 1, true, false); }, "0"},
+        {"main item 4, no item spacing", {.ItemHeight = 20, .ItemSpacing = 0}, [](const Settings &s) { return GenItem(s, MenuContent, 4, true, true); },
          "160"},
-        {"main item 7", {}, [] { return GenItem(7, false, false); }, "190"},
+        {"main item 7", {}, [](const Settings &s) { return GenItem(s, MenuContent, 7, false, false); }, "190"},
         {"main item 7, largest pitch", {.MenuTop = 1000, .ItemHeight = 120, .ItemSpacing = 6},
-         [] { return GenItem(7, false, false); }, "1756"},
-        {"sub item (2, 5)", {}, [] { return GenSubItem(2, 5, true, false); }, "190"},
-        {"sub item (2, 5), sub item spacing 2", {.SubItemSpacing = 2}, [] { return GenSubItem(2, 5, true, true); },
+         [](const Settings &s) { return GenItem(s, MenuContent, 7, false, false); }, "1756"},
+        {"sub item (2, 5)", {}, [](const Settings &s) { return GenSubItem(s, MenuContent, 2, 5, true, false); }, "190"},
+        {"sub item (2, 5), sub item spacing 2", {.SubItemSpacing = 2}, [](const Settings &s) { return GenSubItem(s, MenuContent, 2, 5, true, true); },
          "186"},
-        {"sub item (3, 2), sub item height 20", {.SubItemHeight = 20}, [] { return GenSubItem(3, 2, false, false); },
+        {"sub item (3, 2), sub item height 20", {.SubItemHeight = 20}, [](const Settings &s) { return GenSubItem(s, MenuContent, 3, 2, false, false); },
          "168"},
-        {"block (2, 5)", {}, [] { return GenSub2Item(2, 5, 0, false); }, "205"},
-        {"block (4, 1)", {}, [] { return GenSub2Item(4, 1, 0, true); }, "175"},
-        {"block (6, 9), sub item spacing 0", {.SubItemSpacing = 0}, [] { return GenSub2Item(6, 9, 0, false); },
+        {"block (2, 5)", {}, [](const Settings &s) { return GenSub2Item(s, MenuContent, 2, 5, 0, false); }, "205"},
+        {"block (4, 1)", {}, [](const Settings &s) { return GenSub2Item(s, MenuContent, 4, 1, 0, true); }, "175"},
+        {"block (6, 9), sub item spacing 0", {.SubItemSpacing = 0}, [](const Settings &s) { return GenSub2Item(s, MenuContent, 6, 9, 0, false); },
          "298"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        MenuSettings = c.settings;
-        EXPECT_EQ(topOf(c.layer()), c.top);
+        EXPECT_EQ(topOf(c.layer(c.settings)), c.top);
     }
 }
 
-TEST_F(LayerGenerators, FirstSubItemStandsWhereTheNextMainItemIs)
+TEST(LayerGenerators, FirstSubItemStandsWhereTheNextMainItemIs)
 {
     const TMenuSettings cases[] = {
         {},
         {.MenuTop = 0, .ItemHeight = 2, .SubItemHeight = 120, .ItemSpacing = 0, .SubItemSpacing = 6},
         {.MenuTop = 1000, .ItemHeight = 120, .SubItemHeight = 2, .ItemSpacing = 6, .SubItemSpacing = 0},
     };
-    for (const TMenuSettings &settings : cases) {
-        MenuSettings = settings;
+    for (const TMenuSettings &s : cases) {
         for (std::int32_t n = 1; n <= 6; ++n) {
-            SCOPED_TRACE(testing::Message() << "MenuTop " << settings.MenuTop << ", main item " << n);
-            EXPECT_EQ(topOf(GenSubItem(n, 1, false, false)), topOf(GenItem(n + 1, false, false)));
+            SCOPED_TRACE(testing::Message() << "MenuTop " << s.MenuTop << ", main item " << n);
+            EXPECT_EQ(topOf(GenSubItem(s, MenuContent, n, 1, false, false)), topOf(GenItem(s, MenuContent, n + 1, false, false)));
         }
     }
 }
 
-TEST_F(LayerGenerators, SubItemImagesTakeTheMainItemHeight)
+TEST(LayerGenerators, SubItemImagesTakeTheMainItemHeight)
 {
     const TMenuSettings cases[] = {
         {.ItemHeight = 12, .SubItemHeight = 20},
         {.ItemHeight = 40, .SubItemHeight = 2},
     };
-    for (const TMenuSettings &settings : cases) {
-        MenuSettings = settings;
-        const std::string height = "height=\"" + std::to_string(settings.ItemHeight) + "\"";
-        const std::string subHeight = "height=\"" + std::to_string(settings.SubItemHeight) + "\"";
+    for (const TMenuSettings &s : cases) {
+        const std::string height = "height=\"" + std::to_string(s.ItemHeight) + "\"";
+        const std::string subHeight = "height=\"" + std::to_string(s.SubItemHeight) + "\"";
         for (const bool hasSub2Block : {false, true})
             for (const bool active : {false, true}) {
-                SCOPED_TRACE(testing::Message() << "ItemHeight " << settings.ItemHeight << ", flags " << hasSub2Block
+                SCOPED_TRACE(testing::Message() << "ItemHeight " << s.ItemHeight << ", flags " << hasSub2Block
                                                 << active);
-                const std::string layer = GenSubItem(3, 1, hasSub2Block, active);
+                const std::string layer = GenSubItem(s, MenuContent, 3, 1, hasSub2Block, active);
                 EXPECT_NE(layer.find(height), std::string::npos) << layer;
                 EXPECT_EQ(layer.find(subHeight), std::string::npos) << layer;
             }
     }
 }
 
-TEST_F(LayerGenerators, ActiveSubItemWithoutBlockIsNoLink)
+TEST(LayerGenerators, ActiveSubItemWithoutBlockIsNoLink)
 {
+    const TMenuSettings s;
     const struct {
         std::int32_t n;
         std::int32_t m;
     } cases[] = {{1, 1}, {3, 4}, {4, 8}, {6, 8}};
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "sub item (" << c.n << ", " << c.m << ")");
-        const std::string layer = GenSubItem(c.n, c.m, false, true);
+        const std::string layer = GenSubItem(s, MenuContent, c.n, c.m, false, true);
         const std::string position = std::to_string(c.n) + "-" + std::to_string(c.m);
         EXPECT_EQ(layer.rfind("<!--" + std::to_string(c.n) + "." + std::to_string(c.m) + " ACTIVE--><DIV id=\"mcont"
                                   + position + "\" class=\"mcont2style\" style=\"top:",
@@ -197,13 +188,14 @@ TEST_F(LayerGenerators, ActiveSubItemWithoutBlockIsNoLink)
     }
 }
 
-TEST_F(LayerGenerators, Sub2RowInEachState)
+TEST(LayerGenerators, Sub2RowInEachState)
 {
+    const TMenuSettings s;
     const auto url = [](std::int32_t i, std::int32_t j, std::int32_t k) {
-        return std::string(MenuContent::Sub2ItemUrl(i, j, k));
+        return std::string(MenuContent.Sub2ItemUrl(i, j, k));
     };
     const auto title = [](std::int32_t i, std::int32_t j, std::int32_t k) {
-        return std::string(MenuContent::Sub2ItemTitle(i, j, k));
+        return std::string(MenuContent.Sub2ItemTitle(i, j, k));
     };
     const struct {
         std::int32_t i, j, k;
@@ -228,12 +220,13 @@ TEST_F(LayerGenerators, Sub2RowInEachState)
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.i << "." << c.j << "." << c.k << " marked " << c.marked << " active "
                                         << c.active);
-        EXPECT_EQ(GenSub2SubItem(c.i, c.j, c.k, c.marked, c.active), c.expected);
+        EXPECT_EQ(GenSub2SubItem(s, MenuContent, c.i, c.j, c.k, c.marked, c.active), c.expected);
     }
 }
 
-TEST_F(LayerGenerators, Sub2BlockHoldsOneLinePerLink)
+TEST(LayerGenerators, Sub2BlockHoldsOneLinePerLink)
 {
+    const TMenuSettings s;
     const struct {
         std::int32_t i, j, links;
         const char *top;
@@ -241,7 +234,7 @@ TEST_F(LayerGenerators, Sub2BlockHoldsOneLinePerLink)
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "block (" << c.i << ", " << c.j << ")");
         const std::string name = std::to_string(c.i) + "." + std::to_string(c.j);
-        const std::string block = GenSub2Item(c.i, c.j, 0, false);
+        const std::string block = GenSub2Item(s, MenuContent, c.i, c.j, 0, false);
         const std::vector<std::string> lines = splitLines(block);
         ASSERT_EQ(lines.size(), static_cast<std::size_t>(c.links) + 1) << block;
         EXPECT_EQ(lines[0], "<!--" + name + ".c--><DIV id=\"mcont" + std::to_string(c.i) + "-" + std::to_string(c.j)
@@ -252,14 +245,15 @@ TEST_F(LayerGenerators, Sub2BlockHoldsOneLinePerLink)
                                                                         + "--><TR><TD><A href=\""))
                 << lines[static_cast<std::size_t>(k)];
         EXPECT_TRUE(block.ends_with("</A></TD></TR></TABLE></DIV>\n")) << block;
-        const std::string rows = GenSub2SubItems(c.i, c.j, 0, false);
+        const std::string rows = GenSub2SubItems(s, MenuContent, c.i, c.j, 0, false);
         EXPECT_EQ(splitLines(rows).size(), static_cast<std::size_t>(c.links));
         EXPECT_FALSE(rows.ends_with("\n")) << rows;
     }
 }
 
-TEST_F(LayerGenerators, SubItemWithoutLinksGivesAnEmptyTable)
+TEST(LayerGenerators, SubItemWithoutLinksGivesAnEmptyTable)
 {
+    const TMenuSettings s;
     const struct {
         std::int32_t i, j, activeSub2;
         bool blockActive;
@@ -274,13 +268,14 @@ TEST_F(LayerGenerators, SubItemWithoutLinksGivesAnEmptyTable)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "block (" << c.i << ", " << c.j << ")");
-        EXPECT_EQ(GenSub2SubItems(c.i, c.j, c.activeSub2, c.blockActive), "");
-        EXPECT_EQ(GenSub2Item(c.i, c.j, c.activeSub2, c.blockActive), c.expected);
+        EXPECT_EQ(GenSub2SubItems(s, MenuContent, c.i, c.j, c.activeSub2, c.blockActive), "");
+        EXPECT_EQ(GenSub2Item(s, MenuContent, c.i, c.j, c.activeSub2, c.blockActive), c.expected);
     }
 }
 
-TEST_F(LayerGenerators, OnlyTheNamedRowOfTheActiveBlockIsActive)
+TEST(LayerGenerators, OnlyTheNamedRowOfTheActiveBlockIsActive)
 {
+    const TMenuSettings s;
     const struct {
         std::int32_t i, j, activeSub2;
         bool blockActive;
@@ -298,7 +293,7 @@ TEST_F(LayerGenerators, OnlyTheNamedRowOfTheActiveBlockIsActive)
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "block (" << c.i << ", " << c.j << "), sub2 " << c.activeSub2
                                         << ", block active " << c.blockActive);
-        const std::string block = GenSub2Item(c.i, c.j, c.activeSub2, c.blockActive);
+        const std::string block = GenSub2Item(s, MenuContent, c.i, c.j, c.activeSub2, c.blockActive);
         const std::string name = std::to_string(c.i) + "." + std::to_string(c.j);
         EXPECT_TRUE(block.starts_with("<!--" + name + (c.blockActive ? ".c ACTIVE-->" : ".c-->"))) << block;
         const std::size_t activeComments = (c.blockActive ? 1U : 0U) + (c.activeRow ? 1U : 0U);
@@ -309,6 +304,18 @@ TEST_F(LayerGenerators, OnlyTheNamedRowOfTheActiveBlockIsActive)
                 << block;
         }
     }
+}
+
+// The system's names pass the process-wide records, which start at the window's compiled defaults.
+TEST(LayerGenerators, TheSystemsNamesReadTheProcessWideRecords)
+{
+    const TMenuSettings s;
+    ASSERT_EQ(MenuSettings, s);
+    EXPECT_EQ(GenItem(3, true, true), GenItem(s, MenuContent, 3, true, true));
+    EXPECT_EQ(GenSubItem(2, 5, true, false), GenSubItem(s, MenuContent, 2, 5, true, false));
+    EXPECT_EQ(GenSub2SubItem(4, 1, 3, true, true), GenSub2SubItem(s, MenuContent, 4, 1, 3, true, true));
+    EXPECT_EQ(GenSub2SubItems(6, 9, 2, true), GenSub2SubItems(s, MenuContent, 6, 9, 2, true));
+    EXPECT_EQ(GenSub2Item(4, 1, 12, true), GenSub2Item(s, MenuContent, 4, 1, 12, true));
 }
 
 } // namespace

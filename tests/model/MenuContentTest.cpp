@@ -1,3 +1,5 @@
+#include "TestSupport.h"
+
 #include "model/MenuContent.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +18,7 @@
 
 namespace {
 
-namespace mc = telvo::MenuContent;
+const telvo::TMenuContent &mc = telvo::MenuContent;
 
 using Position = std::tuple<std::int32_t, std::int32_t, std::int32_t>;
 
@@ -72,21 +74,15 @@ std::size_t codePoints(std::string_view text)
         std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
 }
 
-std::size_t occurrences(std::string_view text, std::string_view piece)
-{
-    std::size_t count = 0;
-    for (std::size_t pos = text.find(piece); pos != std::string_view::npos; pos = text.find(piece, pos + 1))
-        ++count;
-    return count;
-}
+using telvo::test::countOf;
 
 // Every (i, j, k) of the three-level tables, and a little beyond them.
 template <typename Visit>
 void forEachSub2Cell(Visit visit)
 {
-    for (std::int32_t i = 0; i <= mc::MainItemCount + 1; ++i)
-        for (std::int32_t j = 0; j <= mc::MaxEntries + 1; ++j)
-            for (std::int32_t k = 0; k <= mc::MaxEntries + 1; ++k)
+    for (std::int32_t i = 0; i <= mc.MainItemCount() + 1; ++i)
+        for (std::int32_t j = 0; j <= telvo::MaxEntries + 1; ++j)
+            for (std::int32_t k = 0; k <= telvo::MaxEntries + 1; ++k)
                 visit(i, j, k);
 }
 
@@ -94,7 +90,7 @@ std::map<Position, std::string_view> filledTitles()
 {
     std::map<Position, std::string_view> titles;
     forEachSub2Cell([&](std::int32_t i, std::int32_t j, std::int32_t k) {
-        if (const auto title = mc::Sub2ItemTitle(i, j, k); !title.empty())
+        if (const auto title = mc.Sub2ItemTitle(i, j, k); !title.empty())
             titles[{i, j, k}] = title;
     });
     return titles;
@@ -102,34 +98,34 @@ std::map<Position, std::string_view> filledTitles()
 
 TEST(MenuContent, FixedValues)
 {
-    EXPECT_EQ(mc::MainItemCount, 7);
-    EXPECT_EQ(mc::MaxEntries, 16);
-    EXPECT_EQ(mc::ImagePath, "img/menu_u/");
+    EXPECT_EQ(mc.MainItemCount(), 7);
+    EXPECT_EQ(telvo::MaxEntries, 16);
+    EXPECT_EQ(mc.ImagePath, "img/menu_u/");
 }
 
 TEST(MenuContent, ImageWidthsAndSubItemCounts)
 {
-    for (std::int32_t i = 1; i <= mc::MainItemCount; ++i) {
+    for (std::int32_t i = 1; i <= mc.MainItemCount(); ++i) {
         SCOPED_TRACE(i);
         const MainItemRow &row = mainItemRows[static_cast<std::size_t>(i - 1)];
-        EXPECT_EQ(mc::ItemWidth(i), row.width);
-        EXPECT_EQ(mc::SubItemCount(i), static_cast<std::int32_t>(row.subItemWidths.size()));
-        for (std::int32_t j = 1; j <= mc::MaxEntries; ++j) {
+        EXPECT_EQ(mc.ItemWidth(i), row.width);
+        EXPECT_EQ(mc.SubItemCount(i), static_cast<std::int32_t>(row.subItemWidths.size()));
+        for (std::int32_t j = 1; j <= telvo::MaxEntries; ++j) {
             const auto at = static_cast<std::size_t>(j - 1);
-            EXPECT_EQ(mc::SubItemWidth(i, j), at < row.subItemWidths.size() ? row.subItemWidths[at] : 0) << "j=" << j;
+            EXPECT_EQ(mc.SubItemWidth(i, j), at < row.subItemWidths.size() ? row.subItemWidths[at] : 0) << "j=" << j;
         }
     }
 }
 
 TEST(MenuContent, Sub2BlockCountsAndHeights)
 {
-    for (std::int32_t i = 1; i <= mc::MainItemCount; ++i) {
-        for (std::int32_t j = 1; j <= mc::MaxEntries; ++j) {
+    for (std::int32_t i = 1; i <= mc.MainItemCount(); ++i) {
+        for (std::int32_t j = 1; j <= telvo::MaxEntries; ++j) {
             SCOPED_TRACE(testing::Message() << i << "," << j);
             const auto found = blockRows.find({i, j});
             const BlockRow expected = found == blockRows.end() ? BlockRow{0, 0} : found->second;
-            EXPECT_EQ(mc::Sub2ItemCount(i, j), expected.count);
-            EXPECT_EQ(mc::Sub2BlockHeight(i, j), expected.height);
+            EXPECT_EQ(mc.Sub2ItemCount(i, j), expected.count);
+            EXPECT_EQ(mc.Sub2BlockHeight(i, j), expected.height);
         }
     }
 }
@@ -137,13 +133,13 @@ TEST(MenuContent, Sub2BlockCountsAndHeights)
 TEST(MenuContent, SubItemLinksFilledExactlyAtTheirPositions)
 {
     int filled = 0;
-    for (std::int32_t i = 1; i <= mc::MainItemCount; ++i) {
-        for (std::int32_t j = 1; j <= mc::MaxEntries; ++j) {
+    for (std::int32_t i = 1; i <= mc.MainItemCount(); ++i) {
+        for (std::int32_t j = 1; j <= telvo::MaxEntries; ++j) {
             SCOPED_TRACE(testing::Message() << i << "," << j);
             const auto row = subItemsWithPage.find(i);
             const bool expected = row != subItemsWithPage.end() && std::ranges::count(row->second, j) == 1;
-            EXPECT_EQ(!mc::SubItemUrl(i, j).empty(), expected);
-            filled += mc::SubItemUrl(i, j).empty() ? 0 : 1;
+            EXPECT_EQ(!mc.SubItemUrl(i, j).empty(), expected);
+            filled += mc.SubItemUrl(i, j).empty() ? 0 : 1;
         }
     }
     EXPECT_EQ(filled, 32);
@@ -156,10 +152,10 @@ TEST(MenuContent, Sub2LinksAndTitlesFilledExactlyInsideBlocks)
     forEachSub2Cell([&](std::int32_t i, std::int32_t j, std::int32_t k) {
         const auto block = blockRows.find({i, j});
         const bool expected = block != blockRows.end() && k >= 1 && k <= block->second.count;
-        EXPECT_EQ(!mc::Sub2ItemUrl(i, j, k).empty(), expected) << i << "," << j << "," << k;
-        EXPECT_EQ(!mc::Sub2ItemTitle(i, j, k).empty(), expected) << i << "," << j << "," << k;
-        urls += mc::Sub2ItemUrl(i, j, k).empty() ? 0 : 1;
-        titles += mc::Sub2ItemTitle(i, j, k).empty() ? 0 : 1;
+        EXPECT_EQ(!mc.Sub2ItemUrl(i, j, k).empty(), expected) << i << "," << j << "," << k;
+        EXPECT_EQ(!mc.Sub2ItemTitle(i, j, k).empty(), expected) << i << "," << j << "," << k;
+        urls += mc.Sub2ItemUrl(i, j, k).empty() ? 0 : 1;
+        titles += mc.Sub2ItemTitle(i, j, k).empty() ? 0 : 1;
     });
     EXPECT_EQ(urls, 41);
     EXPECT_EQ(titles, 41);
@@ -167,9 +163,9 @@ TEST(MenuContent, Sub2LinksAndTitlesFilledExactlyInsideBlocks)
 
 TEST(MenuContent, OnlyTheLastMainItemLinksToThePageOfTheSiteMap)
 {
-    for (std::int32_t i = 1; i < mc::MainItemCount; ++i)
-        EXPECT_EQ(mc::ItemUrl(i), "") << i;
-    EXPECT_TRUE(matches(mc::ItemUrl(7), htmlPage)) << mc::ItemUrl(7);
+    for (std::int32_t i = 1; i < mc.MainItemCount(); ++i)
+        EXPECT_EQ(mc.ItemUrl(i), "") << i;
+    EXPECT_TRUE(matches(mc.ItemUrl(7), htmlPage)) << mc.ItemUrl(7);
 }
 
 TEST(MenuContent, LinkTargetsArePagesOrScriptCalls)
@@ -193,16 +189,16 @@ TEST(MenuContent, LinkTargetsArePagesOrScriptCalls)
     };
 
     Kinds subItems;
-    for (std::int32_t i = 1; i <= mc::MainItemCount; ++i)
-        for (std::int32_t j = 1; j <= mc::MaxEntries; ++j)
-            classify(subItems, mc::SubItemUrl(i, j), {i, j, 0});
+    for (std::int32_t i = 1; i <= mc.MainItemCount(); ++i)
+        for (std::int32_t j = 1; j <= telvo::MaxEntries; ++j)
+            classify(subItems, mc.SubItemUrl(i, j), {i, j, 0});
     EXPECT_EQ(subItems.html, 24);
     EXPECT_EQ(subItems.php, 8);
     EXPECT_TRUE(subItems.scripts.empty());
 
     Kinds sub2Items;
     forEachSub2Cell([&](std::int32_t i, std::int32_t j, std::int32_t k) {
-        classify(sub2Items, mc::Sub2ItemUrl(i, j, k), {i, j, k});
+        classify(sub2Items, mc.Sub2ItemUrl(i, j, k), {i, j, k});
     });
     EXPECT_EQ(sub2Items.html, 34);
     EXPECT_EQ(sub2Items.php, 3);
@@ -216,12 +212,12 @@ TEST(MenuContent, LinkCellsHoldSixtySixDistinctTargets)
         if (!url.empty())
             cells.push_back(url);
     };
-    for (std::int32_t i = 1; i <= mc::MainItemCount; ++i) {
-        add(mc::ItemUrl(i));
-        for (std::int32_t j = 1; j <= mc::MaxEntries; ++j) {
-            add(mc::SubItemUrl(i, j));
-            for (std::int32_t k = 1; k <= mc::MaxEntries; ++k)
-                add(mc::Sub2ItemUrl(i, j, k));
+    for (std::int32_t i = 1; i <= mc.MainItemCount(); ++i) {
+        add(mc.ItemUrl(i));
+        for (std::int32_t j = 1; j <= telvo::MaxEntries; ++j) {
+            add(mc.SubItemUrl(i, j));
+            for (std::int32_t k = 1; k <= telvo::MaxEntries; ++k)
+                add(mc.Sub2ItemUrl(i, j, k));
         }
     }
     EXPECT_EQ(cells.size(), 74U);
@@ -243,14 +239,14 @@ TEST(MenuContent, TitleMarkupStandsExactlyWhereTheMenuNeedsIt)
     };
     const Case cases[] = {
         {"one line break",
-         [](std::string_view t) { return occurrences(t, "<br>") == 1; },
+         [](std::string_view t) { return countOf(t, "<br>") == 1; },
          {{4, 1, 3}, {4, 1, 5}, {4, 1, 6}, {4, 2, 2}}},
-        {"any line break", [](std::string_view t) { return occurrences(t, "<br>") > 0; },
+        {"any line break", [](std::string_view t) { return countOf(t, "<br>") > 0; },
          {{4, 1, 3}, {4, 1, 5}, {4, 1, 6}, {4, 2, 2}}},
         {"indent at the start",
          [](std::string_view t) { return t.starts_with("&nbsp;&nbsp;&nbsp;") && !t.starts_with("&nbsp;&nbsp;&nbsp;&nbsp;"); },
          {{4, 1, 7}, {4, 1, 8}, {4, 1, 9}, {4, 1, 10}}},
-        {"any &nbsp;", [](std::string_view t) { return occurrences(t, "&nbsp;") > 0; },
+        {"any &nbsp;", [](std::string_view t) { return countOf(t, "&nbsp;") > 0; },
          {{4, 1, 7}, {4, 1, 8}, {4, 1, 9}, {4, 1, 10}}},
     };
     const auto titles = filledTitles();
@@ -283,38 +279,38 @@ TEST(MenuContent, BlockHeightIsTwelvePixelsPerTextLine)
     for (const auto &[position, block] : blockRows) {
         const auto [i, j] = position;
         std::size_t lines = 0;
-        for (std::int32_t k = 1; k <= mc::Sub2ItemCount(i, j); ++k)
-            lines += 1 + occurrences(mc::Sub2ItemTitle(i, j, k), "<br>");
-        EXPECT_EQ(mc::Sub2BlockHeight(i, j), static_cast<std::int32_t>(12 * lines)) << i << "," << j;
+        for (std::int32_t k = 1; k <= mc.Sub2ItemCount(i, j); ++k)
+            lines += 1 + countOf(mc.Sub2ItemTitle(i, j, k), "<br>");
+        EXPECT_EQ(mc.Sub2BlockHeight(i, j), static_cast<std::int32_t>(12 * lines)) << i << "," << j;
     }
 }
 
 TEST(MenuContent, NoSub2LinkOwnsDeeperPages)
 {
     forEachSub2Cell([](std::int32_t i, std::int32_t j, std::int32_t k) {
-        EXPECT_FALSE(mc::Sub3Marks(i, j, k)) << i << "," << j << "," << k;
+        EXPECT_FALSE(mc.Sub3Marks(i, j, k)) << i << "," << j << "," << k;
     });
 }
 
 TEST(MenuContent, TreeInvariants)
 {
-    for (std::int32_t i = 1; i <= mc::MainItemCount; ++i) {
-        const std::int32_t subItems = mc::SubItemCount(i);
+    for (std::int32_t i = 1; i <= mc.MainItemCount(); ++i) {
+        const std::int32_t subItems = mc.SubItemCount(i);
         EXPECT_GE(subItems, 0);
-        EXPECT_LE(subItems, mc::MaxEntries);
-        EXPECT_EQ(mc::ItemUrl(i).empty(), subItems > 0) << "main item " << i;
-        for (std::int32_t j = 1; j <= mc::MaxEntries; ++j) {
+        EXPECT_LE(subItems, telvo::MaxEntries);
+        EXPECT_EQ(mc.ItemUrl(i).empty(), subItems > 0) << "main item " << i;
+        for (std::int32_t j = 1; j <= telvo::MaxEntries; ++j) {
             SCOPED_TRACE(testing::Message() << i << "," << j);
-            const std::int32_t links = mc::Sub2ItemCount(i, j);
-            EXPECT_EQ(mc::SubItemWidth(i, j) > 0, j <= subItems);
+            const std::int32_t links = mc.Sub2ItemCount(i, j);
+            EXPECT_EQ(mc.SubItemWidth(i, j) > 0, j <= subItems);
             EXPECT_GE(links, 0);
-            EXPECT_LE(links, mc::MaxEntries);
-            EXPECT_EQ(links > 0, mc::Sub2BlockHeight(i, j) > 0);
+            EXPECT_LE(links, telvo::MaxEntries);
+            EXPECT_EQ(links > 0, mc.Sub2BlockHeight(i, j) > 0);
             if (j > subItems) {
                 EXPECT_EQ(links, 0);
-                EXPECT_EQ(mc::Sub2BlockHeight(i, j), 0);
+                EXPECT_EQ(mc.Sub2BlockHeight(i, j), 0);
             } else {
-                EXPECT_EQ(mc::SubItemUrl(i, j).empty(), links > 0);
+                EXPECT_EQ(mc.SubItemUrl(i, j).empty(), links > 0);
             }
         }
     }
@@ -322,20 +318,20 @@ TEST(MenuContent, TreeInvariants)
 
 TEST(MenuContent, EdgesOfTheTree)
 {
-    EXPECT_EQ(mc::SubItemCount(7), 0);
-    EXPECT_NE(mc::ItemUrl(7), "");
-    EXPECT_EQ(mc::SubItemUrl(3, 3), "");
-    EXPECT_EQ(mc::Sub2ItemCount(3, 3), 4);
-    EXPECT_NE(mc::SubItemUrl(3, 4), "");
-    EXPECT_EQ(mc::Sub2ItemCount(3, 4), 0);
-    EXPECT_NE(mc::Sub2ItemTitle(4, 1, 12), "");
-    EXPECT_EQ(mc::Sub2ItemTitle(4, 1, 13), "");
-    EXPECT_NE(mc::Sub2ItemUrl(6, 9, 10), "");
-    EXPECT_EQ(mc::Sub2ItemUrl(6, 9, 11), "");
-    EXPECT_FALSE(mc::Sub3Marks(6, 9, 1));
-    EXPECT_EQ(mc::SubItemWidth(5, 2), 48);
-    EXPECT_EQ(mc::SubItemWidth(5, 3), 0);
-    EXPECT_EQ(mc::Sub2BlockHeight(6, 9), 120);
+    EXPECT_EQ(mc.SubItemCount(7), 0);
+    EXPECT_NE(mc.ItemUrl(7), "");
+    EXPECT_EQ(mc.SubItemUrl(3, 3), "");
+    EXPECT_EQ(mc.Sub2ItemCount(3, 3), 4);
+    EXPECT_NE(mc.SubItemUrl(3, 4), "");
+    EXPECT_EQ(mc.Sub2ItemCount(3, 4), 0);
+    EXPECT_NE(mc.Sub2ItemTitle(4, 1, 12), "");
+    EXPECT_EQ(mc.Sub2ItemTitle(4, 1, 13), "");
+    EXPECT_NE(mc.Sub2ItemUrl(6, 9, 10), "");
+    EXPECT_EQ(mc.Sub2ItemUrl(6, 9, 11), "");
+    EXPECT_FALSE(mc.Sub3Marks(6, 9, 1));
+    EXPECT_EQ(mc.SubItemWidth(5, 2), 48);
+    EXPECT_EQ(mc.SubItemWidth(5, 3), 0);
+    EXPECT_EQ(mc.Sub2BlockHeight(6, 9), 120);
 }
 
 TEST(MenuContent, LookupsOutsideTheTablesGiveNothing)
@@ -345,29 +341,29 @@ TEST(MenuContent, LookupsOutsideTheTablesGiveNothing)
     // With 4 in place of the bad number nearly every one of these cells is filled, so an empty answer is the bad number's doing.
     for (const std::int32_t bad : {0, -1, 8, 17, lowest, highest}) {
         SCOPED_TRACE(testing::Message() << "main item " << bad);
-        EXPECT_EQ(mc::ItemWidth(bad), 0);
-        EXPECT_EQ(mc::ItemUrl(bad), "");
-        EXPECT_EQ(mc::SubItemCount(bad), 0);
-        EXPECT_EQ(mc::SubItemWidth(bad, 1), 0);
-        EXPECT_EQ(mc::SubItemUrl(bad, 3), "");
-        EXPECT_EQ(mc::Sub2ItemCount(bad, 1), 0);
-        EXPECT_EQ(mc::Sub2BlockHeight(bad, 1), 0);
-        EXPECT_EQ(mc::Sub2ItemUrl(bad, 1, 1), "");
-        EXPECT_EQ(mc::Sub2ItemTitle(bad, 1, 1), "");
-        EXPECT_FALSE(mc::Sub3Marks(bad, 1, 1));
+        EXPECT_EQ(mc.ItemWidth(bad), 0);
+        EXPECT_EQ(mc.ItemUrl(bad), "");
+        EXPECT_EQ(mc.SubItemCount(bad), 0);
+        EXPECT_EQ(mc.SubItemWidth(bad, 1), 0);
+        EXPECT_EQ(mc.SubItemUrl(bad, 3), "");
+        EXPECT_EQ(mc.Sub2ItemCount(bad, 1), 0);
+        EXPECT_EQ(mc.Sub2BlockHeight(bad, 1), 0);
+        EXPECT_EQ(mc.Sub2ItemUrl(bad, 1, 1), "");
+        EXPECT_EQ(mc.Sub2ItemTitle(bad, 1, 1), "");
+        EXPECT_FALSE(mc.Sub3Marks(bad, 1, 1));
     }
     for (const std::int32_t bad : {0, -1, 17, lowest, highest}) {
         SCOPED_TRACE(testing::Message() << "sub or sub2 item " << bad);
-        EXPECT_EQ(mc::SubItemWidth(4, bad), 0);
-        EXPECT_EQ(mc::SubItemUrl(4, bad), "");
-        EXPECT_EQ(mc::Sub2ItemCount(4, bad), 0);
-        EXPECT_EQ(mc::Sub2BlockHeight(4, bad), 0);
-        EXPECT_EQ(mc::Sub2ItemUrl(4, bad, 1), "");
-        EXPECT_EQ(mc::Sub2ItemTitle(4, bad, 1), "");
-        EXPECT_FALSE(mc::Sub3Marks(4, bad, 1));
-        EXPECT_EQ(mc::Sub2ItemUrl(4, 1, bad), "");
-        EXPECT_EQ(mc::Sub2ItemTitle(4, 1, bad), "");
-        EXPECT_FALSE(mc::Sub3Marks(4, 1, bad));
+        EXPECT_EQ(mc.SubItemWidth(4, bad), 0);
+        EXPECT_EQ(mc.SubItemUrl(4, bad), "");
+        EXPECT_EQ(mc.Sub2ItemCount(4, bad), 0);
+        EXPECT_EQ(mc.Sub2BlockHeight(4, bad), 0);
+        EXPECT_EQ(mc.Sub2ItemUrl(4, bad, 1), "");
+        EXPECT_EQ(mc.Sub2ItemTitle(4, bad, 1), "");
+        EXPECT_FALSE(mc.Sub3Marks(4, bad, 1));
+        EXPECT_EQ(mc.Sub2ItemUrl(4, 1, bad), "");
+        EXPECT_EQ(mc.Sub2ItemTitle(4, 1, bad), "");
+        EXPECT_FALSE(mc.Sub3Marks(4, 1, bad));
     }
 }
 

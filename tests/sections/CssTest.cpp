@@ -1,6 +1,7 @@
 #include "Golden.h"
 #include "TestSupport.h"
 
+#include "model/MenuContent.h"
 #include "sections/Css.h"
 
 #include <algorithm>
@@ -9,27 +10,28 @@
 namespace {
 
 using telvo::GenCss;
-using telvo::MenuSettings;
+using telvo::MenuContent;
+using telvo::TMenuSettings;
 
-using CssTest = telvo::test::SettingsTest;
-
-TEST_F(CssTest, LeftEdgesFollowTheSettings)
+TEST(CssTest, LeftEdgesFollowTheSettings)
 {
+    TMenuSettings s;
     struct Case {
         std::int32_t items, subItems, sub2Items;
         const char *golden;
     };
     for (const Case &c : {Case{100, 100, 100, "css_default.txt"}, Case{5, 250, 1000, "css_5_250_1000.txt"}}) {
-        MenuSettings.ItemsLeft = c.items;
-        MenuSettings.SubItemsLeft = c.subItems;
-        MenuSettings.Sub2ItemsLeft = c.sub2Items;
-        EXPECT_EQ(GenCss(), telvo::test::golden(c.golden)) << c.golden;
+        s.ItemsLeft = c.items;
+        s.SubItemsLeft = c.subItems;
+        s.Sub2ItemsLeft = c.sub2Items;
+        EXPECT_EQ(GenCss(s, MenuContent), telvo::test::golden(c.golden)) << c.golden;
     }
 }
 
-TEST_F(CssTest, TwelveLinesWithoutBlanks)
+TEST(CssTest, TwelveLinesWithoutBlanks)
 {
-    const std::string css = GenCss();
+    TMenuSettings s;
+    const std::string css = GenCss(s, MenuContent);
     EXPECT_EQ(std::ranges::count(css, '\n'), 12);
     EXPECT_TRUE(css.ends_with("}\n"));
     std::istringstream in(css);
@@ -40,21 +42,22 @@ TEST_F(CssTest, TwelveLinesWithoutBlanks)
         EXPECT_EQ(line.find(' '), std::string::npos) << line;
 }
 
-TEST_F(CssTest, VerticalSettingsAndActivePathChangeNothing)
+TEST(CssTest, VerticalSettingsAndActivePathChangeNothing)
 {
-    const std::string before = GenCss();
-    MenuSettings.MenuTop = 0;
-    MenuSettings.ItemHeight = 120;
-    MenuSettings.SubItemHeight = 2;
-    MenuSettings.ItemSpacing = 6;
-    MenuSettings.SubItemSpacing = 0;
-    MenuSettings.Sub2ItemSpacing = 6;
-    MenuSettings.EndItemSpacing = 50;
-    MenuSettings.ActiveItem = 3;
-    MenuSettings.ActiveSubItem = 3;
-    MenuSettings.ActiveSub2Item = 2;
-    MenuSettings.Sub3Active = true;
-    EXPECT_EQ(GenCss(), before);
+    TMenuSettings s;
+    const std::string before = GenCss(s, MenuContent);
+    s.MenuTop = 0;
+    s.ItemHeight = 120;
+    s.SubItemHeight = 2;
+    s.ItemSpacing = 6;
+    s.SubItemSpacing = 0;
+    s.Sub2ItemSpacing = 6;
+    s.EndItemSpacing = 50;
+    s.ActiveItem = 3;
+    s.ActiveSubItem = 3;
+    s.ActiveSub2Item = 2;
+    s.Sub3Active = true;
+    EXPECT_EQ(GenCss(s, MenuContent), before);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Golden.h"
 #include "TestSupport.h"
 
+#include "model/MenuContent.h"
 #include "sections/Head.h"
 
 #include <algorithm>
@@ -8,13 +9,13 @@
 namespace {
 
 using telvo::GenHead;
-using telvo::MenuSettings;
+using telvo::MenuContent;
+using telvo::TMenuSettings;
 
-using HeadTest = telvo::test::SettingsTest;
-
-TEST_F(HeadTest, IsTheFixedElevenLines)
+TEST(HeadTest, IsTheFixedElevenLines)
 {
-    const std::string head = GenHead();
+    TMenuSettings s;
+    const std::string head = GenHead(s, MenuContent);
     EXPECT_EQ(head, telvo::test::golden("head.txt"));
     EXPECT_EQ(head.size(), 526U);
     EXPECT_EQ(std::ranges::count(head, '\n'), 11);
@@ -22,12 +23,13 @@ TEST_F(HeadTest, IsTheFixedElevenLines)
     EXPECT_EQ(head.find("<head"), std::string::npos);
 }
 
-TEST_F(HeadTest, IgnoresEverySetting)
+TEST(HeadTest, IgnoresEverySetting)
 {
-    const std::string before = GenHead();
-    MenuSettings = {.MenuTop = 0, .ItemsLeft = 1, .ItemHeight = 120, .ActiveItem = 3, .ActiveSubItem = 3,
+    TMenuSettings s;
+    const std::string before = GenHead(s, MenuContent);
+    s = {.MenuTop = 0, .ItemsLeft = 1, .ItemHeight = 120, .ActiveItem = 3, .ActiveSubItem = 3,
                     .Sub3Active = true, .EndItemSpacing = 50};
-    EXPECT_EQ(GenHead(), before);
+    EXPECT_EQ(GenHead(s, MenuContent), before);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Golden.h"
 #include "TestSupport.h"
 
+#include "model/MenuContent.h"
 #include "sections/Script.h"
 
 #include <algorithm>
@@ -9,9 +10,8 @@
 namespace {
 
 using telvo::GenScript;
-using telvo::MenuSettings;
-
-using ScriptTest = telvo::test::SettingsTest;
+using telvo::MenuContent;
+using telvo::TMenuSettings;
 
 using telvo::test::splitLines;
 
@@ -23,16 +23,18 @@ std::string lineStarting(const std::string &text, const std::string &prefix)
     return "(no line starting " + prefix + ")";
 }
 
-TEST_F(ScriptTest, WholeTextAtTheRecordDefaults)
+TEST(ScriptTest, WholeTextAtTheRecordDefaults)
 {
-    const std::string script = GenScript();
+    TMenuSettings s;
+    const std::string script = GenScript(s, MenuContent);
     EXPECT_EQ(script, telvo::test::golden("script_default.txt"));
     EXPECT_EQ(splitLines(script).size(), 40U);
     EXPECT_TRUE(script.ends_with("function menuinit(n,m){openitem(n);opensubitem(m)}\n"));
 }
 
-TEST_F(ScriptTest, VariableLinesFollowTheSettings)
+TEST(ScriptTest, VariableLinesFollowTheSettings)
 {
+    TMenuSettings s;
     struct Case {
         const char *name;
         telvo::TMenuSettings settings;
@@ -58,8 +60,8 @@ TEST_F(ScriptTest, VariableLinesFollowTheSettings)
          {"openeditem=8;openedsubitem=16;openedsub2item=5"}},
     };
     for (const Case &c : cases) {
-        MenuSettings = c.settings;
-        const std::string script = GenScript();
+        s = c.settings;
+        const std::string script = GenScript(s, MenuContent);
         for (const std::string &line : c.expected) {
             const std::string head = line.substr(0, line.find_first_of("=;"));
             EXPECT_EQ(lineStarting(script, head + line[head.size()]), line) << c.name;
@@ -67,12 +69,13 @@ TEST_F(ScriptTest, VariableLinesFollowTheSettings)
     }
 }
 
-TEST_F(ScriptTest, TallItemsChangeOnlyTheirLine)
+TEST(ScriptTest, TallItemsChangeOnlyTheirLine)
 {
-    const auto before = splitLines(GenScript());
-    MenuSettings.ItemHeight = 20;
-    MenuSettings.ItemSpacing = 0;
-    const auto after = splitLines(GenScript());
+    TMenuSettings s;
+    const auto before = splitLines(GenScript(s, MenuContent));
+    s.ItemHeight = 20;
+    s.ItemSpacing = 0;
+    const auto after = splitLines(GenScript(s, MenuContent));
     ASSERT_EQ(before.size(), after.size());
     for (std::size_t i = 0; i < before.size(); ++i)
         if (!before[i].starts_with("itemsheight=")) {
@@ -80,16 +83,17 @@ TEST_F(ScriptTest, TallItemsChangeOnlyTheirLine)
         }
 }
 
-TEST_F(ScriptTest, SettingsItDoesNotReadChangeNothing)
+TEST(ScriptTest, SettingsItDoesNotReadChangeNothing)
 {
-    const std::string before = GenScript();
-    MenuSettings.Sub3Active = true;
-    MenuSettings.MenuTop = 0;
-    MenuSettings.ItemsLeft = 1;
-    MenuSettings.SubItemsLeft = 1000;
-    MenuSettings.Sub2ItemsLeft = 7;
-    MenuSettings.EndItemSpacing = 50;
-    EXPECT_EQ(GenScript(), before);
+    TMenuSettings s;
+    const std::string before = GenScript(s, MenuContent);
+    s.Sub3Active = true;
+    s.MenuTop = 0;
+    s.ItemsLeft = 1;
+    s.SubItemsLeft = 1000;
+    s.Sub2ItemsLeft = 7;
+    s.EndItemSpacing = 50;
+    EXPECT_EQ(GenScript(s, MenuContent), before);
 }
 
 } // namespace

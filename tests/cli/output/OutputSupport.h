@@ -2,7 +2,7 @@
 
 #include "RunCli.h"
 #include "model/MenuContent.h"
-#include "sections/SitePages.h"
+#include "site/SitePlan.h"
 
 #include <iconv.h>
 #include <unistd.h>
@@ -89,12 +89,11 @@ inline std::string decodeWindows1251(const std::string &bytes)
 /// The link target that the menu holds at a place, "" where it holds none.
 inline std::string targetAt(const MenuPlace &place)
 {
-    using namespace MenuContent;
     if (place.sub2Item != 0)
-        return std::string(Sub2ItemUrl(place.item, place.subItem, place.sub2Item));
+        return std::string(MenuContent.Sub2ItemUrl(place.item, place.subItem, place.sub2Item));
     if (place.subItem != 0)
-        return std::string(SubItemUrl(place.item, place.subItem));
-    return std::string(ItemUrl(place.item));
+        return std::string(MenuContent.SubItemUrl(place.item, place.subItem));
+    return std::string(MenuContent.ItemUrl(place.item));
 }
 
 /// The arguments that set the active path of a place.

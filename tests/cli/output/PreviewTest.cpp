@@ -74,7 +74,7 @@ TEST(Preview, EveryMenuPictureIsAGifOfItsLayersSizeInAColourPerState)
     const auto pictures = folder / "img" / "menu_u";
     EXPECT_EQ(telvo::test::entriesOf(pictures).size(), 3U * (7 + 41));
 
-    using namespace telvo::MenuContent;
+    const telvo::TMenuContent &content = telvo::MenuContent;
     const auto check = [&pictures](const std::string &stem, int width) {
         std::set<int> colours;
         for (const std::string state : {"-cl.gif", "-ov.gif", "-op.gif"}) {
@@ -85,10 +85,10 @@ TEST(Preview, EveryMenuPictureIsAGifOfItsLayersSizeInAColourPerState)
         }
         EXPECT_EQ(colours.size(), 3U) << stem << ": the three states look alike";
     };
-    for (int i = 1; i <= MainItemCount; ++i) {
-        check("m0-" + std::to_string(i), ItemWidth(i));
-        for (int j = 1; j <= SubItemCount(i); ++j)
-            check("m" + std::to_string(i) + "-" + std::to_string(j), SubItemWidth(i, j));
+    for (int i = 1; i <= content.MainItemCount(); ++i) {
+        check("m0-" + std::to_string(i), content.ItemWidth(i));
+        for (int j = 1; j <= content.SubItemCount(i); ++j)
+            check("m" + std::to_string(i) + "-" + std::to_string(j), content.SubItemWidth(i, j));
     }
 }
 

@@ -22,7 +22,7 @@ using telvo::test::ScratchFolder;
 std::map<std::string, std::vector<MenuPlace>> linkedPages()
 {
     std::map<std::string, std::vector<MenuPlace>> pages;
-    for (const auto &link : telvo::menuLinks()) {
+    for (const auto &link : telvo::menuLinks(telvo::MenuContent)) {
         if (!link.target.starts_with("javascript:"))
             pages[link.target].push_back(link.place);
     }
@@ -206,10 +206,10 @@ TEST(Site, AFolderThatCannotBeWrittenGetsNothingHalfWritten)
 
 TEST(Site, AnUnsafePageNameIsRefusedBeforeAnythingIsWritten)
 {
-    telvo::SitePlan plan = telvo::planSitePages(telvo::menuLinks());
+    telvo::SitePlan plan = telvo::planSitePages(telvo::menuLinks(telvo::MenuContent));
     plan.pages.insert(plan.pages.begin() + 2, telvo::SitePage{"../outside_u.html", {3, 4, 0}});
     try {
-        (void)telvo::siteFiles("site", plan, telvo::TextEncoding::Utf8);
+        (void)telvo::siteFiles("site", plan, telvo::TMenuSettings{}, telvo::MenuContent, telvo::TextEncoding::Utf8);
         ADD_FAILURE() << "an unsafe name was accepted";
     } catch (const telvo::OutputError &e) {
         EXPECT_EQ(std::string(e.what()),

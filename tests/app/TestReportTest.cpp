@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "app/SelfTest.h"
+#include "app/TestReport.h"
 #include "model/MenuContent.h"
 #include "model/MenuSettings.h"
 
@@ -16,20 +16,19 @@ using test::fillIn;
 using test::golden;
 using test::splitLines;
 
-class SelfTestReport : public test::SettingsTest {};
-
 constexpr std::size_t builderLines = 14;
 
-TEST_F(SelfTestReport, WholeReportWithTheDefaultSettings)
+TEST(TestReport, WholeReportWithTheDefaultSettings)
 {
     const std::string expected =
-        fillIn(golden("selftest_report.txt"), {{"{U}", MenuContent::SubItemUrl(3, 1)}});
-    EXPECT_EQ(selfTestReport(), expected);
-    // A second run reports the same.
+        fillIn(golden("selftest_report.txt"), {{"{U}", MenuContent.SubItemUrl(3, 1)}});
+    EXPECT_EQ(selfTestReport(TMenuSettings{}, MenuContent), expected);
+    // A second run reports the same, and the system's name reads the process-wide records, untouched at the start.
+    ASSERT_EQ(MenuSettings, TMenuSettings{});
     EXPECT_EQ(selfTestReport(), expected);
 }
 
-TEST_F(SelfTestReport, BuilderSectionIgnoresTheSettings)
+TEST(TestReport, BuilderSectionIgnoresTheSettings)
 {
     const std::vector<std::string> expected = splitLines(golden("selftest_builders.txt"));
     ASSERT_EQ(expected.size(), builderLines);
@@ -41,14 +40,13 @@ TEST_F(SelfTestReport, BuilderSectionIgnoresTheSettings)
     };
     for (const TMenuSettings &settings : cases) {
         SCOPED_TRACE(testing::Message() << "MenuTop " << settings.MenuTop);
-        MenuSettings = settings;
-        const std::vector<std::string> lines = splitLines(selfTestReport());
+        const std::vector<std::string> lines = splitLines(selfTestReport(settings, MenuContent));
         ASSERT_GT(lines.size(), builderLines);
         EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + builderLines), expected);
     }
 }
 
-TEST_F(SelfTestReport, GeneratorSectionFollowsTheSettings)
+TEST(TestReport, GeneratorSectionFollowsTheSettings)
 {
     const struct {
         TMenuSettings settings;
@@ -62,8 +60,7 @@ TEST_F(SelfTestReport, GeneratorSectionFollowsTheSettings)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "MenuTop " << c.settings.MenuTop);
-        MenuSettings = c.settings;
-        const std::string report = selfTestReport();
+        const std::string report = selfTestReport(c.settings, MenuContent);
         EXPECT_NE(report.find("<DIV id=\"mcont0-3\" class=\"mcont1style\" style=\"top:" + std::string(c.itemTop)
                               + "px\">"),
                   std::string::npos);
@@ -76,7 +73,7 @@ TEST_F(SelfTestReport, GeneratorSectionFollowsTheSettings)
     }
 }
 
-TEST_F(SelfTestReport, LabelsSeparatorsAndEmptyLinesInOrder)
+TEST(TestReport, LabelsSeparatorsAndEmptyLinesInOrder)
 {
     // "*" stands for one line of a callee's output; "" for the empty line
     // left by an output that ends in a line break of its own.
@@ -145,7 +142,7 @@ TEST_F(SelfTestReport, LabelsSeparatorsAndEmptyLinesInOrder)
         "*",
         "",
     };
-    const std::string report = selfTestReport();
+    const std::string report = selfTestReport(TMenuSettings{}, MenuContent);
     ASSERT_TRUE(report.ends_with("\n"));
     const std::vector<std::string> lines = splitLines(report);
     ASSERT_EQ(lines.size(), skeleton.size()) << report;

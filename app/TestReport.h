@@ -1,10 +1,15 @@
 #pragma once
 
+#include "model/MenuSettings.h"
+#include "model/MenuTree.h"
+
 #include <string>
 
 namespace telvo {
 
 /// The Test command's report: sample output of every tag builder and layer generator, each under its label line.
+[[nodiscard]] std::string selfTestReport(const TMenuSettings &settings, const TMenuContent &content);
+/// The same with the process-wide MenuSettings and MenuContent.
 [[nodiscard]] std::string selfTestReport();
 
 } // namespace telvo

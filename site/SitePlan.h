@@ -1,12 +1,14 @@
 #pragma once
 
+#include "model/MenuSettings.h"
+#include "model/MenuTree.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The pages of the site as the menu links to them, and the preview page that
-// shows the menu with placeholder pictures.
+// The pages of the site as the menu links to them.
 namespace telvo {
 
 /// A place in the menu tree, 1-based: main item, sub item and sub2 link, 0 where a level is not used.
@@ -43,8 +45,8 @@ struct SitePlan {
     std::vector<RepeatedLink> repeats;
 };
 
-/// Every filled link target of the compiled menu, in the order the BODY text writes the layers.
-[[nodiscard]] std::vector<MenuLink> menuLinks();
+/// Every filled link target of the menu, in the order the BODY text writes the layers.
+[[nodiscard]] std::vector<MenuLink> menuLinks(const TMenuContent &content);
 
 /// The pages behind these links: script calls are skipped, a page takes the first place that links to it.
 [[nodiscard]] SitePlan planSitePages(const std::vector<MenuLink> &links);
@@ -55,22 +57,7 @@ struct SitePlan {
 /// How messages name a place: "main item 7", "sub item 3.4" or "sub2 link 3.3.2".
 [[nodiscard]] std::string describePlace(const MenuPlace &place);
 
-/// A whole HTML page declaring this charset, with the HEAD and the BODY text of the current settings.
-[[nodiscard]] std::string previewPage(std::string_view charset);
-
-/// The three pictures of a menu item: normal, pointer over, open or active.
-enum class PictureState { Closed, Over, Open };
-
-/// One picture that the BODY text or the script asks for: path relative to the page, size, label and state.
-struct PreviewPicture {
-    std::string path;
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    std::string label;
-    PictureState state = PictureState::Closed;
-};
-
-/// Every picture of every main item and sub item in its three states, at the size of the current settings.
-[[nodiscard]] std::vector<PreviewPicture> previewPictures();
+/// The settings with the active path of a place; every other setting as given.
+[[nodiscard]] TMenuSettings withActivePath(TMenuSettings settings, const MenuPlace &place);
 
 } // namespace telvo

@@ -1,7 +1,8 @@
-#include "app/SelfTest.h"
+#include "app/TestReport.h"
 
 #include "html/TagBuilders.h"
 #include "menu/LayerGenerators.h"
+#include "model/MenuContent.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -50,7 +51,7 @@ std::int32_t flag(bool value)
 
 } // namespace
 
-std::string selfTestReport()
+std::string selfTestReport(const TMenuSettings &settings, const TMenuContent &content)
 {
     std::string report;
 
@@ -69,27 +70,32 @@ std::string selfTestReport()
     for (bool active : {false, true})
         for (bool hasSubItems : {false, true})
             addGeneratorTest(report, "GenItem", {3, flag(hasSubItems), flag(active)},
-                             GenItem(3, hasSubItems, active));
+                             GenItem(settings, content, 3, hasSubItems, active));
     report += singleSeparator;
 
     for (bool active : {false, true})
         for (bool hasSub2Block : {false, true})
             addGeneratorTest(report, "GenSubItem", {3, 1, flag(hasSub2Block), flag(active)},
-                             GenSubItem(3, 1, hasSub2Block, active));
+                             GenSubItem(settings, content, 3, 1, hasSub2Block, active));
     report += singleSeparator;
 
     for (bool marked : {false, true})
         for (bool active : {false, true})
             addGeneratorTest(report, "GenSub2SubItem", {3, 1, 1, flag(marked), flag(active)},
-                             GenSub2SubItem(3, 1, 1, marked, active));
+                             GenSub2SubItem(settings, content, 3, 1, 1, marked, active));
     report += singleSeparator;
 
     for (bool blockActive : {false, true})
-        addGeneratorTest(report, "GenSub2Item", {3, 1, 1, flag(blockActive)}, GenSub2Item(3, 1, 1, blockActive));
+        addGeneratorTest(report, "GenSub2Item", {3, 1, 1, flag(blockActive)}, GenSub2Item(settings, content, 3, 1, 1, blockActive));
     report += singleSeparator;
 
-    addGeneratorTest(report, "GenSub2Item", {6, 5, 3, 1}, GenSub2Item(6, 5, 3, true));
+    addGeneratorTest(report, "GenSub2Item", {6, 5, 3, 1}, GenSub2Item(settings, content, 6, 5, 3, true));
     return report;
+}
+
+std::string selfTestReport()
+{
+    return selfTestReport(MenuSettings, MenuContent);
 }
 
 } // namespace telvo

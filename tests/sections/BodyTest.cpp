@@ -1,7 +1,6 @@
 #include "TestSupport.h"
 
 #include "model/MenuContent.h"
-#include "model/MenuSettings.h"
 #include "sections/Body.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +16,6 @@ namespace telvo {
 namespace {
 
 using test::splitLines;
-
-class Body : public test::SettingsTest {};
 
 const std::string bodyTagStart =
     "<BODY leftmargin=\"0\" topmargin=\"0\" marginwidth=\"0\" marginheight=\"0\" bgcolor=\"#FFFFFF\"";
@@ -84,9 +81,10 @@ std::vector<std::string> activeNames(const std::string &body)
     return names;
 }
 
-TEST_F(Body, PiecesInTreeOrderAndNavigationLast)
+TEST(Body, PiecesInTreeOrderAndNavigationLast)
 {
-    const std::string body = GenBody();
+    TMenuSettings s;
+    const std::string body = GenBody(s, MenuContent);
     const std::vector<std::string> lines = splitLines(body);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], bodyTagStart + ">");
@@ -123,19 +121,20 @@ TEST_F(Body, PiecesInTreeOrderAndNavigationLast)
     EXPECT_EQ(body.find("</body>"), std::string::npos);
 }
 
-TEST_F(Body, ItemsUnfoldWhereTheyHaveSomethingToShow)
+TEST(Body, ItemsUnfoldWhereTheyHaveSomethingToShow)
 {
+    TMenuSettings s;
     for (const std::int32_t activeItem : {0, 7}) {
         SCOPED_TRACE(testing::Message() << "ActiveItem " << activeItem);
-        MenuSettings.ActiveItem = activeItem;
-        const std::vector<std::string> lines = splitLines(GenBody());
+        s.ActiveItem = activeItem;
+        const std::vector<std::string> lines = splitLines(GenBody(s, MenuContent));
         for (std::int32_t i = 1; i <= 6; ++i) {
             const std::string item = layerLine(lines, std::to_string(i));
             EXPECT_NE(item.find("<A href=\"\" onClick=\"toggleitem(" + std::to_string(i) + ");"), std::string::npos)
                 << item;
         }
         const std::string seven = layerLine(lines, "7");
-        EXPECT_NE(seven.find("<A href=\"" + std::string(MenuContent::ItemUrl(7)) + "\" onMouseOver="), std::string::npos)
+        EXPECT_NE(seven.find("<A href=\"" + std::string(MenuContent.ItemUrl(7)) + "\" onMouseOver="), std::string::npos)
             << seven;
         EXPECT_EQ(seven.find("onClick"), std::string::npos) << seven;
         EXPECT_NE(seven.find(activeItem == 7 ? "m0-7-op.gif" : "m0-7-cl.gif"), std::string::npos) << seven;
@@ -145,14 +144,15 @@ TEST_F(Body, ItemsUnfoldWhereTheyHaveSomethingToShow)
                 const std::string sub = layerLine(lines, std::to_string(i) + "." + std::to_string(j));
                 const std::string link = blockOf(i, j)
                     ? "<A href=\"\" onClick=\"togglesubitem(" + std::to_string(j) + ");"
-                    : "<A href=\"" + std::string(MenuContent::SubItemUrl(i, j)) + "\" onMouseOver=";
+                    : "<A href=\"" + std::string(MenuContent.SubItemUrl(i, j)) + "\" onMouseOver=";
                 EXPECT_NE(sub.find(link), std::string::npos) << sub;
             }
     }
 }
 
-TEST_F(Body, OpeningTagAndActiveLayersFollowTheActivePath)
+TEST(Body, OpeningTagAndActiveLayersFollowTheActivePath)
 {
+    TMenuSettings s;
     const struct {
         std::int32_t item, subItem, sub2Item;
         const char *menuinit; // nullptr: no onload call
@@ -175,27 +175,28 @@ TEST_F(Body, OpeningTagAndActiveLayersFollowTheActivePath)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "active path " << c.item << ", " << c.subItem << ", " << c.sub2Item);
-        MenuSettings.ActiveItem = c.item;
-        MenuSettings.ActiveSubItem = c.subItem;
-        MenuSettings.ActiveSub2Item = c.sub2Item;
-        const std::string body = GenBody();
+        s.ActiveItem = c.item;
+        s.ActiveSubItem = c.subItem;
+        s.ActiveSub2Item = c.sub2Item;
+        const std::string body = GenBody(s, MenuContent);
         const std::string tag = c.menuinit ? bodyTagStart + " onload=menuinit(" + c.menuinit + ")>" : bodyTagStart + ">";
         EXPECT_EQ(splitLines(body).front(), tag);
         EXPECT_EQ(activeNames(body), c.active);
     }
 }
 
-TEST_F(Body, ActiveLinkIsPlainTextWhateverSub3Active)
+TEST(Body, ActiveLinkIsPlainTextWhateverSub3Active)
 {
+    TMenuSettings s;
     const std::string expected =
-        "<!--3.3.2 ACTIVE--><TR><TD  class=\"sub2\">" + std::string(MenuContent::Sub2ItemTitle(3, 3, 2)) + "</TD></TR>";
+        "<!--3.3.2 ACTIVE--><TR><TD  class=\"sub2\">" + std::string(MenuContent.Sub2ItemTitle(3, 3, 2)) + "</TD></TR>";
     for (const bool sub3Active : {false, true}) {
         SCOPED_TRACE(testing::Message() << "Sub3Active " << sub3Active);
-        MenuSettings.ActiveItem = 3;
-        MenuSettings.ActiveSubItem = 3;
-        MenuSettings.ActiveSub2Item = 2;
-        MenuSettings.Sub3Active = sub3Active;
-        EXPECT_EQ(layerLine(splitLines(GenBody()), "3.3.2"), expected);
+        s.ActiveItem = 3;
+        s.ActiveSubItem = 3;
+        s.ActiveSub2Item = 2;
+        s.Sub3Active = sub3Active;
+        EXPECT_EQ(layerLine(splitLines(GenBody(s, MenuContent)), "3.3.2"), expected);
     }
 }
 

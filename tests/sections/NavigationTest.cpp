@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 #include "Golden.h"
 
-#include "model/MenuSettings.h"
+#include "model/MenuContent.h"
 #include "sections/Navigation.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +17,6 @@ namespace {
 using test::golden;
 using test::splitLines;
 
-class Navigation : public test::SettingsTest {};
-
 // Lines of the site's own choosing are marked so in the golden text and checked by their form.
 constexpr const char *siteContent = "{site content}";
 
@@ -28,11 +26,12 @@ std::string topLine(const char *top)
         + "px; width: 200px; height: 160px\">";
 }
 
-TEST_F(Navigation, SixtyFourLinesOfFixedText)
+TEST(Navigation, SixtyFourLinesOfFixedText)
 {
+    TMenuSettings s;
     const std::vector<std::string> expected = splitLines(golden("navigation_default.txt"));
     ASSERT_EQ(expected.size(), 64U);
-    const std::string text = GenNavigation();
+    const std::string text = GenNavigation(s, MenuContent);
     EXPECT_TRUE(text.ends_with("<!--end of navigation-->\n"));
     const std::vector<std::string> lines = splitLines(text);
     ASSERT_EQ(lines.size(), 64U) << text;
@@ -43,8 +42,9 @@ TEST_F(Navigation, SixtyFourLinesOfFixedText)
     }
 }
 
-TEST_F(Navigation, TopFollowsTheMenuAboveIt)
+TEST(Navigation, TopFollowsTheMenuAboveIt)
 {
+    TMenuSettings s;
     const struct {
         TMenuSettings settings;
         const char *top;
@@ -56,39 +56,42 @@ TEST_F(Navigation, TopFollowsTheMenuAboveIt)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "top " << c.top);
-        MenuSettings = c.settings;
-        const std::vector<std::string> lines = splitLines(GenNavigation());
+        s = c.settings;
+        const std::vector<std::string> lines = splitLines(GenNavigation(s, MenuContent));
         ASSERT_EQ(lines.size(), 64U);
         EXPECT_EQ(lines[1], topLine(c.top));
     }
 }
 
-TEST_F(Navigation, OtherSettingsLeaveTheTextAlone)
+TEST(Navigation, OtherSettingsLeaveTheTextAlone)
 {
-    const std::string defaults = GenNavigation();
+    TMenuSettings s;
+    const std::string defaults = GenNavigation(s, MenuContent);
     const TMenuSettings cases[] = {
         {.ItemsLeft = 1, .SubItemsLeft = 1000, .Sub2ItemsLeft = 500},
         {.SubItemHeight = 120, .SubItemSpacing = 0, .Sub2ItemSpacing = 6},
         {.ActiveItem = 3, .ActiveSubItem = 3, .ActiveSub2Item = 2, .Sub3Active = true},
     };
     for (const TMenuSettings &settings : cases) {
-        MenuSettings = settings;
-        EXPECT_EQ(GenNavigation(), defaults);
+        s = settings;
+        EXPECT_EQ(GenNavigation(s, MenuContent), defaults);
     }
 }
 
-TEST_F(Navigation, PasswordFieldShowsOnePlaceholderWordThreeTimes)
+TEST(Navigation, PasswordFieldShowsOnePlaceholderWordThreeTimes)
 {
-    const std::vector<std::string> lines = splitLines(GenNavigation());
+    TMenuSettings s;
+    const std::vector<std::string> lines = splitLines(GenNavigation(s, MenuContent));
     ASSERT_EQ(lines.size(), 64U);
     const std::regex password(
         R"re(^ <input type="password" name="pasw" size="10" value="([a-z]{5})" onFocus="if \(this\.value=='\1'\)\{this\.value=''\}" onBlur="if  \(this\.value==''\)\{this\.value='\1'\}" class="navigform">$)re");
     EXPECT_TRUE(std::regex_match(lines[15], password)) << lines[15];
 }
 
-TEST_F(Navigation, QuickJumpListsEightPagesAndTwoScripts)
+TEST(Navigation, QuickJumpListsEightPagesAndTwoScripts)
 {
-    const std::vector<std::string> lines = splitLines(GenNavigation());
+    TMenuSettings s;
+    const std::vector<std::string> lines = splitLines(GenNavigation(s, MenuContent));
     ASSERT_EQ(lines.size(), 64U);
     const std::regex option(R"re(^<option value="([a-z0-9_-]+_u\.(html|php))">([^<>"]+)</option>$)re");
     int html = 0;
@@ -107,9 +110,10 @@ TEST_F(Navigation, QuickJumpListsEightPagesAndTwoScripts)
     EXPECT_EQ(php, 2);
 }
 
-TEST_F(Navigation, TwoPartnerBannersSideBySide)
+TEST(Navigation, TwoPartnerBannersSideBySide)
 {
-    const std::vector<std::string> lines = splitLines(GenNavigation());
+    TMenuSettings s;
+    const std::vector<std::string> lines = splitLines(GenNavigation(s, MenuContent));
     ASSERT_EQ(lines.size(), 64U);
     const std::string address = R"re((http://[a-z0-9.-]+\.example/))re";
     const std::string image = R"re((img/[a-z0-9_-]+\.gif))re";

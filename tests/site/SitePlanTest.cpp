@@ -1,59 +1,64 @@
-#include "OutputSupport.h"
-#include "TestSupport.h"
-
 #include "model/MenuContent.h"
-#include "sections/SitePages.h"
+#include "site/SitePlan.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using telvo::MenuLink;
 using telvo::MenuPlace;
-using telvo::PictureState;
 
-// The sub items that link to a page, and the sub2 blocks with their number of links.
-const std::map<int, std::set<int>> subItemsWithPages{
-    {1, {1, 2, 3, 4}}, {2, {1, 2, 3, 4, 6, 7}},       {3, {1, 2, 4, 6, 7, 9, 10, 11}}, {4, {3, 4, 5, 6, 8}},
-    {5, {2}},          {6, {1, 2, 3, 4, 5, 6, 7, 8}},
-};
-const std::map<std::pair<int, int>, int> sub2Blocks{
-    {{2, 5}, 3}, {{3, 3}, 4}, {{3, 5}, 2}, {{3, 8}, 2},  {{4, 1}, 12},
-    {{4, 2}, 4}, {{4, 7}, 2}, {{5, 1}, 2}, {{6, 9}, 10},
-};
+/// The link target that the menu holds at a place, "" where it holds none.
+std::string targetAt(const telvo::TMenuContent &content, const MenuPlace &place)
+{
+    if (place.sub2Item != 0)
+        return std::string(content.Sub2ItemUrl(place.item, place.subItem, place.sub2Item));
+    if (place.subItem != 0)
+        return std::string(content.SubItemUrl(place.item, place.subItem));
+    return std::string(content.ItemUrl(place.item));
+}
 
 TEST(MenuLinks, EveryFilledLinkCellInTheOrderOfTheBodyText)
 {
-    std::vector<MenuPlace> expected;
-    for (int i = 1; i <= 7; ++i) {
-        if (i == 7)
-            expected.push_back({7, 0, 0});
-        for (int j = 1; j <= 16; ++j) {
-            if (subItemsWithPages.contains(i) && subItemsWithPages.at(i).contains(j))
-                expected.push_back({i, j, 0});
-            if (const auto block = sub2Blocks.find({i, j}); block != sub2Blocks.end()) {
-                for (int k = 1; k <= block->second; ++k)
-                    expected.push_back({i, j, k});
-            }
-        }
-    }
+    // A small tree: a main item with a page, one with a page-less sub item over a block, and a sub item with a page.
+    telvo::TMenuContent content;
+    content.items = {
+        {10, "first_u.html", "Перший", {}},
+        {20, "", "Другий", {
+            {30, "", "Блок", 24, {{"a_u.html", "A"}, {"javascript:go()", "Б"}}},
+            {40, "b_u.html", "Сторінка", 0, {}},
+        }},
+    };
+    const std::vector<std::pair<MenuPlace, std::string>> expected{
+        {{1, 0, 0}, "first_u.html"}, {{2, 1, 1}, "a_u.html"}, {{2, 1, 2}, "javascript:go()"}, {{2, 2, 0}, "b_u.html"}};
+    std::vector<std::pair<MenuPlace, std::string>> links;
+    for (const MenuLink &link : telvo::menuLinks(content))
+        links.emplace_back(link.place, link.target);
+    EXPECT_EQ(links, expected);
+    EXPECT_TRUE(telvo::menuLinks(telvo::TMenuContent{}).empty());
+}
 
-    const std::vector<MenuLink> links = telvo::menuLinks();
-    std::vector<MenuPlace> places;
-    std::set<std::string> targets;
-    for (const MenuLink &link : links) {
-        places.push_back(link.place);
-        targets.insert(link.target);
-        EXPECT_EQ(link.target, telvo::test::targetAt(link.place));
+TEST(MenuLinks, TheCompiledMenuGivesEveryFilledCellOnce)
+{
+    const telvo::TMenuContent &content = telvo::MenuContent;
+    std::size_t cells = 0;
+    for (std::int32_t i = 1; i <= content.MainItemCount(); ++i) {
+        cells += content.ItemUrl(i).empty() ? 0 : 1;
+        for (std::int32_t j = 1; j <= content.SubItemCount(i); ++j)
+            cells += (content.SubItemUrl(i, j).empty() ? 0U : 1U) + static_cast<std::size_t>(content.Sub2ItemCount(i, j));
     }
-    EXPECT_EQ(places.size(), 74U);
-    EXPECT_EQ(places, expected);
-    EXPECT_EQ(targets.size(), 66U);
+    const std::vector<MenuLink> links = telvo::menuLinks(content);
+    EXPECT_EQ(links.size(), cells);
+    for (const MenuLink &link : links)
+        EXPECT_EQ(link.target, targetAt(content, link.place));
 }
 
 TEST(PlanSitePages, OnePagePerNameAtItsFirstPlaceWithoutScriptCalls)
@@ -88,17 +93,20 @@ TEST(PlanSitePages, OnePagePerNameAtItsFirstPlaceWithoutScriptCalls)
 
 TEST(PlanSitePages, TheCompiledMenuGivesEveryPageOnce)
 {
-    const telvo::SitePlan plan = telvo::planSitePages(telvo::menuLinks());
+    const std::vector<MenuLink> links = telvo::menuLinks(telvo::MenuContent);
+    const telvo::SitePlan plan = telvo::planSitePages(links);
     std::set<std::string> names;
     for (const auto &page : plan.pages) {
         EXPECT_TRUE(names.insert(page.name).second) << page.name;
         EXPECT_FALSE(page.name.starts_with("javascript:")) << page.name;
-        EXPECT_EQ(telvo::test::targetAt(page.activePath), page.name);
+        EXPECT_EQ(targetAt(telvo::MenuContent, page.activePath), page.name);
     }
-    // 74 link cells, four of them script calls: every further cell of a page is one repeat.
-    EXPECT_EQ(plan.pages.size() + plan.repeats.size(), 70U);
+    // Every cell that is not a script call is a page or one repeat of it.
+    const auto scriptCalls = std::ranges::count_if(links, [](const MenuLink &l) { return telvo::isScriptCall(l.target); });
+    EXPECT_GT(scriptCalls, 0);
+    EXPECT_EQ(plan.pages.size() + plan.repeats.size(), links.size() - static_cast<std::size_t>(scriptCalls));
     for (const auto &repeat : plan.repeats) {
-        EXPECT_EQ(telvo::test::targetAt(repeat.again), repeat.name);
+        EXPECT_EQ(targetAt(telvo::MenuContent, repeat.again), repeat.name);
         EXPECT_LT(std::tie(repeat.first.item, repeat.first.subItem, repeat.first.sub2Item),
                   std::tie(repeat.again.item, repeat.again.subItem, repeat.again.sub2Item))
             << repeat.name;
@@ -148,41 +156,17 @@ TEST(DescribePlace, NamesTheLevelAndThePositionAsThePageCommentsDo)
         EXPECT_EQ(telvo::describePlace(place), text);
 }
 
-using PreviewPictures = telvo::test::SettingsTest;
-
-TEST_F(PreviewPictures, ThreeStatesOfEveryItemAtTheImageSizeOfTheLayers)
+TEST(WithActivePath, SetsThePathAndKeepsEveryOtherSetting)
 {
-    telvo::MenuSettings.ItemHeight = 20;
-    telvo::MenuSettings.SubItemHeight = 30;
-    const auto pictures = telvo::previewPictures();
-    EXPECT_EQ(pictures.size(), 3U * (7 + 41));
-
-    struct Case {
-        std::string path;
-        std::int32_t width;
-        std::string label;
-        PictureState state;
-    };
-    const Case cases[] = {
-        {"img/menu_u/m0-1-cl.gif", 58, "1", PictureState::Closed},
-        {"img/menu_u/m0-3-ov.gif", 177, "3", PictureState::Over},
-        {"img/menu_u/m0-7-op.gif", 89, "7", PictureState::Open},
-        {"img/menu_u/m3-1-cl.gif", 36, "3-1", PictureState::Closed},
-        {"img/menu_u/m3-11-op.gif", 95, "3-11", PictureState::Open},
-        {"img/menu_u/m6-9-ov.gif", 63, "6-9", PictureState::Over},
-    };
-    for (const Case &c : cases) {
-        const auto found = std::ranges::find(pictures, c.path, &telvo::PreviewPicture::path);
-        ASSERT_NE(found, pictures.end()) << c.path;
-        EXPECT_EQ(found->width, c.width) << c.path;
-        // Sub item images have the main items' height, as their layers write it.
-        EXPECT_EQ(found->height, 20) << c.path;
-        EXPECT_EQ(found->label, c.label) << c.path;
-        EXPECT_EQ(found->state, c.state) << c.path;
-    }
-    std::set<std::string> paths;
-    for (const auto &picture : pictures)
-        EXPECT_TRUE(paths.insert(picture.path).second) << picture.path;
+    const telvo::TMenuSettings settings{.MenuTop = 7, .ActiveItem = 1, .ActiveSubItem = 2, .ActiveSub2Item = 3,
+                                        .Sub3Active = true, .EndItemSpacing = 50};
+    telvo::TMenuSettings expected = settings;
+    expected.ActiveItem = 4;
+    expected.ActiveSubItem = 1;
+    expected.ActiveSub2Item = 9;
+    EXPECT_EQ(telvo::withActivePath(settings, {4, 1, 9}), expected);
+    expected.ActiveItem = expected.ActiveSubItem = expected.ActiveSub2Item = 0;
+    EXPECT_EQ(telvo::withActivePath(settings, {}), expected);
 }
 
 } // namespace

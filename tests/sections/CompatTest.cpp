@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "model/MenuContent.h"
 #include "sections/Compat.h"
 
 #include <gtest/gtest.h>
@@ -9,26 +10,18 @@
 namespace {
 
 using telvo::GenCompat;
-using telvo::MenuSettings;
+using telvo::MenuContent;
+using telvo::TMenuSettings;
 
-using CompatTest = telvo::test::SettingsTest;
-
-std::size_t occurrences(const std::string &text, const std::string &piece)
+TEST(CompatTest, GivesBackTheMainItemRuleAtTheItemsLeftEdge)
 {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
-        ++count;
-    return count;
-}
-
-TEST_F(CompatTest, GivesBackTheMainItemRuleAtTheItemsLeftEdge)
-{
+    TMenuSettings s;
     std::string withoutNumber;
     for (const std::int32_t left : {1, 100, 1000}) {
-        MenuSettings.ItemsLeft = left;
-        const std::string text = GenCompat();
+        s.ItemsLeft = left;
+        const std::string text = GenCompat(s, MenuContent);
         const std::string rule = "DIV.mcont1style{position:absolute;left:" + std::to_string(left) + "px;}";
-        EXPECT_EQ(occurrences(text, rule), 1U) << left;
+        EXPECT_EQ(telvo::test::countOf(text, rule), 1U) << left;
         // Apart from the rule's number, the text is the same for every left edge.
         std::string rest = text;
         rest.replace(rest.find(rule), rule.size(), "RULE");
@@ -38,9 +31,10 @@ TEST_F(CompatTest, GivesBackTheMainItemRuleAtTheItemsLeftEdge)
     }
 }
 
-TEST_F(CompatTest, TestsForCurrentBrowsersAndReadsNoOtherSetting)
+TEST(CompatTest, TestsForCurrentBrowsersAndReadsNoOtherSetting)
 {
-    const std::string before = GenCompat();
+    TMenuSettings s;
+    const std::string before = GenCompat(s, MenuContent);
     EXPECT_NE(before.find("if(document.getElementById&&navigator.appVersion.indexOf(\"MSIE\")==-1){"),
               std::string::npos);
     EXPECT_NE(before.find("bw.ie5=1;bw.ie4=0;bw.ns4=0;bw.ns5=0"), std::string::npos);
@@ -48,14 +42,14 @@ TEST_F(CompatTest, TestsForCurrentBrowsersAndReadsNoOtherSetting)
     EXPECT_TRUE(before.ends_with("\n"));
     EXPECT_TRUE(std::ranges::all_of(before, [](char c) { return c > 0 && c != '\r'; })) << "plain ASCII lines";
 
-    MenuSettings.MenuTop = 0;
-    MenuSettings.SubItemsLeft = 7;
-    MenuSettings.Sub2ItemsLeft = 9;
-    MenuSettings.ItemHeight = 120;
-    MenuSettings.ActiveItem = 3;
-    MenuSettings.ActiveSubItem = 3;
-    MenuSettings.Sub3Active = true;
-    EXPECT_EQ(GenCompat(), before);
+    s.MenuTop = 0;
+    s.SubItemsLeft = 7;
+    s.Sub2ItemsLeft = 9;
+    s.ItemHeight = 120;
+    s.ActiveItem = 3;
+    s.ActiveSubItem = 3;
+    s.Sub3Active = true;
+    EXPECT_EQ(GenCompat(s, MenuContent), before);
 }
 
 } // namespace

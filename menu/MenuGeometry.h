@@ -1,0 +1,100 @@
+#pragma once
+
+#include "model/MenuSettings.h"
+#include "model/MenuTree.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Where the layers of the menu stand and what their pictures are called: the
+// one home of these facts for the layers, the navigation block, the script,
+// the site and the preview. Every sum is taken in 64 bits, so no setting can
+// overflow it.
+namespace telvo {
+
+/// The three pictures of a menu item: normal, pointer over, open or active.
+enum class PictureState { Closed, Over, Open };
+
+} // namespace telvo
+
+namespace telvo::geometry {
+
+/// Distance from the top of one main item to the top of the next.
+[[nodiscard]] constexpr std::int64_t mainItemPitch(const TMenuSettings &s)
+{
+    return std::int64_t{s.ItemHeight} + s.ItemSpacing;
+}
+
+/// Distance from the top of one sub item to the top of the next.
+[[nodiscard]] constexpr std::int64_t subItemPitch(const TMenuSettings &s)
+{
+    return std::int64_t{s.SubItemHeight} + s.SubItemSpacing;
+}
+
+/// Top of main item n with every item closed.
+[[nodiscard]] constexpr std::int64_t mainItemTop(const TMenuSettings &s, std::int32_t n)
+{
+    return s.MenuTop + (std::int64_t{n} - 1) * mainItemPitch(s);
+}
+
+/// Top of sub item m of main item n: below the main item, as the open item shows it.
+[[nodiscard]] constexpr std::int64_t subItemTop(const TMenuSettings &s, std::int32_t n, std::int32_t m)
+{
+    return s.MenuTop + std::int64_t{n} * mainItemPitch(s) + (std::int64_t{m} - 1) * subItemPitch(s);
+}
+
+/// Top of the sub2 block of sub item (i, j): where the next sub item would stand.
+[[nodiscard]] constexpr std::int64_t sub2BlockTop(const TMenuSettings &s, std::int32_t i, std::int32_t j)
+{
+    return s.MenuTop + std::int64_t{i} * mainItemPitch(s) + std::int64_t{j} * subItemPitch(s);
+}
+
+/// Top of the navigation block, below the last main item.
+[[nodiscard]] inline std::int64_t navigationTop(const TMenuSettings &s, const TMenuContent &content)
+{
+    return s.MenuTop + std::int64_t{s.EndItemSpacing} + std::int64_t{content.MainItemCount()} * mainItemPitch(s);
+}
+
+/// Height that opening main item i adds below it: its sub items and two sub item gaps beyond their pitch.
+[[nodiscard]] inline std::int64_t openItemHeight(const TMenuSettings &s, const TMenuContent &content, std::int32_t i)
+{
+    const std::int32_t count = content.SubItemCount(i);
+    return count >= 1 ? std::int64_t{count} * subItemPitch(s) + 2 * std::int64_t{s.SubItemSpacing} : 0;
+}
+
+/// Height that opening the sub2 block of sub item (i, j) adds: the block and, where it has links, the sub2 gap.
+[[nodiscard]] inline std::int64_t openBlockHeight(const TMenuSettings &s, const TMenuContent &content, std::int32_t i,
+                                                  std::int32_t j)
+{
+    const std::int64_t height = content.Sub2BlockHeight(i, j);
+    return content.Sub2ItemCount(i, j) != 0 ? height + s.Sub2ItemSpacing : height;
+}
+
+/// The end of a picture's file name in a state.
+[[nodiscard]] constexpr std::string_view pictureSuffix(PictureState state)
+{
+    switch (state) {
+    case PictureState::Over:
+        return "-ov.gif";
+    case PictureState::Open:
+        return "-op.gif";
+    case PictureState::Closed:
+        break;
+    }
+    return "-cl.gif";
+}
+
+/// How the page names the picture of a main item (subItem 0) or a sub item: "0-3", "3-1".
+[[nodiscard]] inline std::string pictureId(std::int32_t item, std::int32_t subItem)
+{
+    return subItem == 0 ? "0-" + std::to_string(item) : std::to_string(item) + "-" + std::to_string(subItem);
+}
+
+/// File name of that picture in a state: "m0-3-cl.gif", "m3-1-op.gif".
+[[nodiscard]] inline std::string pictureName(std::int32_t item, std::int32_t subItem, PictureState state)
+{
+    return "m" + pictureId(item, subItem) + std::string(pictureSuffix(state));
+}
+
+} // namespace telvo::geometry

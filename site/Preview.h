@@ -1,0 +1,31 @@
+#pragma once
+
+#include "menu/MenuGeometry.h"
+#include "model/MenuSettings.h"
+#include "model/MenuTree.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The preview page that shows the menu with placeholder pictures.
+namespace telvo {
+
+/// A whole HTML page declaring this charset, with the HEAD and the BODY text of these settings.
+[[nodiscard]] std::string previewPage(const TMenuSettings &settings, const TMenuContent &content,
+                                      std::string_view charset);
+
+/// One picture that the BODY text or the script asks for: path relative to the page, size, label and state.
+struct PreviewPicture {
+    std::string path;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::string label;
+    PictureState state = PictureState::Closed;
+};
+
+/// Every picture of every main item and sub item in its three states, at the size of these settings.
+[[nodiscard]] std::vector<PreviewPicture> previewPictures(const TMenuSettings &settings, const TMenuContent &content);
+
+} // namespace telvo
