@@ -4,6 +4,7 @@
 // comparable across machines where absolute times do not.
 
 #include "app/TestReport.h"
+#include "model/MenuContent.h"
 #include "model/SettingFields.h"
 #include "sections/Body.h"
 #include "sections/Css.h"
@@ -23,7 +24,7 @@ namespace {
 
 void baselineCopy(benchmark::State &state)
 {
-    const std::string body = telvo::GenBody();
+    const std::string body = telvo::GenBody(telvo::startSettings(), telvo::MenuContent);
     for (auto _ : state) {
         std::string copy = body;
         benchmark::DoNotOptimize(copy.data());
@@ -32,16 +33,16 @@ void baselineCopy(benchmark::State &state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(body.size()));
 }
 
-template <std::string (*Generate)()>
+template <std::string (*Generate)(const telvo::TMenuSettings &, const telvo::TMenuContent &)>
 void generator(benchmark::State &state)
 {
-    telvo::MenuSettings = telvo::startSettings();
-    telvo::MenuSettings.ActiveItem = 3;
-    telvo::MenuSettings.ActiveSubItem = 3;
-    telvo::MenuSettings.ActiveSub2Item = 2;
+    telvo::TMenuSettings settings = telvo::startSettings();
+    settings.ActiveItem = 3;
+    settings.ActiveSubItem = 3;
+    settings.ActiveSub2Item = 2;
     std::size_t bytes = 0;
     for (auto _ : state) {
-        std::string text = Generate();
+        std::string text = Generate(settings, telvo::MenuContent);
         bytes = text.size();
         benchmark::DoNotOptimize(text.data());
     }

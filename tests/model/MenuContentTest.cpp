@@ -334,6 +334,40 @@ TEST(MenuContent, EdgesOfTheTree)
     EXPECT_EQ(mc.Sub2BlockHeight(6, 9), 120);
 }
 
+TEST(MenuContent, EveryItemCarriesTheWordsOfItsPicture)
+{
+    EXPECT_EQ(mc.ItemLabel(1), "Компанія");
+    EXPECT_EQ(mc.ItemLabel(7), "Карта сайту");
+    EXPECT_EQ(mc.SubItemLabel(1, 1), "Про нас");
+    EXPECT_EQ(mc.SubItemLabel(2, 5), "Супровід");
+    for (std::int32_t i = 1; i <= mc.MainItemCount(); ++i) {
+        EXPECT_NE(mc.ItemLabel(i), "") << i;
+        EXPECT_EQ(mc.ItemLabel(i).find_first_of("<>&\""), std::string_view::npos) << i;
+        for (std::int32_t j = 1; j <= mc.SubItemCount(i); ++j) {
+            EXPECT_NE(mc.SubItemLabel(i, j), "") << i << "," << j;
+            EXPECT_EQ(mc.SubItemLabel(i, j).find_first_of("<>&\""), std::string_view::npos) << i << "," << j;
+        }
+        EXPECT_EQ(mc.SubItemLabel(i, mc.SubItemCount(i) + 1), "") << i;
+    }
+    EXPECT_EQ(mc.ItemLabel(mc.MainItemCount() + 1), "");
+}
+
+TEST(MenuContent, TheNavigationBlockOffersEightHtmlPagesTwoScriptPagesAndTwoBanners)
+{
+    const std::regex page{"[a-z0-9_-]+_u\\.(html|php)"};
+    std::map<std::string, int> kinds;
+    for (const telvo::TQuickJump &jump : mc.quickJumps) {
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(jump.page, match, page)) << jump.page;
+        ++kinds[match[1]];
+        EXPECT_NE(jump.title, "") << jump.page;
+    }
+    EXPECT_EQ(kinds, (std::map<std::string, int>{{"html", 8}, {"php", 2}}));
+    EXPECT_NE(mc.banners[0], mc.banners[1]);
+    for (const telvo::TBanner &banner : mc.banners)
+        EXPECT_TRUE(banner.address.ends_with(".example/")) << banner.address;
+}
+
 TEST(MenuContent, LookupsOutsideTheTablesGiveNothing)
 {
     constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <regex>
 #include <string>
@@ -20,34 +19,29 @@ using test::splitLines;
 const std::string bodyTagStart =
     "<BODY leftmargin=\"0\" topmargin=\"0\" marginwidth=\"0\" marginheight=\"0\" bgcolor=\"#FFFFFF\"";
 
-// The compiled menu: sub items per main item, and the sub items with a block of links.
-constexpr std::array<std::int32_t, 7> subItemCounts{4, 7, 11, 8, 2, 9, 0};
-struct Block {
-    std::int32_t item, subItem, links;
-};
-constexpr std::array<Block, 9> blocks{{
-    {2, 5, 3}, {3, 3, 4}, {3, 5, 2}, {3, 8, 2}, {4, 1, 12}, {4, 2, 4}, {4, 7, 2}, {5, 1, 2}, {6, 9, 10},
-}};
-
-const Block *blockOf(std::int32_t i, std::int32_t j)
+std::int32_t subItemCount(std::int32_t i)
 {
-    const auto found =
-        std::find_if(blocks.begin(), blocks.end(), [&](const Block &b) { return b.item == i && b.subItem == j; });
-    return found == blocks.end() ? nullptr : &*found;
+    return MenuContent.SubItemCount(i);
+}
+
+// Number of links of the block under sub item (i, j), 0 without a block.
+std::int32_t blockLinks(std::int32_t i, std::int32_t j)
+{
+    return MenuContent.Sub2ItemCount(i, j);
 }
 
 // The comment names that open the layer lines, in tree order.
 std::vector<std::string> expectedLayerNames()
 {
     std::vector<std::string> names;
-    for (std::int32_t i = 1; i <= 7; ++i) {
+    for (std::int32_t i = 1; i <= MenuContent.MainItemCount(); ++i) {
         names.push_back(std::to_string(i));
-        for (std::int32_t j = 1; j <= subItemCounts[static_cast<std::size_t>(i - 1)]; ++j) {
+        for (std::int32_t j = 1; j <= subItemCount(i); ++j) {
             const std::string sub = std::to_string(i) + "." + std::to_string(j);
             names.push_back(sub);
-            if (const Block *block = blockOf(i, j)) {
+            if (blockLinks(i, j) > 0) {
                 names.push_back(sub + ".c");
-                for (std::int32_t k = 1; k <= block->links; ++k)
+                for (std::int32_t k = 1; k <= blockLinks(i, j); ++k)
                     names.push_back(sub + "." + std::to_string(k));
             }
         }
@@ -96,19 +90,27 @@ TEST(Body, PiecesInTreeOrderAndNavigationLast)
         names.push_back(leadingComment(*line));
     EXPECT_EQ(names, expectedLayerNames());
 
+    std::int32_t subItems = 0;
+    std::int32_t blocks = 0;
+    for (std::int32_t i = 1; i <= MenuContent.MainItemCount(); ++i) {
+        subItems += subItemCount(i);
+        for (std::int32_t j = 1; j <= subItemCount(i); ++j)
+            blocks += blockLinks(i, j) > 0 ? 1 : 0;
+    }
     const auto countNames = [&](auto pick) { return std::count_if(names.begin(), names.end(), pick); };
-    EXPECT_EQ(countNames([](const std::string &n) { return n.find('.') == std::string::npos; }), 7);
-    EXPECT_EQ(countNames([](const std::string &n) { return std::count(n.begin(), n.end(), '.') == 1; }), 41);
-    EXPECT_EQ(countNames([](const std::string &n) { return n.ends_with(".c"); }), 9);
+    EXPECT_EQ(countNames([](const std::string &n) { return n.find('.') == std::string::npos; }),
+              MenuContent.MainItemCount());
+    EXPECT_EQ(countNames([](const std::string &n) { return std::count(n.begin(), n.end(), '.') == 1; }), subItems);
+    EXPECT_EQ(countNames([](const std::string &n) { return n.ends_with(".c"); }), blocks);
 
-    for (std::int32_t i = 1; i <= 7; ++i) {
+    for (std::int32_t i = 1; i <= MenuContent.MainItemCount(); ++i) {
         const std::string n = std::to_string(i);
         EXPECT_TRUE(layerLine(lines, n).starts_with("<!--" + n + "--><DIV id=\"mcont0-" + n + "\""));
-        for (std::int32_t j = 1; j <= subItemCounts[static_cast<std::size_t>(i - 1)]; ++j) {
+        for (std::int32_t j = 1; j <= subItemCount(i); ++j) {
             const std::string m = std::to_string(j);
             EXPECT_TRUE(
                 layerLine(lines, n + "." + m).starts_with("<!--" + n + "." + m + "--><DIV id=\"mcont" + n + "-" + m + "\""));
-            if (blockOf(i, j)) {
+            if (blockLinks(i, j) > 0) {
                 EXPECT_TRUE(layerLine(lines, n + "." + m + ".c")
                                 .starts_with("<!--" + n + "." + m + ".c--><DIV id=\"mcont" + n + "-" + m + "-1\""));
             }
@@ -129,10 +131,12 @@ TEST(Body, ItemsUnfoldWhereTheyHaveSomethingToShow)
         s.ActiveItem = activeItem;
         const std::vector<std::string> lines = splitLines(GenBody(s, MenuContent));
         for (std::int32_t i = 1; i <= 6; ++i) {
+            ASSERT_GT(subItemCount(i), 0);
             const std::string item = layerLine(lines, std::to_string(i));
             EXPECT_NE(item.find("<A href=\"\" onClick=\"toggleitem(" + std::to_string(i) + ");"), std::string::npos)
                 << item;
         }
+        ASSERT_EQ(subItemCount(7), 0);
         const std::string seven = layerLine(lines, "7");
         EXPECT_NE(seven.find("<A href=\"" + std::string(MenuContent.ItemUrl(7)) + "\" onMouseOver="), std::string::npos)
             << seven;
@@ -140,9 +144,9 @@ TEST(Body, ItemsUnfoldWhereTheyHaveSomethingToShow)
         EXPECT_NE(seven.find(activeItem == 7 ? "m0-7-op.gif" : "m0-7-cl.gif"), std::string::npos) << seven;
 
         for (std::int32_t i = 1; i <= 6; ++i)
-            for (std::int32_t j = 1; j <= subItemCounts[static_cast<std::size_t>(i - 1)]; ++j) {
+            for (std::int32_t j = 1; j <= subItemCount(i); ++j) {
                 const std::string sub = layerLine(lines, std::to_string(i) + "." + std::to_string(j));
-                const std::string link = blockOf(i, j)
+                const std::string link = blockLinks(i, j) > 0
                     ? "<A href=\"\" onClick=\"togglesubitem(" + std::to_string(j) + ");"
                     : "<A href=\"" + std::string(MenuContent.SubItemUrl(i, j)) + "\" onMouseOver=";
                 EXPECT_NE(sub.find(link), std::string::npos) << sub;

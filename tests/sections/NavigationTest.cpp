@@ -128,5 +128,29 @@ TEST(Navigation, TwoPartnerBannersSideBySide)
     EXPECT_NE(match[2], match[5]);
 }
 
+TEST(Navigation, QuickJumpsAndBannersComeFromTheContent)
+{
+    TMenuContent content = MenuContent;
+    content.quickJumps[0] = {"first_u.html", "Перша"};
+    content.quickJumps[9] = {"last_u.php", "Остання"};
+    content.banners[0] = {"http://one.example/", "img/one.gif", "Один"};
+    content.banners[1] = {"http://two.example/", "img/two.gif", "Два"};
+    const std::vector<std::string> lines = splitLines(GenNavigation(TMenuSettings{}, content));
+    ASSERT_EQ(lines.size(), 64U);
+    EXPECT_EQ(lines[44], "<option value=\"first_u.html\">Перша</option>");
+    EXPECT_EQ(lines[53], "<option value=\"last_u.php\">Остання</option>");
+    EXPECT_EQ(lines[59], "<td align=\"left\" valign=\"top\"><a href=\"http://one.example/\" target=\"_blank\"><img "
+                         "src=\"img/one.gif\" height=\"40\" width=\"53\" name=\"\" alt=\"Один\" border=\"0\"></a><a "
+                         "href=\"http://two.example/\" target=\"_blank\"><img src=\"img/two.gif\" height=\"40\" "
+                         "width=\"102\" alt=\"Два\" border=\"0\"></a></td>");
+    // Every other line stays as the site has it.
+    const std::vector<std::string> site = splitLines(GenNavigation(TMenuSettings{}, MenuContent));
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        if (n != 44 && n != 53 && n != 59) {
+            EXPECT_EQ(lines[n], site[n]) << "line " << n + 1;
+        }
+    }
+}
+
 } // namespace
 } // namespace telvo
