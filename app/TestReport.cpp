@@ -86,7 +86,8 @@ std::string selfTestReport(const TMenuSettings &settings, const TMenuContent &co
     report += singleSeparator;
 
     for (bool blockActive : {false, true})
-        addGeneratorTest(report, "GenSub2Item", {3, 1, 1, flag(blockActive)}, GenSub2Item(settings, content, 3, 1, 1, blockActive));
+        addGeneratorTest(report, "GenSub2Item", {3, 1, 1, flag(blockActive)},
+                         GenSub2Item(settings, content, 3, 1, 1, blockActive));
     report += singleSeparator;
 
     addGeneratorTest(report, "GenSub2Item", {6, 5, 3, 1}, GenSub2Item(settings, content, 6, 5, 3, true));

@@ -159,15 +159,15 @@ constexpr std::array<Banner, 2> banners{{
 }};
 
 static_assert(mainItems.size() <= MaxMainItems, "the window's Item field reaches only so far");
-static_assert(mainItemsLinkExactlyWithoutSubItems(mainItems), "a main item has a page exactly when it has no sub items");
+static_assert(mainItemsLinkExactlyWithoutSubItems(mainItems), "a main item has a page exactly without sub items");
 static_assert(subItemsFilledFromTheStart(mainItems), "sub items fill positions 1 to their count, widths positive");
 static_assert(everyItemHasALabel(mainItems), "every main item and sub item has the words of its picture");
-static_assert(blocksSitUnderExistingSubItemsOnce(mainItems, sub2Blocks), "a sub2 block belongs to one existing sub item");
-static_assert(subItemsLinkExactlyWithoutBlock(mainItems, sub2Blocks), "a sub item has a page exactly when it has no sub2 block");
+static_assert(blocksSitUnderExistingSubItemsOnce(mainItems, sub2Blocks), "a block belongs to one existing sub item");
+static_assert(subItemsLinkExactlyWithoutBlock(mainItems, sub2Blocks), "a sub item has a page exactly without a block");
 static_assert(linksFilledFromTheStart(sub2Blocks), "a block's links and titles fill positions 1 to its count");
 static_assert(blockHeightsFollowTextLines(sub2Blocks), "a block's height is 12 pixels per title line");
 static_assert(titlesAreShort(sub2Blocks), "a title holds at most 39 characters");
-static_assert(targetsArePagesOrScriptCalls(mainItems, sub2Blocks), "a link target is a page of the site or a script call");
+static_assert(targetsArePagesOrScriptCalls(mainItems, sub2Blocks), "a link target is a page or a script call");
 static_assert(quickJumpsArePages(quickJumps), "the quick-jump list offers pages of the site");
 
 TSubItem subItemValue(std::int32_t i, std::int32_t j, const SubItem &sub)
@@ -198,7 +198,8 @@ TMenuContent compiledContent()
     for (std::size_t q = 0; q < quickJumps.size(); ++q)
         content.quickJumps[q] = {std::string(quickJumps[q].page), std::string(quickJumps[q].title)};
     for (std::size_t b = 0; b < banners.size(); ++b)
-        content.banners[b] = {std::string(banners[b].address), std::string(banners[b].image), std::string(banners[b].alt)};
+        content.banners[b] = {std::string(banners[b].address), std::string(banners[b].image),
+                              std::string(banners[b].alt)};
     return content;
 }
 

@@ -14,8 +14,8 @@ void addPictures(std::vector<PreviewPicture> &pictures, const TMenuSettings &set
 {
     const std::string label = subItem == 0 ? std::to_string(item) : geometry::pictureId(item, subItem);
     for (const PictureState state : pictureStates) {
-        pictures.push_back(
-            {content.ImagePath + geometry::pictureName(item, subItem, state), width, settings.ItemHeight, label, state});
+        const std::string path = content.ImagePath + geometry::pictureName(item, subItem, state);
+        pictures.push_back({path, width, settings.ItemHeight, label, state});
     }
 }
 

@@ -108,21 +108,23 @@ TEST(LayerGenerators, LayersArePlacedBySettingsAtTheCall)
         std::function<std::string(const Settings &)> layer;
         const char *top;
     } cases[] = {
-        {"main item 1 at MenuTop 0", {.MenuTop = 0}, [](const Settings &s) { return GenItem(s, MenuContent, 1, true, false); }, "0"},
-        {"main item 4, no item spacing", {.ItemHeight = 20, .ItemSpacing = 0}, [](const Settings &s) { return GenItem(s, MenuContent, 4, true, true); },
-         "160"},
+        {"main item 1 at MenuTop 0", {.MenuTop = 0},
+         [](const Settings &s) { return GenItem(s, MenuContent, 1, true, false); }, "0"},
+        {"main item 4, no item spacing", {.ItemHeight = 20, .ItemSpacing = 0},
+         [](const Settings &s) { return GenItem(s, MenuContent, 4, true, true); }, "160"},
         {"main item 7", {}, [](const Settings &s) { return GenItem(s, MenuContent, 7, false, false); }, "190"},
         {"main item 7, largest pitch", {.MenuTop = 1000, .ItemHeight = 120, .ItemSpacing = 6},
          [](const Settings &s) { return GenItem(s, MenuContent, 7, false, false); }, "1756"},
-        {"sub item (2, 5)", {}, [](const Settings &s) { return GenSubItem(s, MenuContent, 2, 5, true, false); }, "190"},
-        {"sub item (2, 5), sub item spacing 2", {.SubItemSpacing = 2}, [](const Settings &s) { return GenSubItem(s, MenuContent, 2, 5, true, true); },
-         "186"},
-        {"sub item (3, 2), sub item height 20", {.SubItemHeight = 20}, [](const Settings &s) { return GenSubItem(s, MenuContent, 3, 2, false, false); },
-         "168"},
+        {"sub item (2, 5)", {}, [](const Settings &s) { return GenSubItem(s, MenuContent, 2, 5, true, false); },
+         "190"},
+        {"sub item (2, 5), sub item spacing 2", {.SubItemSpacing = 2},
+         [](const Settings &s) { return GenSubItem(s, MenuContent, 2, 5, true, true); }, "186"},
+        {"sub item (3, 2), sub item height 20", {.SubItemHeight = 20},
+         [](const Settings &s) { return GenSubItem(s, MenuContent, 3, 2, false, false); }, "168"},
         {"block (2, 5)", {}, [](const Settings &s) { return GenSub2Item(s, MenuContent, 2, 5, 0, false); }, "205"},
         {"block (4, 1)", {}, [](const Settings &s) { return GenSub2Item(s, MenuContent, 4, 1, 0, true); }, "175"},
-        {"block (6, 9), sub item spacing 0", {.SubItemSpacing = 0}, [](const Settings &s) { return GenSub2Item(s, MenuContent, 6, 9, 0, false); },
-         "298"},
+        {"block (6, 9), sub item spacing 0", {.SubItemSpacing = 0},
+         [](const Settings &s) { return GenSub2Item(s, MenuContent, 6, 9, 0, false); }, "298"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,7 +142,8 @@ TEST(LayerGenerators, FirstSubItemStandsWhereTheNextMainItemIs)
     for (const TMenuSettings &s : cases) {
         for (std::int32_t n = 1; n <= 6; ++n) {
             SCOPED_TRACE(testing::Message() << "MenuTop " << s.MenuTop << ", main item " << n);
-            EXPECT_EQ(topOf(GenSubItem(s, MenuContent, n, 1, false, false)), topOf(GenItem(s, MenuContent, n + 1, false, false)));
+            EXPECT_EQ(topOf(GenSubItem(s, MenuContent, n, 1, false, false)),
+                      topOf(GenItem(s, MenuContent, n + 1, false, false)));
         }
     }
 }

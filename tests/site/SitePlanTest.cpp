@@ -53,7 +53,8 @@ TEST(MenuLinks, TheCompiledMenuGivesEveryFilledCellOnce)
     for (std::int32_t i = 1; i <= content.MainItemCount(); ++i) {
         cells += content.ItemUrl(i).empty() ? 0 : 1;
         for (std::int32_t j = 1; j <= content.SubItemCount(i); ++j)
-            cells += (content.SubItemUrl(i, j).empty() ? 0U : 1U) + static_cast<std::size_t>(content.Sub2ItemCount(i, j));
+            cells += (content.SubItemUrl(i, j).empty() ? 0U : 1U)
+                + static_cast<std::size_t>(content.Sub2ItemCount(i, j));
     }
     const std::vector<MenuLink> links = telvo::menuLinks(content);
     EXPECT_EQ(links.size(), cells);
@@ -102,7 +103,8 @@ TEST(PlanSitePages, TheCompiledMenuGivesEveryPageOnce)
         EXPECT_EQ(targetAt(telvo::MenuContent, page.activePath), page.name);
     }
     // Every cell that is not a script call is a page or one repeat of it.
-    const auto scriptCalls = std::ranges::count_if(links, [](const MenuLink &l) { return telvo::isScriptCall(l.target); });
+    const auto scriptCalls =
+        std::ranges::count_if(links, [](const MenuLink &l) { return telvo::isScriptCall(l.target); });
     EXPECT_GT(scriptCalls, 0);
     EXPECT_EQ(plan.pages.size() + plan.repeats.size(), links.size() - static_cast<std::size_t>(scriptCalls));
     for (const auto &repeat : plan.repeats) {
