@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Golden.h"
+#include "model/ContentChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -39,13 +40,10 @@ inline std::vector<std::string> splitLines(std::string_view text)
     return lines;
 }
 
-/// Number of non-overlapping occurrences of piece in text.
+/// Number of non-overlapping occurrences of piece in text, counted as the content checks count them.
 inline std::size_t countOf(std::string_view text, std::string_view piece)
 {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(piece); at != std::string_view::npos; at = text.find(piece, at + piece.size()))
-        ++count;
-    return count;
+    return static_cast<std::size_t>(compiled::occurrences(text, piece));
 }
 
 } // namespace telvo::test

@@ -68,11 +68,6 @@ bool matches(std::string_view text, const std::regex &pattern)
     return std::regex_match(text.begin(), text.end(), pattern);
 }
 
-std::size_t codePoints(std::string_view text)
-{
-    return static_cast<std::size_t>(
-        std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
-}
 
 using telvo::test::countOf;
 
@@ -227,7 +222,7 @@ TEST(MenuContent, LinkCellsHoldSixtySixDistinctTargets)
 TEST(MenuContent, TitlesHoldAtMostThirtyNineCharacters)
 {
     for (const auto &[where, title] : filledTitles())
-        EXPECT_LE(codePoints(title), 39U) << title;
+        EXPECT_LE(telvo::compiled::codePoints(title), 39) << title;
 }
 
 TEST(MenuContent, TitleMarkupStandsExactlyWhereTheMenuNeedsIt)
