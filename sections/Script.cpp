@@ -58,7 +58,6 @@ void appendArray(std::string &out, std::string_view head, std::int32_t count, Va
 
 std::string GenScript(const TMenuSettings &settings, const TMenuContent &content)
 {
-    const TMenuSettings &s = settings;
     const std::int32_t items = content.MainItemCount();
 
     std::string out;
@@ -68,19 +67,20 @@ std::string GenScript(const TMenuSettings &settings, const TMenuContent &content
     out += content.ImagePath;
     out += "\"\n";
 
-    appendArray(out, "itemsheight=", items, [&](std::int32_t) { return geometry::mainItemPitch(s); });
+    appendArray(out, "itemsheight=", items, [&](std::int32_t) { return geometry::mainItemPitch(settings); });
     appendArray(out, "subitems=", items, [&](std::int32_t i) { return content.SubItemCount(i); });
-    appendArray(out, "subitemsheight=", items, [&](std::int32_t i) { return geometry::openItemHeight(s, content, i); });
+    appendArray(out, "subitemsheight=", items,
+                [&](std::int32_t i) { return geometry::openItemHeight(settings, content, i); });
 
     out += "sub2itemsheight=new Array(mainitems)\n";
     for (std::int32_t i = 1; i <= items; ++i) {
         const std::string head = "sub2itemsheight[" + std::to_string(i - 1) + "]=";
         appendArray(out, head, content.SubItemCount(i),
-                    [&](std::int32_t j) { return geometry::openBlockHeight(s, content, i, j); });
+                    [&](std::int32_t j) { return geometry::openBlockHeight(settings, content, i, j); });
     }
 
-    out += "openeditem=" + std::to_string(s.ActiveItem) + ";openedsubitem=" + std::to_string(s.ActiveSubItem) +
-           ";openedsub2item=" + std::to_string(s.ActiveSub2Item) + "\n";
+    out += "openeditem=" + std::to_string(settings.ActiveItem) + ";openedsubitem="
+        + std::to_string(settings.ActiveSubItem) + ";openedsub2item=" + std::to_string(settings.ActiveSub2Item) + "\n";
     out += fixedFunctions;
     return out;
 }
