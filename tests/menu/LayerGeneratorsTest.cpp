@@ -231,25 +231,27 @@ TEST(LayerGenerators, Sub2BlockHoldsOneLinePerLink)
 {
     const TMenuSettings s;
     const struct {
-        std::int32_t i, j, links;
+        std::int32_t i, j;
         const char *top;
-    } cases[] = {{4, 1, 12, "175"}, {6, 9, 10, "325"}, {2, 5, 3, "205"}, {5, 1, 2, "190"}};
+    } cases[] = {{4, 1, "175"}, {6, 9, "325"}, {2, 5, "205"}, {5, 1, "190"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "block (" << c.i << ", " << c.j << ")");
+        const std::int32_t links = MenuContent.Sub2ItemCount(c.i, c.j);
+        ASSERT_GT(links, 0);
         const std::string name = std::to_string(c.i) + "." + std::to_string(c.j);
         const std::string block = GenSub2Item(s, MenuContent, c.i, c.j, 0, false);
         const std::vector<std::string> lines = splitLines(block);
-        ASSERT_EQ(lines.size(), static_cast<std::size_t>(c.links) + 1) << block;
+        ASSERT_EQ(lines.size(), static_cast<std::size_t>(links) + 1) << block;
         EXPECT_EQ(lines[0], "<!--" + name + ".c--><DIV id=\"mcont" + std::to_string(c.i) + "-" + std::to_string(c.j)
                                 + "-1\" class=\"mcont3style\" style=\"top:" + c.top
                                 + "px\"><TABLE  cellpadding=\"0\" cellspacing=\"0\">");
-        for (std::int32_t k = 1; k <= c.links; ++k)
+        for (std::int32_t k = 1; k <= links; ++k)
             EXPECT_TRUE(lines[static_cast<std::size_t>(k)].starts_with("<!--" + name + "." + std::to_string(k)
                                                                         + "--><TR><TD><A href=\""))
                 << lines[static_cast<std::size_t>(k)];
         EXPECT_TRUE(block.ends_with("</A></TD></TR></TABLE></DIV>\n")) << block;
         const std::string rows = GenSub2SubItems(s, MenuContent, c.i, c.j, 0, false);
-        EXPECT_EQ(splitLines(rows).size(), static_cast<std::size_t>(c.links));
+        EXPECT_EQ(splitLines(rows).size(), static_cast<std::size_t>(links));
         EXPECT_FALSE(rows.ends_with("\n")) << rows;
     }
 }

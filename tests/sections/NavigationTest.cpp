@@ -88,26 +88,24 @@ TEST(Navigation, PasswordFieldShowsOnePlaceholderWordThreeTimes)
     EXPECT_TRUE(std::regex_match(lines[15], password)) << lines[15];
 }
 
-TEST(Navigation, QuickJumpListsEightPagesAndTwoScripts)
+TEST(Navigation, QuickJumpListsThePagesOfTheContent)
 {
     TMenuSettings s;
     const std::vector<std::string> lines = splitLines(GenNavigation(s, MenuContent));
     ASSERT_EQ(lines.size(), 64U);
     const std::regex option(R"re(^<option value="([a-z0-9_-]+_u\.(html|php))">([^<>"]+)</option>$)re");
-    int html = 0;
-    int php = 0;
+    ASSERT_EQ(MenuContent.quickJumps.size(), 10U);
     for (std::size_t n = 44; n < 54; ++n) {
         SCOPED_TRACE(lines[n]);
         std::smatch match;
         ASSERT_TRUE(std::regex_match(lines[n], match, option));
-        (match[2] == "html" ? html : php) += 1;
+        EXPECT_EQ(match[1], MenuContent.quickJumps[n - 44].page);
         const std::string title = match[3];
+        EXPECT_EQ(title, MenuContent.quickJumps[n - 44].title);
         const auto words = std::count(title.begin(), title.end(), ' ') + 1;
         EXPECT_FALSE(title.starts_with(" ") || title.ends_with(" ") || title.find("  ") != std::string::npos);
         EXPECT_LE(words, 3);
     }
-    EXPECT_EQ(html, 8);
-    EXPECT_EQ(php, 2);
 }
 
 TEST(Navigation, TwoPartnerBannersSideBySide)
