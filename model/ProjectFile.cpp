@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -263,16 +262,14 @@ const toml::table *readTable(Reader &reader, const toml::table &parent, std::str
     return nullptr;
 }
 
-/// The tables listed under key (written [[header]]), at most maximum of them: present tells whether the key is
-/// there at all. An entry that is not a table, and every entry past maximum, is a problem.
+/// The tables listed under key (written [[header]]), at most maximum of them. An entry that is not a table, and
+/// the first entry past maximum, is a problem; limit words what is accepted ("at most 16").
 std::vector<const toml::table *> readTables(Reader &reader, const toml::table &parent, std::string_view key,
                                             std::string_view header, std::size_t maximum, std::string_view what,
-                                            bool *present = nullptr)
+                                            std::string_view limit)
 {
     std::vector<const toml::table *> tables;
     const toml::node *node = parent.get(key);
-    if (present != nullptr)
-        *present = node != nullptr;
     if (node == nullptr)
         return tables;
     const auto *array = node->as_array();
@@ -285,7 +282,7 @@ std::vector<const toml::table *> readTables(Reader &reader, const toml::table &p
         const toml::node &entry = *array->get(n);
         if (n == maximum) {
             reader.add(entry, std::string(what) + ": this is number " + std::to_string(n + 1) + " of " +
-                                  std::to_string(array->size()) + "; accepted: at most " + std::to_string(maximum));
+                                  std::to_string(array->size()) + "; accepted: " + std::string(limit));
             break;
         }
         if (const auto *table = entry.as_table())
@@ -346,7 +343,7 @@ TSubItem readSubItem(Reader &reader, const toml::table &table, std::size_t i, st
     sub.width = readInteger(reader, table, "width", 1, 1000, place, true).value_or(0);
 
     const auto tables = readTables(reader, table, "link", "item.sub-item.link", static_cast<std::size_t>(MaxEntries),
-                                   "sub2 links of " + place);
+                                   "sub2 links of " + place, "at most " + std::to_string(MaxEntries));
     for (std::size_t k = 0; k < tables.size(); ++k)
         sub.links.push_back(readLink(reader, *tables[k], placeName("sub2 link", {i, j, k + 1})));
     const bool hasLinks = !tables.empty();
@@ -379,7 +376,7 @@ TMainItem readMainItem(Reader &reader, const toml::table &table, std::size_t i)
     item.width = readInteger(reader, table, "width", 1, 1000, place, true).value_or(0);
 
     const auto tables = readTables(reader, table, "sub-item", "item.sub-item", static_cast<std::size_t>(MaxEntries),
-                                   "sub items of " + place);
+                                   "sub items of " + place, "at most " + std::to_string(MaxEntries));
     for (std::size_t j = 0; j < tables.size(); ++j)
         item.subItems.push_back(readSubItem(reader, *tables[j], i, j + 1));
     const bool hasSubItems = !tables.empty();
@@ -405,7 +402,8 @@ void readMenu(Reader &reader, const toml::table &document, TMenuContent &content
     }
 
     const auto tables =
-        readTables(reader, document, "item", "item", static_cast<std::size_t>(MaxMainItems), "main items");
+        readTables(reader, document, "item", "item", static_cast<std::size_t>(MaxMainItems), "main items",
+                   "1 to " + std::to_string(MaxMainItems));
     const toml::node *items = document.get("item");
     if (items == nullptr || (items->is_array() && items->as_array()->empty())) {
         reader.add(items != nullptr ? *items : document, "main items: there are none; accepted: 1 to " +
@@ -416,21 +414,20 @@ void readMenu(Reader &reader, const toml::table &document, TMenuContent &content
         content.items.push_back(readMainItem(reader, *tables[i], i + 1));
 }
 
-/// The entries listed under key in exactly the count of out, when the file gives them.
+/// The entries listed under key, which must be exactly as many as out holds, when the file gives them.
 template <typename Entry, std::size_t Count, typename ReadOne>
 void readFixedList(Reader &reader, const toml::table &navigation, std::string_view key, std::string_view what,
                    std::array<Entry, Count> &out, ReadOne readOne)
 {
-    bool present = false;
     const std::string header = "navigation." + std::string(key);
-    const auto tables = readTables(reader, navigation, key, header, Count, what, &present);
+    const std::string exactly = "exactly " + std::to_string(Count);
+    const auto tables = readTables(reader, navigation, key, header, Count, what, exactly);
     const toml::node *node = navigation.get(key);
-    if (!present || node == nullptr || !node->is_array())
+    if (node == nullptr || !node->is_array())
         return;
-    if (node->as_array()->size() < Count) {
-        reader.add(*node, std::string(what) + ": there are " + std::to_string(node->as_array()->size()) +
-                              "; accepted: exactly " + std::to_string(Count) + " [[" + header + "]] tables");
-    }
+    if (const std::size_t given = node->as_array()->size(); given < Count)
+        reader.add(*node, std::string(what) + ": there are " + std::to_string(given) + "; accepted: " + exactly +
+                              " [[" + header + "]] tables");
     if (tables.size() != Count)
         return;
     for (std::size_t n = 0; n < Count; ++n)
@@ -554,6 +551,9 @@ constexpr LayoutComment layoutComments[] = {
     {"end-item-spacing", "gap between the last main item and the navigation block"},
 };
 static_assert(std::size(layoutComments) == layoutKeys.size());
+static_assert(std::ranges::all_of(layoutKeys, [](std::string_view key) {
+    return std::ranges::find(settingFields, key, &SettingField::key) != settingFields.end();
+}));
 
 constexpr std::string_view fileHeading = R"(# Telvo menu project: the layout and the menu of one site, in TOML.
 #

@@ -268,7 +268,7 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
          "main items: there are none; accepted: 1 to 8 [[item]] tables"},
         {"items not tables", "item = 5\n", 1, 8,
          "item is an integer; accepted: main items written as [[item]] tables"},
-        {"nine main items", manyItems, 33, 1, "main items: this is number 9 of 9; accepted: at most 8"},
+        {"nine main items", manyItems, 33, 1, "main items: this is number 9 of 9; accepted: 1 to 8"},
         {"seventeen sub items", manySubItems, 68, 1,
          "sub items of main item 1: this is number 17 of 17; accepted: at most 16"},
         {"missing width", "[[item]]\nlabel = \"Контакти\"\nurl = \"contacts_u.php\"\n", 1, 1,
@@ -331,7 +331,7 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
          "\", <, >, control characters or blanks at either end"},
         {"three quick jumps", fewJumps, 6, 1,
          "quick-jump options: there are 3; accepted: exactly 10 [[navigation.quick-jump]] tables"},
-        {"three banners", manyBanners, 13, 1, "partner banners: this is number 3 of 3; accepted: at most 2"},
+        {"three banners", manyBanners, 13, 1, "partner banners: this is number 3 of 3; accepted: exactly 2"},
         {"quote in a banner's alt",
          item + "[[navigation.banner]]\naddress = \"https://a.example/\"\nimage = \"img/a.gif\"\nalt = 'А\"'\n"
                 "[[navigation.banner]]\naddress = \"https://b.example/\"\nimage = \"img/b.gif\"\nalt = \"Б\"\n",
