@@ -163,16 +163,16 @@ private:
     std::vector<ProjectProblem> problems_;
 };
 
-/// Reports every key of table that is not one of allowed.
+/// Reports every key of table that is not one of allowed; in [layout], the active path's keys say where they belong.
 void checkKeys(Reader &reader, const toml::table &table, std::initializer_list<std::string_view> allowed,
-               std::string_view place)
+               std::string_view place, bool layout = false)
 {
     for (const auto &[key, value] : table) {
         const std::string_view name = key.str();
         if (std::ranges::find(allowed, name) != allowed.end())
             continue;
         std::string message = std::string(place) + ": unknown key '" + std::string(name) + "'; ";
-        if (name.starts_with("active-") || name == "sub3")
+        if (layout && (name.starts_with("active-") || name == "sub3"))
             message += "the active path belongs to each page: give it on the command line (--" + std::string(name) +
                 ")";
         else
@@ -302,7 +302,7 @@ void readLayout(Reader &reader, const toml::table &document, TProject &project)
     checkKeys(reader, *layout,
               {layoutKeys[0], layoutKeys[1], layoutKeys[2], layoutKeys[3], layoutKeys[4], layoutKeys[5],
                layoutKeys[6], layoutKeys[7], layoutKeys[8], layoutKeys[9]},
-              "[layout]");
+              "[layout]", true);
     for (const std::string_view key : layoutKeys) {
         const SettingField field = *findSettingField(key);
         if (const auto value = readInteger(reader, *layout, key, field.minimum, field.maximum, "[layout]", false)) {

@@ -257,6 +257,10 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
         {"active path in layout", "[layout]\nactive-item = 2\n" + item, 2, 1,
          "[layout]: unknown key 'active-item'; the active path belongs to each page: give it on the command "
          "line (--active-item)"},
+        {"sub3 mark on a sub item",
+         "[[item]]\nlabel = \"Послуги\"\nwidth = 106\n[[item.sub-item]]\nlabel = \"Аудит\"\nwidth = 73\n"
+         "url = \"audit_u.html\"\nsub3 = true\n",
+         8, 1, "sub item 1.1: unknown key 'sub3'; the keys here are label, width, url, block-height, link"},
         {"typo in a table name", "[layuot]\ntop = 1\n" + item, 1, 2,
          "the file: unknown key 'layuot'; the keys here are layout, menu, item, navigation"},
         {"typo in an item", item + "lable = \"Ще\"\n", 5, 1,
