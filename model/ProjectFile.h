@@ -20,8 +20,16 @@ namespace telvo {
 /// The keys of a project's [layout] table: the layout options of the command line without their dashes.
 /// The active path belongs to each page and stays out of the file.
 inline constexpr std::array<std::string_view, 10> layoutKeys{
-    "top",          "items-left",       "sub-items-left",    "sub2-items-left",  "item-height",
-    "sub-item-height", "item-spacing", "sub-item-spacing", "sub2-item-spacing", "end-item-spacing",
+    "top",
+    "items-left",
+    "sub-items-left",
+    "sub2-items-left",
+    "item-height",
+    "sub-item-height",
+    "item-spacing",
+    "sub-item-spacing",
+    "sub2-item-spacing",
+    "end-item-spacing",
 };
 
 /// A site's project as read from its file: its layout numbers and its menu.
@@ -69,8 +77,8 @@ inline constexpr std::size_t MaxProjectFileSize = 4 * 1024 * 1024;
 /// base with every layout number that the project's file gives.
 [[nodiscard]] TMenuSettings applyLayout(TMenuSettings base, const TProject &project);
 
-/// The canonical, commented project file of this layout and menu; reading it back gives the same project.
-/// The active path of layout is left out.
+/// The canonical, commented project file of this layout and menu; for a menu that keeps the file's rules,
+/// reading it back gives the same layout and menu. The active path of layout is left out.
 [[nodiscard]] std::string projectText(const TMenuSettings &layout, const TMenuContent &content);
 
 } // namespace telvo

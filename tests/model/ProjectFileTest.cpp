@@ -29,9 +29,14 @@ TMenuContent richContent()
     TMenuContent content;
     content.ImagePath = "pictures/menu-ua/";
     content.items = {
-        {58, "", "Компанія",
+        {58,
+         "",
+         "Компанія",
          {{40, "about_u.html", "Про нас", 0, {}},
-          {59, "", "Супровід «Плюс»", 48,
+          {59,
+           "",
+           "Супровід «Плюс»",
+           48,
            {{"support_u.html", "Технічна<br>підтримка", false},
             {"sla_u.php", "&nbsp;&nbsp;&nbsp;Угода SLA", true},
             {"javascript:openchat()", "Чат \"Телво\"", false},
@@ -59,7 +64,8 @@ TMenuContent fullContent()
 {
     TMenuContent content = baseContent();
     for (std::int32_t i = 1; i <= MaxMainItems; ++i)
-        content.items.push_back({i == 1 ? 1 : 1000, "item" + std::to_string(i) + "_u.html", "Пункт " + std::to_string(i), {}});
+        content.items.push_back(
+            {i == 1 ? 1 : 1000, "item" + std::to_string(i) + "_u.html", "Пункт " + std::to_string(i), {}});
     TMainItem &first = content.items.front();
     first.url.clear();
     for (std::int32_t j = 1; j <= MaxEntries; ++j)
@@ -72,12 +78,15 @@ TMenuContent fullContent()
     return content;
 }
 
-/// What a file printed from this layout and content reads back as.
+/// What a file printed from this layout and content reads back as: every layout key set, no active path.
 TProject expectedProject(const TMenuSettings &layout, const TMenuContent &content)
 {
     TProject project;
-    project.layout = applyLayout(startSettings(), TProject{layout, {layoutKeys.begin(), layoutKeys.end()}, {}});
-    project.layoutSet.assign(layoutKeys.begin(), layoutKeys.end());
+    for (const std::string_view key : layoutKeys) {
+        const SettingField field = *findSettingField(key);
+        project.layout.*field.field = layout.*field.field;
+        project.layoutSet.push_back(key);
+    }
     project.content = content;
     return project;
 }
@@ -265,19 +274,19 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
          "the file: unknown key 'layuot'; the keys here are layout, menu, item, navigation"},
         {"typo in an item", item + "lable = \"Ще\"\n", 5, 1,
          "main item 1: unknown key 'lable'; the keys here are label, width, url, sub-item"},
-        {"layout not a table", "layout = 5\n" + item, 1, 10, "[layout] is an integer; accepted: a table, written [layout]"},
-        {"no main items", "[layout]\ntop = 1\n", 1, 1,
-         "main items: there are none; accepted: 1 to 8 [[item]] tables"},
+        {"layout not a table", "layout = 5\n" + item, 1, 10,
+         "[layout] is an integer; accepted: a table, written [layout]"},
+        {"no main items", "[layout]\ntop = 1\n", 1, 1, "main items: there are none; accepted: 1 to 8 [[item]] tables"},
         {"empty list of main items", "item = []\n", 1, 8,
          "main items: there are none; accepted: 1 to 8 [[item]] tables"},
-        {"items not tables", "item = 5\n", 1, 8,
-         "item is an integer; accepted: main items written as [[item]] tables"},
+        {"items not tables", "item = 5\n", 1, 8, "item is an integer; accepted: main items written as [[item]] tables"},
         {"nine main items", manyItems, 33, 1, "main items: this is number 9 of 9; accepted: 1 to 8"},
         {"seventeen sub items", manySubItems, 68, 1,
          "sub items of main item 1: this is number 17 of 17; accepted: at most 16"},
         {"missing width", "[[item]]\nlabel = \"Контакти\"\nurl = \"contacts_u.php\"\n", 1, 1,
          "main item 1: width is missing; accepted: an integer from 1 to 1000"},
-        {"missing label", "\n[[item]]\nwidth = 58\nurl = \"contacts_u.php\"\n", 2, 1, "main item 1: label is missing" + plain},
+        {"missing label", "\n[[item]]\nwidth = 58\nurl = \"contacts_u.php\"\n", 2, 1,
+         "main item 1: label is missing" + plain},
         {"item with sub items and a url",
          "[[item]]\nlabel = \"Послуги\"\nwidth = 106\nurl = \"services_u.html\"\n[[item.sub-item]]\n"
          "label = \"Аудит\"\nwidth = 73\nurl = \"audit_u.html\"\n",
@@ -312,7 +321,8 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
          "main item 1: url ends with a blank" + target},
         {"blank before a url", "[[item]]\nlabel = \"Контакти\"\nwidth = 58\nurl = \" contacts_u.php\"\n", 4, 7,
          "main item 1: url begins with a blank" + target},
-        {"empty url", "[[item]]\nlabel = \"Контакти\"\nwidth = 58\nurl = \"\"\n", 4, 7, "main item 1: url is empty" + target},
+        {"empty url", "[[item]]\nlabel = \"Контакти\"\nwidth = 58\nurl = \"\"\n", 4, 7,
+         "main item 1: url is empty" + target},
         {"markup in a label", "[[item]]\nlabel = \"<b>Контакти</b>\"\nwidth = 58\nurl = \"contacts_u.php\"\n", 2, 9,
          "main item 1: label holds <" + plain},
         {"ampersand in a label", "[[item]]\nlabel = \"Ми &amp; ви\"\nwidth = 58\nurl = \"contacts_u.php\"\n", 2, 9,
@@ -404,7 +414,9 @@ TEST(ProjectFile, NotUtf8NamesTheByteOffset)
         std::string text;
         std::string problem;
     } cases[] = {
-        {"stray byte in a label", "[[item]]\nlabel = \"Ком\xff" "панія\"\n",
+        {"stray byte in a label",
+         "[[item]]\nlabel = \"Ком\xff"
+         "панія\"\n",
          "site.toml:2:13: the byte 0xFF at offset 24 (counted from 0) is not UTF-8; accepted: UTF-8 text"},
         {"cut character at the end", "[layout]\n# коментар \xd0",
          "site.toml:2:12: the byte 0xD0 at offset 28 (counted from 0) is not UTF-8; accepted: UTF-8 text"},
