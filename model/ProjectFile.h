@@ -1,0 +1,84 @@
+#pragma once
+
+#include "model/MenuSettings.h"
+#include "model/MenuTree.h"
+#include "model/SettingFields.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A site's project file: its layout numbers and its menu tree in TOML, read
+// whole and checked whole, and printed back in one canonical, commented form.
+namespace telvo {
+
+/// The keys of a project's [layout] table: the layout options of the command line without their dashes.
+/// The active path belongs to each page and stays out of the file.
+inline constexpr std::array<std::string_view, 10> layoutKeys{
+    "top",
+    "items-left",
+    "sub-items-left",
+    "sub2-items-left",
+    "item-height",
+    "sub-item-height",
+    "item-spacing",
+    "sub-item-spacing",
+    "sub2-item-spacing",
+    "end-item-spacing",
+};
+
+/// A site's project as read from its file: its layout numbers and its menu.
+struct TProject {
+    TMenuSettings layout = startSettings(); // start values where the file is silent; the active path is never set
+    std::vector<std::string_view> layoutSet; // the layout keys that the file gives, in the order of layoutKeys
+    TMenuContent content;
+
+    friend bool operator==(const TProject &, const TProject &) = default;
+};
+
+/// One problem of a project file at the place it names; line and column count from 1, and are 0 for a file
+/// that could not be read at all.
+struct ProjectProblem {
+    std::string file;
+    std::uint32_t line = 0;
+    std::uint32_t column = 0;
+    std::string message; // what is wrong; what is accepted
+
+    /// The problem as one line: "FILE:LINE:COLUMN: message", or "FILE: message" without a place.
+    [[nodiscard]] std::string text() const;
+
+    friend bool operator==(const ProjectProblem &, const ProjectProblem &) = default;
+};
+
+/// What reading a project gives: the project when the file is sound, otherwise its problems in file order.
+struct ProjectReading {
+    std::optional<TProject> project;
+    std::vector<ProjectProblem> problems;
+};
+
+/// Most problems reported for one file; one more line then says that more were left out.
+inline constexpr std::size_t MaxProblems = 20;
+/// Largest project file read, in bytes.
+inline constexpr std::size_t MaxProjectFileSize = 4 * 1024 * 1024;
+
+/// The project that text holds, or every problem of it; fileName names the file in the problems.
+/// The picture folder and the navigation texts come from base where the file is silent.
+[[nodiscard]] ProjectReading readProject(std::string_view text, std::string_view fileName,
+                                         const TMenuContent &base);
+
+/// The project in the file at path, read whole, or its problems (a file that cannot be read is one).
+[[nodiscard]] ProjectReading readProjectFile(const std::filesystem::path &path, const TMenuContent &base);
+
+/// base with every layout number that the project's file gives.
+[[nodiscard]] TMenuSettings applyLayout(TMenuSettings base, const TProject &project);
+
+/// The canonical, commented project file of this layout and menu; for a menu that keeps the file's rules,
+/// reading it back gives the same layout and menu. The active path of layout is left out.
+[[nodiscard]] std::string projectText(const TMenuSettings &layout, const TMenuContent &content);
+
+} // namespace telvo

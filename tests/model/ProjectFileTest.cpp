@@ -1,0 +1,467 @@
+#include "model/ProjectFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace telvo;
+
+namespace {
+
+TMenuContent baseContent()
+{
+    TMenuContent base;
+    base.ImagePath = "img/menu_u/";
+    for (std::size_t n = 0; n < QuickJumpCount; ++n)
+        base.quickJumps[n] = {"page" + std::to_string(n + 1) + "_u.html", "Сторінка " + std::to_string(n + 1)};
+    base.banners = {{{"http://www.partner-one.example/", "img/partner1.gif", "Партнер один"},
+                     {"http://www.partner-two.example/", "img/partner2.gif", "Партнер два"}}};
+    return base;
+}
+
+/// A small site with every kind of value a project holds.
+TMenuContent richContent()
+{
+    TMenuContent content;
+    content.ImagePath = "pictures/menu-ua/";
+    content.items = {
+        {58,
+         "",
+         "Компанія",
+         {{40, "about_u.html", "Про нас", 0, {}},
+          {59,
+           "",
+           "Супровід «Плюс»",
+           48,
+           {{"support_u.html", "Технічна<br>підтримка", false},
+            {"sla_u.php", "&nbsp;&nbsp;&nbsp;Угода SLA", true},
+            {"javascript:openchat()", "Чат \"Телво\"", false},
+            {"quotes_u.html", "Рубрика 'Новини' та \"Події\"", true}}}}},
+        {89, "sitemap_u.html", "Карта сайту", {}},
+        {177, "", "Програмне забезпечення", {{36, "../software/index_u.html", "ПЗ", 0, {}}}},
+    };
+    content.quickJumps = {{{"about_u.html", "Про компанію"},
+                           {"outsourcing_u.html", "Аутсорсинг"},
+                           {"software_u.html", "Програмне забезпечення"},
+                           {"lan_wan_u.html", "Мережі LAN/WAN"},
+                           {"projects_u.html", "Наші проєкти"},
+                           {"faq_u.html", "Питання та відповіді"},
+                           {"vacancies_u.html", "Вакансії"},
+                           {"sitemap_u.html", "Карта сайту"},
+                           {"order_u.php", "Замовлення"},
+                           {"contacts_u.php", "Контакти"}}};
+    content.banners = {{{"https://www.partner-one.example/", "img/one.gif", "Партнер «Один»"},
+                        {"https://partner-two.example.org/uk/", "img/two.gif", "Партнер два"}}};
+    return content;
+}
+
+/// The most of everything: 8 main items, 16 sub items, 16 links, the extreme widths.
+TMenuContent fullContent()
+{
+    TMenuContent content = baseContent();
+    for (std::int32_t i = 1; i <= MaxMainItems; ++i)
+        content.items.push_back(
+            {i == 1 ? 1 : 1000, "item" + std::to_string(i) + "_u.html", "Пункт " + std::to_string(i), {}});
+    TMainItem &first = content.items.front();
+    first.url.clear();
+    for (std::int32_t j = 1; j <= MaxEntries; ++j)
+        first.subItems.push_back({j, "sub" + std::to_string(j) + "_u.html", "Підпункт " + std::to_string(j), 0, {}});
+    TSubItem &last = first.subItems.back();
+    last.url.clear();
+    last.blockHeight = 1000;
+    for (std::int32_t k = 1; k <= MaxEntries; ++k)
+        last.links.push_back({"link" + std::to_string(k) + "_u.html", "Посилання " + std::to_string(k), k % 2 == 0});
+    return content;
+}
+
+/// What a file printed from this layout and content reads back as: every layout key set, no active path.
+TProject expectedProject(const TMenuSettings &layout, const TMenuContent &content)
+{
+    TProject project;
+    for (const std::string_view key : layoutKeys) {
+        const SettingField field = *findSettingField(key);
+        project.layout.*field.field = layout.*field.field;
+        project.layoutSet.push_back(key);
+    }
+    project.content = content;
+    return project;
+}
+
+std::vector<std::string> problemLines(const ProjectReading &reading)
+{
+    std::vector<std::string> lines;
+    for (const ProjectProblem &problem : reading.problems)
+        lines.push_back(problem.text());
+    return lines;
+}
+
+TMenuSettings layoutAt(std::int32_t SettingField::*bound)
+{
+    TMenuSettings settings = startSettings();
+    for (const std::string_view key : layoutKeys) {
+        const SettingField field = *findSettingField(key);
+        settings.*field.field = field.*bound;
+    }
+    return settings;
+}
+
+} // namespace
+
+TEST(ProjectFile, PrintedProjectReadsBackEqual)
+{
+    TMenuSettings custom = startSettings();
+    custom.MenuTop = 0;
+    custom.ItemsLeft = 17;
+    custom.SubItemSpacing = 6;
+    custom.EndItemSpacing = 50;
+    const struct {
+        const char *name;
+        TMenuSettings layout;
+        TMenuContent content;
+    } cases[] = {
+        {"start values, rich site", startSettings(), richContent()},
+        {"custom layout, rich site", custom, richContent()},
+        {"lowest layout, most of everything", layoutAt(&SettingField::minimum), fullContent()},
+        {"highest layout, one bare item", layoutAt(&SettingField::maximum),
+         [] {
+             TMenuContent content = baseContent();
+             content.ImagePath.clear();
+             content.items = {{1, "index_u.html", "Головна", {}}};
+             return content;
+         }()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = projectText(c.layout, c.content);
+        const ProjectReading reading = readProject(text, "site.toml", baseContent());
+        ASSERT_EQ(problemLines(reading), std::vector<std::string>{});
+        ASSERT_TRUE(reading.project.has_value());
+        EXPECT_EQ(*reading.project, expectedProject(c.layout, c.content));
+        // Printing what was read gives the same text again.
+        EXPECT_EQ(projectText(applyLayout(startSettings(), *reading.project), reading.project->content), text);
+    }
+}
+
+TEST(ProjectFile, ActivePathStaysOutOfThePrintedFile)
+{
+    TMenuSettings layout = startSettings();
+    layout.ActiveItem = 3;
+    layout.ActiveSubItem = 2;
+    layout.ActiveSub2Item = 1;
+    layout.Sub3Active = true;
+    const std::string text = projectText(layout, richContent());
+    for (const char *key : {"\nactive-item", "\nactive-sub-item", "\nactive-sub2-item", "\nsub3-active"})
+        EXPECT_EQ(text.find(key), std::string::npos) << key;
+    const ProjectReading reading = readProject(text, "site.toml", baseContent());
+    ASSERT_TRUE(reading.project.has_value());
+    EXPECT_EQ(reading.project->layout, startSettings());
+}
+
+TEST(ProjectFile, PrintedFileShowsValuesAsAPersonWritesThem)
+{
+    const std::string text = projectText(startSettings(), richContent());
+    for (const char *line : {
+             "[layout]\n",
+             "top = 100                 # 0 to 1000: top of the first main item\n",
+             "sub-item-spacing = 2      # 0 to 6: gap below each sub item\n",
+             "[menu]\nimage-path = \"pictures/menu-ua/\"\n",
+             "\n[[item]] # main item 1\nlabel = \"Компанія\"\nwidth = 58\n\n[[item.sub-item]] # sub item 1.1\n"
+             "label = \"Про нас\"\nwidth = 40\nurl = \"about_u.html\"\n",
+             "[[item.sub-item]] # sub item 1.2\nlabel = \"Супровід «Плюс»\"\nwidth = 59\nblock-height = 48\n",
+             "[[item.sub-item.link]] # sub2 link 1.2.2\ntitle = \"&nbsp;&nbsp;&nbsp;Угода SLA\"\nurl = "
+             "\"sla_u.php\"\nsub3 = true\n",
+             "title = 'Чат \"Телво\"'\n",
+             "[[item]] # main item 2\nlabel = \"Карта сайту\"\nwidth = 89\nurl = \"sitemap_u.html\"\n",
+             "[[navigation.quick-jump]]\npage = \"about_u.html\"\ntitle = \"Про компанію\"\n",
+             "[[navigation.banner]]\naddress = \"https://www.partner-one.example/\"\nimage = \"img/one.gif\"\n",
+         }) {
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    }
+    // A title with both kinds of quote keeps them through the escapes.
+    EXPECT_NE(text.find(R"(title = "Рубрика 'Новини' та \"Події\"")"), std::string::npos);
+    // Only a marked link says sub3.
+    EXPECT_EQ(text.find("sub3 = false"), std::string::npos);
+}
+
+TEST(ProjectFile, SilentFileTakesStartValuesAndBaseTexts)
+{
+    const ProjectReading reading =
+        readProject("[[item]]\nlabel = \"Головна\"\nwidth = 60\nurl = \"index_u.html\"\n", "site.toml", baseContent());
+    ASSERT_EQ(problemLines(reading), std::vector<std::string>{});
+    const TProject &project = *reading.project;
+    EXPECT_EQ(project.layout, startSettings());
+    EXPECT_TRUE(project.layoutSet.empty());
+    TMenuContent expected = baseContent();
+    expected.items = {{60, "index_u.html", "Головна", {}}};
+    EXPECT_EQ(project.content, expected);
+}
+
+TEST(ProjectFile, FileLayoutOverridesOnlyWhatItGives)
+{
+    const ProjectReading reading = readProject(
+        "[layout]\nitem-height = 20\ntop = 0\n[[item]]\nlabel = \"Головна\"\nwidth = 60\nurl = \"index_u.html\"\n",
+        "site.toml", baseContent());
+    ASSERT_TRUE(reading.project.has_value());
+    EXPECT_EQ(reading.project->layoutSet, (std::vector<std::string_view>{"top", "item-height"}));
+
+    TMenuSettings commandLine = startSettings();
+    commandLine.ItemsLeft = 300;
+    commandLine.ActiveItem = 1;
+    TMenuSettings expected = commandLine;
+    expected.MenuTop = 0;
+    expected.ItemHeight = 20;
+    EXPECT_EQ(applyLayout(commandLine, *reading.project), expected);
+}
+
+TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
+{
+    // A main item that is sound, to complete files whose fault lies elsewhere.
+    const std::string item = "[[item]]\nlabel = \"Контакти\"\nwidth = 58\nurl = \"contacts_u.php\"\n";
+    const std::string target = "; accepted: a page name or address, not empty, without \", <, >, control "
+                               "characters or blanks at either end";
+    const std::string plain = "; accepted: plain text, not empty, without <, >, &, \" or control characters "
+                              "(write quotes as « »)";
+    std::string manyItems;
+    for (int n = 0; n < 9; ++n)
+        manyItems += item;
+    std::string manySubItems = "[[item]]\nlabel = \"Послуги\"\nwidth = 106\n";
+    for (int n = 0; n < 17; ++n)
+        manySubItems += "[[item.sub-item]]\nlabel = \"Аудит\"\nwidth = 73\nurl = \"audit_u.html\"\n";
+    std::string fewJumps = item + "[navigation]\n";
+    for (int n = 0; n < 3; ++n)
+        fewJumps += "[[navigation.quick-jump]]\npage = \"faq_u.html\"\ntitle = \"Питання\"\n";
+    std::string manyBanners = item;
+    for (int n = 0; n < 3; ++n)
+        manyBanners += "[[navigation.banner]]\naddress = \"https://a.example/\"\nimage = \"img/a.gif\"\nalt = \"А\"\n";
+
+    const struct {
+        const char *name;
+        std::string text;
+        std::uint32_t line;
+        std::uint32_t column;
+        std::string message; // the whole message, or a part of it where the TOML parser words it
+        bool whole = true;
+    } cases[] = {
+        {"syntax", "[layout]\ntop = 100 x\n" + item, 2, 11, "expected a comment or whitespace, saw 'x'", false},
+        {"key given twice", item + "width = 60\n", 5, 9, "cannot redefine existing integer 'width'", false},
+        {"unclosed string", "[[item]]\nlabel = \"Контакти\n", 2, 18, "unescaped control characters", false},
+        {"string for a number", "[layout]\ntop = \"100\"\n" + item, 2, 7,
+         "[layout]: top is a string; accepted: an integer from 0 to 1000"},
+        {"below range", "[layout]\nitems-left = 0\n" + item, 2, 14,
+         "[layout]: items-left is 0; accepted: an integer from 1 to 1000"},
+        {"above range", "[layout]\nend-item-spacing = 51\n" + item, 2, 20,
+         "[layout]: end-item-spacing is 51; accepted: an integer from 0 to 50"},
+        {"beyond 32 bits", "[layout]\ntop = 4294967396\n" + item, 2, 7,
+         "[layout]: top is 4294967396; accepted: an integer from 0 to 1000"},
+        {"floating-point width", "[[item]]\nlabel = \"Контакти\"\nwidth = 58.0\nurl = \"contacts_u.php\"\n", 3, 9,
+         "main item 1: width is a floating-point number; accepted: an integer from 1 to 1000"},
+        {"typo in layout", "[layout]\nitme-height = 12\n" + item, 2, 1,
+         "[layout]: unknown key 'itme-height'; the keys here are top, items-left, sub-items-left, "
+         "sub2-items-left, item-height, sub-item-height, item-spacing, sub-item-spacing, sub2-item-spacing, "
+         "end-item-spacing"},
+        {"active path in layout", "[layout]\nactive-item = 2\n" + item, 2, 1,
+         "[layout]: unknown key 'active-item'; the active path belongs to each page: give it on the command "
+         "line (--active-item)"},
+        {"sub3 mark on a sub item",
+         "[[item]]\nlabel = \"Послуги\"\nwidth = 106\n[[item.sub-item]]\nlabel = \"Аудит\"\nwidth = 73\n"
+         "url = \"audit_u.html\"\nsub3 = true\n",
+         8, 1, "sub item 1.1: unknown key 'sub3'; the keys here are label, width, url, block-height, link"},
+        {"typo in a table name", "[layuot]\ntop = 1\n" + item, 1, 2,
+         "the file: unknown key 'layuot'; the keys here are layout, menu, item, navigation"},
+        {"typo in an item", item + "lable = \"Ще\"\n", 5, 1,
+         "main item 1: unknown key 'lable'; the keys here are label, width, url, sub-item"},
+        {"layout not a table", "layout = 5\n" + item, 1, 10,
+         "[layout] is an integer; accepted: a table, written [layout]"},
+        {"no main items", "[layout]\ntop = 1\n", 1, 1, "main items: there are none; accepted: 1 to 8 [[item]] tables"},
+        {"empty list of main items", "item = []\n", 1, 8,
+         "main items: there are none; accepted: 1 to 8 [[item]] tables"},
+        {"items not tables", "item = 5\n", 1, 8, "item is an integer; accepted: main items written as [[item]] tables"},
+        {"nine main items", manyItems, 33, 1, "main items: this is number 9 of 9; accepted: 1 to 8"},
+        {"seventeen sub items", manySubItems, 68, 1,
+         "sub items of main item 1: this is number 17 of 17; accepted: at most 16"},
+        {"missing width", "[[item]]\nlabel = \"Контакти\"\nurl = \"contacts_u.php\"\n", 1, 1,
+         "main item 1: width is missing; accepted: an integer from 1 to 1000"},
+        {"missing label", "\n[[item]]\nwidth = 58\nurl = \"contacts_u.php\"\n", 2, 1,
+         "main item 1: label is missing" + plain},
+        {"item with sub items and a url",
+         "[[item]]\nlabel = \"Послуги\"\nwidth = 106\nurl = \"services_u.html\"\n[[item.sub-item]]\n"
+         "label = \"Аудит\"\nwidth = 73\nurl = \"audit_u.html\"\n",
+         4, 7,
+         "main item 1: url is given, but the item opens its sub items; accepted: a url only for a main item "
+         "without [[item.sub-item]] tables"},
+        {"item with neither", "[[item]]\nlabel = \"Послуги\"\nwidth = 106\n", 1, 1,
+         "main item 1: url is missing; accepted: a url for a main item without sub items, or [[item.sub-item]] "
+         "tables under it"},
+        {"links without block height",
+         "[[item]]\nlabel = \"Послуги\"\nwidth = 106\n[[item.sub-item]]\nlabel = \"Супровід\"\nwidth = 59\n"
+         "[[item.sub-item.link]]\ntitle = \"Підтримка\"\nurl = \"support_u.html\"\n",
+         4, 1, "sub item 1.1: block-height is missing; accepted: an integer from 1 to 1000"},
+        {"block height without links",
+         "[[item]]\nlabel = \"Послуги\"\nwidth = 106\n[[item.sub-item]]\nlabel = \"Аудит\"\nwidth = 73\n"
+         "url = \"audit_u.html\"\nblock-height = 36\n",
+         8, 16,
+         "sub item 1.1: block-height is given, but the sub item has no sub2 links; accepted: block-height only "
+         "for a sub item with [[item.sub-item.link]] tables"},
+        {"sub item with links and a url",
+         "[[item]]\nlabel = \"Послуги\"\nwidth = 106\n[[item.sub-item]]\nlabel = \"Супровід\"\nwidth = 59\n"
+         "url = \"support_u.html\"\nblock-height = 12\n[[item.sub-item.link]]\ntitle = \"Підтримка\"\n"
+         "url = \"support_u.html\"\n",
+         7, 7,
+         "sub item 1.1: url is given, but the sub item opens its sub2 links; accepted: a url only for a sub item "
+         "without [[item.sub-item.link]] tables"},
+        {"quote in a url", "[[item]]\nlabel = \"Контакти\"\nwidth = 58\nurl = 'contacts\"_u.php'\n", 4, 7,
+         "main item 1: url holds \"" + target},
+        {"angle bracket in a url", "[[item]]\nlabel = \"Контакти\"\nwidth = 58\nurl = \"<contacts_u.php\"\n", 4, 7,
+         "main item 1: url holds <" + target},
+        {"blank after a url", "[[item]]\nlabel = \"Контакти\"\nwidth = 58\nurl = \"contacts_u.php \"\n", 4, 7,
+         "main item 1: url ends with a blank" + target},
+        {"blank before a url", "[[item]]\nlabel = \"Контакти\"\nwidth = 58\nurl = \" contacts_u.php\"\n", 4, 7,
+         "main item 1: url begins with a blank" + target},
+        {"empty url", "[[item]]\nlabel = \"Контакти\"\nwidth = 58\nurl = \"\"\n", 4, 7,
+         "main item 1: url is empty" + target},
+        {"markup in a label", "[[item]]\nlabel = \"<b>Контакти</b>\"\nwidth = 58\nurl = \"contacts_u.php\"\n", 2, 9,
+         "main item 1: label holds <" + plain},
+        {"ampersand in a label", "[[item]]\nlabel = \"Ми &amp; ви\"\nwidth = 58\nurl = \"contacts_u.php\"\n", 2, 9,
+         "main item 1: label holds &" + plain},
+        {"second block of control characters in a label",
+         "[[item]]\nlabel = \"Кон\\u0085такти\"\nwidth = 58\nurl = \"contacts_u.php\"\n", 2, 9,
+         "main item 1: label holds the control character U+0085" + plain},
+        {"tab in a title",
+         "[[item]]\nlabel = \"Послуги\"\nwidth = 106\n[[item.sub-item]]\nlabel = \"Супровід\"\nwidth = 59\n"
+         "block-height = 12\n[[item.sub-item.link]]\ntitle = \"Під\\tтримка\"\nurl = \"support_u.html\"\n",
+         9, 9,
+         "sub2 link 1.1.1: title holds the control character U+0009; accepted: text, not empty, HTML markup such "
+         "as <br> and &nbsp; allowed, without control characters"},
+        {"sub3 not a boolean",
+         "[[item]]\nlabel = \"Послуги\"\nwidth = 106\n[[item.sub-item]]\nlabel = \"Супровід\"\nwidth = 59\n"
+         "block-height = 12\n[[item.sub-item.link]]\ntitle = \"Підтримка\"\nurl = \"support_u.html\"\nsub3 = \"так\"\n",
+         11, 8, "sub2 link 1.1.1: sub3 is a string; accepted: true or false"},
+        {"picture folder not a text", item + "[menu]\nimage-path = 5\n", 6, 14,
+         "[menu]: image-path is an integer; accepted: a folder prefix such as \"img/menu_u/\" (or empty), without "
+         "\", <, >, control characters or blanks at either end"},
+        {"three quick jumps", fewJumps, 6, 1,
+         "quick-jump options: there are 3; accepted: exactly 10 [[navigation.quick-jump]] tables"},
+        {"three banners", manyBanners, 13, 1, "partner banners: this is number 3 of 3; accepted: exactly 2"},
+        {"quote in a banner's alt",
+         item + "[[navigation.banner]]\naddress = \"https://a.example/\"\nimage = \"img/a.gif\"\nalt = 'А\"'\n"
+                "[[navigation.banner]]\naddress = \"https://b.example/\"\nimage = \"img/b.gif\"\nalt = \"Б\"\n",
+         8, 7, "banner 1: alt holds \"" + plain},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProjectReading reading = readProject(c.text, "site.toml", baseContent());
+        EXPECT_FALSE(reading.project.has_value());
+        ASSERT_EQ(reading.problems.size(), 1u) << ::testing::PrintToString(problemLines(reading));
+        const ProjectProblem &problem = reading.problems.front();
+        EXPECT_EQ(problem.file, "site.toml");
+        EXPECT_EQ(problem.line, c.line);
+        EXPECT_EQ(problem.column, c.column);
+        if (c.whole)
+            EXPECT_EQ(problem.message, c.message);
+        else
+            EXPECT_NE(problem.message.find(c.message), std::string::npos) << problem.message;
+    }
+}
+
+TEST(ProjectFile, EveryProblemAtOnceInFileOrder)
+{
+    const std::string text = "[layout]\n"
+                             "top = -1\n"
+                             "wrong = 1\n"
+                             "[[item]]\n"
+                             "label = \"\"\n"
+                             "width = 0\n"
+                             "url = \"a b \"\n";
+    const ProjectReading reading = readProject(text, "dir/site.toml", baseContent());
+    EXPECT_FALSE(reading.project.has_value());
+    EXPECT_EQ(problemLines(reading),
+              (std::vector<std::string>{
+                  "dir/site.toml:2:7: [layout]: top is -1; accepted: an integer from 0 to 1000",
+                  "dir/site.toml:3:1: [layout]: unknown key 'wrong'; the keys here are top, items-left, "
+                  "sub-items-left, sub2-items-left, item-height, sub-item-height, item-spacing, sub-item-spacing, "
+                  "sub2-item-spacing, end-item-spacing",
+                  "dir/site.toml:5:9: main item 1: label is empty; accepted: plain text, not empty, without <, >, "
+                  "&, \" or control characters (write quotes as « »)",
+                  "dir/site.toml:6:9: main item 1: width is 0; accepted: an integer from 1 to 1000",
+                  "dir/site.toml:7:7: main item 1: url ends with a blank; accepted: a page name or address, not "
+                  "empty, without \", <, >, control characters or blanks at either end",
+              }));
+}
+
+TEST(ProjectFile, ManyProblemsStopAfterTheCap)
+{
+    std::string text;
+    for (int n = 1; n <= 8; ++n)
+        text += "[[item]]\nlabel = \"Пункт\"\nwidth = 0\nurl = \"\"\nextra = 1\n"; // three problems each
+    const ProjectReading reading = readProject(text, "site.toml", baseContent());
+    ASSERT_EQ(reading.problems.size(), MaxProblems + 1);
+    EXPECT_EQ(reading.problems[MaxProblems - 1].text(),
+              "site.toml:34:7: main item 7: url is empty; accepted: a page name or address, not empty, without \", <, "
+              ">, control characters or blanks at either end");
+    EXPECT_EQ(reading.problems[MaxProblems].text(),
+              "site.toml:35:1: 4 more problems from here on, not listed; mend the ones above and read the file "
+              "again");
+}
+
+TEST(ProjectFile, NotUtf8NamesTheByteOffset)
+{
+    const struct {
+        const char *name;
+        std::string text;
+        std::string problem;
+    } cases[] = {
+        {"stray byte in a label",
+         "[[item]]\nlabel = \"Ком\xff"
+         "панія\"\n",
+         "site.toml:2:13: the byte 0xFF at offset 24 (counted from 0) is not UTF-8; accepted: UTF-8 text"},
+        {"cut character at the end", "[layout]\n# коментар \xd0",
+         "site.toml:2:12: the byte 0xD0 at offset 28 (counted from 0) is not UTF-8; accepted: UTF-8 text"},
+        {"Windows-1251 text", "[[item]]\nlabel = \"\xca\xee\xec\"\n",
+         "site.toml:2:10: the byte 0xCA at offset 18 (counted from 0) is not UTF-8; accepted: UTF-8 text"},
+        {"encoded surrogate", "a = \"\xed\xa0\x80\"\n",
+         "site.toml:1:6: the byte 0xED at offset 5 (counted from 0) is not UTF-8; accepted: UTF-8 text"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProjectReading reading = readProject(c.text, "site.toml", baseContent());
+        EXPECT_FALSE(reading.project.has_value());
+        EXPECT_EQ(problemLines(reading), std::vector<std::string>{c.problem});
+    }
+}
+
+TEST(ProjectFile, ReadsAFileWholeOrSaysWhyNot)
+{
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "project-file-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path good = folder / "site.toml";
+    const std::string text = projectText(startSettings(), richContent());
+    std::ofstream(good, std::ios::binary) << text;
+
+    const ProjectReading reading = readProjectFile(good, baseContent());
+    ASSERT_TRUE(reading.project.has_value()) << ::testing::PrintToString(problemLines(reading));
+    EXPECT_EQ(reading.project->content, richContent());
+
+    const std::filesystem::path large = folder / "large.toml";
+    std::ofstream(large, std::ios::binary) << std::string(MaxProjectFileSize + 1, '#');
+    const std::filesystem::path missing = folder / "missing.toml";
+    const struct {
+        std::filesystem::path path;
+        std::string problem;
+    } cases[] = {
+        {missing, missing.string() + ": cannot read the file: No such file or directory"},
+        {folder, folder.string() + ": cannot read the file: Is a directory"},
+        {large, large.string() + ": cannot read the file: it is larger than 4 MiB; accepted: a project file of at "
+                                 "most that size"},
+    };
+    for (const auto &c : cases) {
+        const ProjectReading bad = readProjectFile(c.path, baseContent());
+        EXPECT_FALSE(bad.project.has_value());
+        EXPECT_EQ(problemLines(bad), std::vector<std::string>{c.problem});
+    }
+    std::filesystem::remove_all(folder);
+}
