@@ -336,7 +336,7 @@ void TForm1::setMinimumWindowSize()
     const int pane = 2 * RichEdit1->frameWidth() + int(2 * RichEdit1->document()->documentMargin()) +
                      paneLinesAtLeast * RichEdit1->fontMetrics().lineSpacing() +
                      RichEdit1->horizontalScrollBar()->sizeHint().height();
-    setMinimumSize(width, panelHeight + pane);
+    setMinimumSize(width, panelHeight + std::max(pane, RichEdit1->minimumSizeHint().height()));
 }
 
 void TForm1::keepOnScreen()

@@ -13,6 +13,9 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QImage>
+#include <QMimeData>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -198,6 +201,21 @@ private slots:
     void checkBoxes();
     void testCommandNeverCopies_data();
     void testCommandNeverCopies();
+    void copiesArePlainText_data();
+    void copiesArePlainText();
+
+    void returnPressesTheFocusedButton_data();
+    void returnPressesTheFocusedButton();
+    void returnInAFieldDoesNothing_data();
+    void returnInAFieldDoesNothing();
+
+    void captionsFitBesideTheirFields();
+    void groupCaptionsOnTheFrameLine();
+    void minimumSize();
+    void icon();
+    void keptOnScreen_data();
+    void keptOnScreen();
+    void staysOnTheScreen();
 
 private:
     template <typename Widget>
@@ -661,6 +679,192 @@ void MainWindowTest::testCommandNeverCopies()
     QCOMPARE(pane()->toPlainText(), first);
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboardBefore);
     QVERIFY(!pane()->textCursor().hasSelection());
+}
+
+void MainWindowTest::copiesArePlainText_data()
+{
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("Copy") << QStringLiteral("Copy");
+    QTest::newRow("Ctrl+C in the pane") << QStringLiteral("Ctrl+C");
+    QTest::newRow("BODY with Sub3 item") << QStringLiteral("Sub3");
+}
+
+void MainWindowTest::copiesArePlainText()
+{
+    QFETCH(QString, how);
+
+    QTest::mouseClick(widget("Button2"), Qt::LeftButton);
+    if (how == QLatin1String("Copy")) {
+        QTest::mouseClick(widget("Button10"), Qt::LeftButton);
+    } else if (how == QLatin1String("Ctrl+C")) {
+        pane()->setFocus();
+        pane()->selectAll();
+        QTest::keyClick(pane(), Qt::Key_C, Qt::ControlModifier);
+    } else {
+        QTest::mouseClick(widget("CheckBox1"), Qt::LeftButton);
+        QTest::mouseClick(widget("Button2"), Qt::LeftButton);
+    }
+
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data != nullptr);
+    QCOMPARE(data->formats(), QStringList{QStringLiteral("text/plain")});
+    QCOMPARE(data->text(), generated(Body));
+}
+
+void MainWindowTest::returnPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("generator");
+
+    QTest::newRow("Return on HEAD") << QStringLiteral("Button1") << int(Qt::Key_Return) << int(Head);
+    QTest::newRow("Enter on BODY") << QStringLiteral("Button2") << int(Qt::Key_Enter) << int(Body);
+    QTest::newRow("Return on SCRIPT") << QStringLiteral("Button5") << int(Qt::Key_Return) << int(Script);
+    QTest::newRow("Enter on CSS") << QStringLiteral("Button6") << int(Qt::Key_Enter) << int(Css);
+    QTest::newRow("Space on CSS") << QStringLiteral("Button6") << int(Qt::Key_Space) << int(Css);
+    QTest::newRow("Return on Test") << QStringLiteral("BitBtn1") << int(Qt::Key_Return) << int(SelfTest);
+}
+
+void MainWindowTest::returnPressesTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, generator);
+
+    QWidget *pressed = child<QPushButton>(button);
+    pressed->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), pressed);
+    const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(pressed, Qt::Key(key), keypad);
+    QCOMPARE(pane()->toPlainText(), generated(generator));
+
+    // Copy, pressed with Return, copies.
+    QWidget *copy = widget("Button10");
+    copy->setFocus();
+    QTest::keyClick(copy, Qt::Key_Return);
+    QCOMPARE(QGuiApplication::clipboard()->text(), generated(generator));
+}
+
+void MainWindowTest::returnInAFieldDoesNothing_data()
+{
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+void MainWindowTest::returnInAFieldDoesNothing()
+{
+    QFETCH(int, key);
+
+    MessageBoxes boxes;
+    for (const Field &f : fields) {
+        QLineEdit *field = edit(f);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(QApplication::focusWidget(), field);
+    }
+    QCOMPARE(pane()->toPlainText(), QString());
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboardBefore);
+    QCOMPARE(describe(MenuSettings), describe(settingsAtStart()));
+    QCOMPARE(boxes.seen.size(), std::size_t(0));
+}
+
+void MainWindowTest::captionsFitBesideTheirFields()
+{
+    for (const Field &f : fields) {
+        const auto *label = child<QLabel>(QStringLiteral("Label%1").arg(f.number));
+        const QLineEdit *field = edit(f);
+        const QString shown = label->text();
+        QVERIFY2(label->geometry().right() < field->geometry().left() - 1, f.name);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width(), f.name);
+        // A caption cut short keeps the whole one in its tool tip.
+        if (shown.endsWith(QChar(0x2026)))
+            QVERIFY2(!label->toolTip().isEmpty(), f.name);
+        else
+            QVERIFY2(label->toolTip().isEmpty(), f.name);
+        // The field keeps its designed width whatever the caption needs.
+        QCOMPARE(field->width(), f.number <= 4 ? 35 : f.number <= 11 ? 33 : 25);
+    }
+}
+
+void MainWindowTest::groupCaptionsOnTheFrameLine()
+{
+    // The frame's top line runs through the caption's height, so the first row of controls (15 pixels down) lies
+    // inside the frame with room to spare.
+    for (const char *name : {"GroupBox1", "GroupBox3", "GroupBox4", "GroupBox5", "GroupBox6"}) {
+        auto *group = child<QGroupBox>(QLatin1String(name));
+        QImage image(group->size(), QImage::Format_RGB32);
+        image.fill(group->palette().color(QPalette::Window));
+        group->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        const int x = group->width() - 8;
+        int line = -1;
+        for (int y = 0; y < group->height() && line < 0; ++y)
+            if (image.pixelColor(x, y) != group->palette().color(QPalette::Window))
+                line = y;
+        QVERIFY2(line >= 0, name);
+        QVERIFY2(line <= group->fontMetrics().height(), qPrintable(QStringLiteral("%1: line at %2").arg(name).arg(line)));
+        QVERIFY2(line < 15 - 2, name);
+    }
+}
+
+void MainWindowTest::minimumSize()
+{
+    form->resize(300, 200);
+    QTRY_VERIFY(form->width() >= form->minimumWidth() && form->height() >= form->minimumHeight());
+    QVERIFY(form->minimumWidth() <= 617 && form->minimumHeight() <= 440);
+    for (const char *name : {"GroupBox1", "GroupBox3", "GroupBox4", "GroupBox5", "GroupBox6", "BitBtn1"})
+        QVERIFY2(form->rect().contains(widget(name)->geometry().translated(widget("Panel1")->pos())), name);
+    QTRY_COMPARE(widget("Panel1")->height(), 153);
+    // A few lines of the pane stay in sight below the panel.
+    QVERIFY2(pane()->geometry().top() >= 153, qPrintable(QStringLiteral("%1 %2 min %3 hint %4").arg(pane()->geometry().top()).arg(form->height()).arg(form->minimumHeight()).arg(pane()->minimumSizeHint().height())));
+    QVERIFY(pane()->viewport()->height() >= 3 * pane()->fontMetrics().lineSpacing());
+}
+
+void MainWindowTest::icon()
+{
+    QVERIFY(!form->windowIcon().isNull());
+    QVERIFY(!form->windowIcon().pixmap(32, 32).isNull());
+}
+
+void MainWindowTest::keptOnScreen_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("placed");
+
+    const QRect screen(0, 0, 640, 512);
+    QTest::newRow("fits") << QRect(89, 75, 625, 467) << QRect(0, 0, 1280, 1024) << QRect(89, 75, 625, 467);
+    QTest::newRow("scaled by 2: moved left and up")
+        << QRect(89, 75, 625, 467) << screen << QRect(15, 45, 625, 467);
+    QTest::newRow("wider than the screen: at its left")
+        << QRect(89, 75, 700, 467) << screen << QRect(0, 45, 700, 467);
+    QTest::newRow("screen with a panel at the top left")
+        << QRect(10, 10, 300, 200) << QRect(40, 30, 600, 480) << QRect(40, 30, 300, 200);
+}
+
+void MainWindowTest::keptOnScreen()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, available);
+    QFETCH(QRect, placed);
+
+    QCOMPARE(telvo::keptOnScreen(frame, available), placed);
+}
+
+void MainWindowTest::staysOnTheScreen()
+{
+    // Run on its own with the display scaled, so that the designed place would reach past the screen's edge.
+    const QRect available = form->screen()->availableGeometry();
+    QVERIFY2(available.contains(form->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                            .arg(form->frameGeometry().x())
+                            .arg(form->frameGeometry().y())
+                            .arg(form->frameGeometry().width())
+                            .arg(form->frameGeometry().height())
+                            .arg(available.width())
+                            .arg(available.height())));
 }
 
 QTEST_MAIN(MainWindowTest)
