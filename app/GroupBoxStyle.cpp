@@ -10,12 +10,41 @@ namespace telvo {
 namespace {
 
 // How far the caption stands in from the frame's left corner, and the gap in the line on either side of it.
-constexpr int captionIndent = 6;
-constexpr int captionGap = 2;
+constexpr int captionIndent = 7;
+constexpr int captionGap = 3;
 
 } // namespace
 
 GroupBoxStyle::GroupBoxStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+void GroupBoxStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                                       const QWidget *widget) const
+{
+    const auto *group = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+    if (control != CC_GroupBox || group == nullptr || !(group->subControls & SC_GroupBoxFrame)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    // The frame first, broken behind the caption with a little room on either side; then the rest as the
+    // base style draws it.
+    QStyleOptionFrame frame;
+    frame.QStyleOption::operator=(*group);
+    frame.features = group->features;
+    frame.lineWidth = group->lineWidth;
+    frame.midLineWidth = group->midLineWidth;
+    frame.rect = subControlRect(CC_GroupBox, option, SC_GroupBoxFrame, widget);
+    QRegion region(group->rect);
+    if (!group->text.isEmpty())
+        region -= subControlRect(CC_GroupBox, option, SC_GroupBoxLabel, widget).adjusted(-captionGap, 0, captionGap, 0);
+    painter->save();
+    painter->setClipRegion(region);
+    drawPrimitive(PE_FrameGroupBox, &frame, painter, widget);
+    painter->restore();
+
+    QStyleOptionGroupBox rest = *group;
+    rest.subControls &= ~SC_GroupBoxFrame;
+    QProxyStyle::drawComplexControl(control, &rest, painter, widget);
+}
 
 void GroupBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                   const QWidget *widget) const
@@ -36,9 +65,8 @@ QRect GroupBoxStyle::subControlRect(ComplexControl control, const QStyleOptionCo
     const QRect rect = QProxyStyle::subControlRect(control, option, subControl, widget);
     if (control != CC_GroupBox || subControl != SC_GroupBoxLabel)
         return rect;
-    // The base style puts the caption in the top left corner; the frame is drawn around it, broken behind it.
-    const int indent = option->direction == Qt::RightToLeft ? -captionIndent : captionIndent;
-    return rect.translated(indent, 0).adjusted(-captionGap, 0, captionGap, 0);
+    // The base style puts the caption in the top left corner.
+    return rect.translated(option->direction == Qt::RightToLeft ? -captionIndent : captionIndent, 0);
 }
 
 } // namespace telvo
