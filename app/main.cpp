@@ -98,6 +98,8 @@ int main(int argc, char *argv[])
 
     previousHandler = qInstallMessageHandler(holdStartupMessage);
     QApplication application(argc, argv);
+    // Lets a Wayland desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("telvo-menu-generator"));
     replayStartupMessages();
 
     try {
