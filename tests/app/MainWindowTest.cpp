@@ -857,6 +857,8 @@ void MainWindowTest::staysOnTheScreen()
 {
     // Run on its own with the display scaled, so that the designed place would reach past the screen's edge.
     const QRect available = form->screen()->availableGeometry();
+    if (available.contains(QRect(89, 75, 625, 467)))
+        QSKIP("the designed place fits this screen");
     QVERIFY2(available.contains(form->frameGeometry()),
              qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
                             .arg(form->frameGeometry().x())
