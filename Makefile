@@ -1,12 +1,13 @@
 # Two commands do everything on a fresh Debian 12 machine:
-#   make run    installs what is missing, builds, starts the window
+#   make run    installs what the window needs, builds the window alone, starts it
 #   make test   installs what is missing, builds, runs every test
+#   make package  the Debian package, in build/default
 JOBS ?= $(shell nproc)
 export CMAKE_BUILD_PARALLEL_LEVEL := $(JOBS)
 export CTEST_PARALLEL_LEVEL := $(JOBS)
 PRESET ?= default
 
-.PHONY: run test setup build sanitize bench clean
+.PHONY: run test setup build sanitize bench package clean
 
 setup:
 	@scripts/setup.sh
@@ -15,8 +16,12 @@ build: setup
 	cmake --preset $(PRESET)
 	cmake --build --preset $(PRESET)
 
-run: build
-	build/$(PRESET)/app/telvo-menu-generator
+# The window alone: no command line, tests, benchmarks or node.
+run:
+	@scripts/setup.sh window
+	cmake --preset window
+	cmake --build --preset window --target telvo-menu-generator
+	build/window/app/telvo-menu-generator
 
 test: setup
 	cmake --workflow --preset ci
@@ -27,6 +32,9 @@ sanitize: setup
 
 bench: build
 	build/$(PRESET)/bench/telvo-bench
+
+package: build
+	cd build/$(PRESET) && cpack
 
 clean:
 	rm -rf build

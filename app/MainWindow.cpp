@@ -1,5 +1,8 @@
 #include "app/MainWindow.h"
 
+#include "app/GroupBoxStyle.h"
+#include "app/OutputPane.h"
+#include "app/WindowLayout.h"
 #include "app/TestReport.h"
 #include "app/UpDown.h"
 #include "model/IntegerText.h"
@@ -9,19 +12,25 @@
 #include "sections/Head.h"
 #include "sections/Script.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 
 namespace telvo {
 namespace {
@@ -29,6 +38,12 @@ namespace {
 constexpr int fieldHeight = 21;
 constexpr int labelLeft = 5;
 constexpr int panelHeight = 153;
+// Room between a caption and its field.
+constexpr int captionGap = 3;
+// The pane keeps this many lines in sight however small the window is made.
+constexpr int paneLinesAtLeast = 3;
+// What the window frame adds to the inside at the designed size: 625 x 467 outside for 617 x 440 inside.
+constexpr QSize designedFrame(8, 27);
 
 QFont windowFont()
 {
@@ -48,12 +63,61 @@ const SettingField &settingField(std::int32_t TMenuSettings::*setting)
     return *std::ranges::find(settingFields, setting, &SettingField::field);
 }
 
+std::size_t fieldIndex(int number)
+{
+    return std::size_t(std::ranges::find(fieldPlaces, number, &FieldPlace::number) - std::begin(fieldPlaces));
+}
+
+/// The style that puts group captions on their frame lines; one for the whole program.
+QStyle *groupBoxStyle()
+{
+    static QPointer<QStyle> style;
+    if (style.isNull()) {
+        style = new GroupBoxStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+/// Makes a caption fit `width`: a smaller font where the window's font runs wider than the designed one, and
+/// cut short with an ellipsis (the whole caption in its tool tip) where even that is too wide.
+void fitCaption(QLabel *label, int width)
+{
+    const QString caption = label->text();
+    QFont font = label->font();
+    constexpr qreal smallest = 6.0;
+    while (QFontMetrics(font).horizontalAdvance(caption) > width && font.pointSizeF() > smallest)
+        font.setPointSizeF(std::max(smallest, font.pointSizeF() - 0.5));
+    if (font != label->font())
+        label->setFont(font);
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(caption) > width) {
+        label->setToolTip(caption);
+        label->setText(metrics.elidedText(caption, Qt::ElideRight, width));
+    }
+}
+
 } // namespace
+
+QRect keptOnScreen(const QRect &frame, const QRect &available)
+{
+    QRect placed = frame;
+    if (placed.right() > available.right())
+        placed.moveRight(available.right());
+    if (placed.bottom() > available.bottom())
+        placed.moveBottom(available.bottom());
+    if (placed.left() < available.left())
+        placed.moveLeft(available.left());
+    if (placed.top() < available.top())
+        placed.moveTop(available.top());
+    return placed;
+}
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Telvo menu generator"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/telvo-menu-generator.svg")));
     setFont(windowFont());
     // 617 x 440 inside the frame makes the designed outer size of 625 x 467.
     move(89, 75);
@@ -64,52 +128,61 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setFixedHeight(panelHeight);
 
-    createPositionGroup();
-    createHeightGroup();
-    createActiveItemsGroup();
-    createSpacingGroup();
-    createCodeGenerationGroup();
+    createGroups();
+    createFields();
+    createCommands();
     createOutputPane();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    // Like the panel's controls, the window keeps no minimum size of its own.
-    layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->addWidget(Panel1);
     layout->addWidget(RichEdit1);
 
     setFocusOrder();
+    setMinimumWindowSize();
+    keepOnScreen();
 }
 
-QGroupBox *TForm1::createGroup(QWidget *parent, const QString &name, const QString &title, const QRect &geometry)
+void TForm1::createGroups()
 {
-    auto *group = new QGroupBox(title, parent);
-    group->setObjectName(name);
-    group->setGeometry(geometry);
-    return group;
+    for (std::size_t i = 0; i < std::size(groupPlaces); ++i) {
+        const GroupPlace &place = groupPlaces[i];
+        QWidget *parent = place.parent < 0 ? static_cast<QWidget *>(Panel1) : groups_[std::size_t(place.parent)];
+        auto *group = new QGroupBox(tr(place.title), parent);
+        group->setObjectName(QStringLiteral("GroupBox%1").arg(place.number));
+        group->setGeometry(place.geometry);
+        group->setStyle(groupBoxStyle());
+        groups_[i] = group;
+    }
 }
 
-void TForm1::createField(QGroupBox *group, const FieldPlace &place, QLabel *&label, QLineEdit *&edit, UpDown *&spin)
+void TForm1::createFields()
 {
-    const SettingField &field = settingField(place.setting);
+    for (std::size_t i = 0; i < std::size(fieldPlaces); ++i) {
+        const FieldPlace &place = fieldPlaces[i];
+        const SettingField &setting = settingField(place.setting);
+        QGroupBox *group = groups_[std::size_t(place.group)];
+        Field &field = fields_[i];
 
-    label = new QLabel(place.caption, group);
-    label->setObjectName(QStringLiteral("Label%1").arg(place.number));
-    label->setGeometry(labelLeft, place.top, place.left - labelLeft, fieldHeight);
+        field.label = new QLabel(tr(place.caption), group);
+        field.label->setObjectName(QStringLiteral("Label%1").arg(place.number));
+        field.label->setGeometry(labelLeft, place.top, place.left - captionGap - labelLeft, fieldHeight);
+        fitCaption(field.label, field.label->width());
 
-    edit = new QLineEdit(group);
-    edit->setObjectName(QStringLiteral("Edit%1").arg(place.number));
-    edit->setGeometry(place.left, place.top, place.width, fieldHeight);
+        field.edit = new QLineEdit(group);
+        field.edit->setObjectName(QStringLiteral("Edit%1").arg(place.number));
+        field.edit->setGeometry(place.left, place.top, place.width, fieldHeight);
 
-    spin = new UpDown(edit);
-    spin->setObjectName(QStringLiteral("UpDown%1").arg(place.number));
-    spin->setRange(field.minimum, field.maximum);
-    spin->setPosition(field.startValue);
+        field.spin = new UpDown(field.edit);
+        field.spin->setObjectName(QStringLiteral("UpDown%1").arg(place.number));
+        field.spin->setRange(place.spinMinimum, setting.maximum);
+        field.spin->setPosition(setting.startValue);
 
-    // Connected before the start text goes in, so that the start text reaches the settings like any edit.
-    connect(edit, &QLineEdit::textChanged, this, place.change);
-    edit->setText(QString::number(field.startValue));
+        // Connected before the start text goes in, so that the start text reaches the settings like any edit.
+        connect(field.edit, &QLineEdit::textChanged, this, place.change);
+        field.edit->setText(QString::number(setting.startValue));
+    }
 }
 
 QPushButton *TForm1::createButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry,
@@ -118,106 +191,54 @@ QPushButton *TForm1::createButton(QWidget *parent, const QString &name, const QS
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(geometry);
+    // Return and Enter press the focused button, as Space does.
+    button->setAutoDefault(true);
     connect(button, &QPushButton::clicked, this, click);
     return button;
 }
 
-void TForm1::createPositionGroup()
+void TForm1::createCommands()
 {
-    GroupBox1 = createGroup(Panel1, QStringLiteral("GroupBox1"), tr("Position"), QRect(5, 5, 125, 140));
-    createField(GroupBox1, {1, tr("Top"), 35, 15, 35, &TMenuSettings::MenuTop, &TForm1::Edit1Change}, Label1, Edit1,
-                UpDown1);
-
-    GroupBox2 = createGroup(GroupBox1, QStringLiteral("GroupBox2"), tr("Left"), QRect(5, 37, 115, 95));
-    createField(GroupBox2, {2, tr("Items"), 60, 15, 35, &TMenuSettings::ItemsLeft, &TForm1::Edit2Change}, Label2, Edit2,
-                UpDown2);
-    createField(GroupBox2, {3, tr("Sub items"), 60, 39, 35, &TMenuSettings::SubItemsLeft, &TForm1::Edit3Change}, Label3,
-                Edit3, UpDown3);
-    createField(GroupBox2, {4, tr("Sub2 items"), 60, 65, 35, &TMenuSettings::Sub2ItemsLeft, &TForm1::Edit4Change},
-                Label4, Edit4, UpDown4);
-    // The Left arrows reach down to 0, which the fields then show but do not store.
-    for (UpDown *spin : {UpDown2, UpDown3, UpDown4})
-        spin->setRange(0, spin->maximum());
-}
-
-void TForm1::createHeightGroup()
-{
-    GroupBox3 = createGroup(Panel1, QStringLiteral("GroupBox3"), tr("Height"), QRect(135, 5, 110, 95));
-    createField(GroupBox3, {10, tr("Items"), 55, 15, 33, &TMenuSettings::ItemHeight, &TForm1::Edit10Change}, Label10,
-                Edit10, UpDown10);
-    createField(GroupBox3, {11, tr("Sub items"), 55, 40, 33, &TMenuSettings::SubItemHeight, &TForm1::Edit11Change},
-                Label11, Edit11, UpDown11);
-
     BitBtn1 =
         createButton(Panel1, QStringLiteral("BitBtn1"), tr("Test"), QRect(135, 110, 40, 20), &TForm1::BitBtn1Click);
     QPalette red = BitBtn1->palette();
     red.setColor(QPalette::ButtonText, Qt::red);
     BitBtn1->setPalette(red);
-}
 
-void TForm1::createActiveItemsGroup()
-{
-    GroupBox4 = createGroup(Panel1, QStringLiteral("GroupBox4"), tr("Active items"), QRect(250, 5, 105, 125));
-    createField(GroupBox4, {15, tr("Item"), 60, 15, 25, &TMenuSettings::ActiveItem, &TForm1::Edit15Change}, Label15,
-                Edit15, UpDown15);
-    createField(GroupBox4, {16, tr("Sub item"), 60, 40, 25, &TMenuSettings::ActiveSubItem, &TForm1::Edit16Change},
-                Label16, Edit16, UpDown16);
-    createField(GroupBox4, {17, tr("Sub2 item"), 60, 65, 25, &TMenuSettings::ActiveSub2Item, &TForm1::Edit17Change},
-                Label17, Edit17, UpDown17);
-
-    CheckBox1 = new QCheckBox(tr("Sub3 item"), GroupBox4);
+    CheckBox1 = new QCheckBox(tr("Sub3 item"), groups_[std::size_t(WindowGroup::ActiveItems)]);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setGeometry(10, 95, 77, 17);
     // Right to left puts the caption before the box.
     CheckBox1->setLayoutDirection(Qt::RightToLeft);
     connect(CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
-}
 
-void TForm1::createSpacingGroup()
-{
-    GroupBox5 = createGroup(Panel1, QStringLiteral("GroupBox5"), tr("Vertical spacing"), QRect(360, 5, 115, 125));
-    createField(GroupBox5, {20, tr("Items"), 70, 15, 25, &TMenuSettings::ItemSpacing, &TForm1::Edit20Change}, Label20,
-                Edit20, UpDown20);
-    createField(GroupBox5, {21, tr("Sub items"), 70, 40, 25, &TMenuSettings::SubItemSpacing, &TForm1::Edit21Change},
-                Label21, Edit21, UpDown21);
-    createField(GroupBox5, {22, tr("Sub2 items"), 70, 65, 25, &TMenuSettings::Sub2ItemSpacing, &TForm1::Edit22Change},
-                Label22, Edit22, UpDown22);
-    createField(GroupBox5, {23, tr("End item"), 70, 90, 25, &TMenuSettings::EndItemSpacing, &TForm1::Edit23Change},
-                Label23, Edit23, UpDown23);
-}
+    QGroupBox *group = groups_[std::size_t(WindowGroup::CodeGeneration)];
+    const struct {
+        const char *name;
+        const char *caption;
+        QPoint place;
+    } headings[] = {{"Label25", QT_TR_NOOP("Internal"), {15, 15}}, {"Label30", QT_TR_NOOP("External"), {70, 15}}};
+    for (const auto &heading : headings) {
+        auto *label = new QLabel(tr(heading.caption), group);
+        label->setObjectName(QLatin1String(heading.name));
+        label->move(heading.place);
+        label->adjustSize();
+    }
 
-void TForm1::createCodeGenerationGroup()
-{
-    GroupBox6 = createGroup(Panel1, QStringLiteral("GroupBox6"), tr("Code generation"), QRect(480, 5, 125, 125));
+    createButton(group, QStringLiteral("Button1"), tr("HEAD"), QRect(10, 35, 45, 20), &TForm1::Button1Click);
+    createButton(group, QStringLiteral("Button5"), tr("SCRIPT"), QRect(64, 35, 50, 20), &TForm1::Button5Click);
+    createButton(group, QStringLiteral("Button2"), tr("BODY"), QRect(10, 65, 45, 20), &TForm1::Button2Click);
+    createButton(group, QStringLiteral("Button6"), tr("CSS"), QRect(64, 65, 50, 20), &TForm1::Button6Click);
+    createButton(group, QStringLiteral("Button10"), tr("Copy"), QRect(40, 95, 40, 20), &TForm1::Button10Click);
 
-    Label25 = new QLabel(tr("Internal"), GroupBox6);
-    Label25->setObjectName(QStringLiteral("Label25"));
-    Label25->move(15, 15);
-    Label25->adjustSize();
-    Label30 = new QLabel(tr("External"), GroupBox6);
-    Label30->setObjectName(QStringLiteral("Label30"));
-    Label30->move(70, 15);
-    Label30->adjustSize();
-
-    Button1 =
-        createButton(GroupBox6, QStringLiteral("Button1"), tr("HEAD"), QRect(10, 35, 45, 20), &TForm1::Button1Click);
-    Button5 =
-        createButton(GroupBox6, QStringLiteral("Button5"), tr("SCRIPT"), QRect(64, 35, 50, 20), &TForm1::Button5Click);
-    Button2 =
-        createButton(GroupBox6, QStringLiteral("Button2"), tr("BODY"), QRect(10, 65, 45, 20), &TForm1::Button2Click);
-    Button6 =
-        createButton(GroupBox6, QStringLiteral("Button6"), tr("CSS"), QRect(64, 65, 50, 20), &TForm1::Button6Click);
-    Button10 =
-        createButton(GroupBox6, QStringLiteral("Button10"), tr("Copy"), QRect(40, 95, 40, 20), &TForm1::Button10Click);
-
-    CheckBox2 = new QCheckBox(tr("Ac"), GroupBox6);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    CheckBox2->setGeometry(88, 96, 33, 17);
+    auto *ac = new QCheckBox(tr("Ac"), group);
+    ac->setObjectName(QStringLiteral("CheckBox2"));
+    ac->setGeometry(88, 96, 33, 17);
 }
 
 void TForm1::createOutputPane()
 {
-    RichEdit1 = new QPlainTextEdit(this);
+    RichEdit1 = new OutputPane(this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -232,21 +253,51 @@ void TForm1::createOutputPane()
 
 void TForm1::setFocusOrder()
 {
-    QWidget *const order[] = {RichEdit1, Edit1,   Edit2,   Edit3,   Edit4,   Edit15,   Edit16,    Edit17,
-                              CheckBox1, Button6, Button1, Button2, Button5, Button10, CheckBox2, Edit20,
-                              Edit21,    Edit22,  Edit23,  Edit10,  Edit11,  BitBtn1};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    const char *const names[] = {"Edit1",   "Edit2",   "Edit3",    "Edit4",     "Edit15", "Edit16", "Edit17",
+                                 "CheckBox1", "Button6", "Button1", "Button2", "Button5", "Button10", "CheckBox2",
+                                 "Edit20",  "Edit21",  "Edit22",   "Edit23",    "Edit10", "Edit11", "BitBtn1"};
+    QWidget *previous = RichEdit1;
+    for (const char *name : names) {
+        QWidget *next = findChild<QWidget *>(QLatin1String(name));
+        setTabOrder(previous, next);
+        previous = next;
+    }
     RichEdit1->setFocus();
 }
 
-void TForm1::changeField(const QLineEdit *edit, const UpDown *spin, std::int32_t TMenuSettings::*setting)
+void TForm1::setMinimumWindowSize()
 {
-    const SettingField &field = settingField(setting);
+    // The whole panel, with as much room at its right as at its left, and a few lines of the pane below it.
+    const QRect controls = Panel1->childrenRect();
+    const int width = controls.right() + 1 + controls.left();
+    const int pane = 2 * RichEdit1->frameWidth() + int(2 * RichEdit1->document()->documentMargin()) +
+                     paneLinesAtLeast * RichEdit1->fontMetrics().lineSpacing() +
+                     RichEdit1->horizontalScrollBar()->sizeHint().height();
+    setMinimumSize(width, panelHeight + std::max(pane, RichEdit1->minimumSizeHint().height()));
+}
+
+void TForm1::keepOnScreen()
+{
+    const QScreen *display = screen();
+    if (display == nullptr)
+        return;
+    // The frame is not known before the window is shown; the designed one stands in for it.
+    const QRect available = display->availableGeometry();
+    const QRect frame(pos(), size() + designedFrame);
+    move(keptOnScreen(frame, available).topLeft());
+}
+
+void TForm1::changeField(int number)
+{
+    const std::size_t i = fieldIndex(number);
+    const FieldPlace &place = fieldPlaces[i];
+    const SettingField &setting = settingField(place.setting);
+    const Field &field = fields_[i];
     try {
-        const std::int32_t value = toInt32(edit->text().toStdString());
-        if (value >= std::max(spin->minimum(), field.minimum) && value <= spin->maximum())
-            MenuSettings.*setting = value;
+        const std::int32_t value = toInt32(field.edit->text().toStdString());
+        // The spin's bounds as they are at this moment, within the values the setting accepts.
+        if (value >= std::max(field.spin->minimum(), setting.minimum) && value <= field.spin->maximum())
+            MenuSettings.*place.setting = value;
     } catch (const std::exception &error) {
         QMessageBox::critical(this, windowTitle(), QString::fromStdString(error.what()));
     }
@@ -254,67 +305,67 @@ void TForm1::changeField(const QLineEdit *edit, const UpDown *spin, std::int32_t
 
 void TForm1::Edit1Change()
 {
-    changeField(Edit1, UpDown1, &TMenuSettings::MenuTop);
+    changeField(1);
 }
 
 void TForm1::Edit2Change()
 {
-    changeField(Edit2, UpDown2, &TMenuSettings::ItemsLeft);
+    changeField(2);
 }
 
 void TForm1::Edit3Change()
 {
-    changeField(Edit3, UpDown3, &TMenuSettings::SubItemsLeft);
+    changeField(3);
 }
 
 void TForm1::Edit4Change()
 {
-    changeField(Edit4, UpDown4, &TMenuSettings::Sub2ItemsLeft);
+    changeField(4);
 }
 
 void TForm1::Edit10Change()
 {
-    changeField(Edit10, UpDown10, &TMenuSettings::ItemHeight);
+    changeField(10);
 }
 
 void TForm1::Edit11Change()
 {
-    changeField(Edit11, UpDown11, &TMenuSettings::SubItemHeight);
+    changeField(11);
 }
 
 void TForm1::Edit15Change()
 {
-    changeField(Edit15, UpDown15, &TMenuSettings::ActiveItem);
+    changeField(15);
 }
 
 void TForm1::Edit16Change()
 {
-    changeField(Edit16, UpDown16, &TMenuSettings::ActiveSubItem);
+    changeField(16);
 }
 
 void TForm1::Edit17Change()
 {
-    changeField(Edit17, UpDown17, &TMenuSettings::ActiveSub2Item);
+    changeField(17);
 }
 
 void TForm1::Edit20Change()
 {
-    changeField(Edit20, UpDown20, &TMenuSettings::ItemSpacing);
+    changeField(20);
 }
 
 void TForm1::Edit21Change()
 {
-    changeField(Edit21, UpDown21, &TMenuSettings::SubItemSpacing);
+    changeField(21);
 }
 
 void TForm1::Edit22Change()
 {
-    changeField(Edit22, UpDown22, &TMenuSettings::Sub2ItemSpacing);
+    changeField(22);
 }
 
 void TForm1::Edit23Change()
 {
-    changeField(Edit23, UpDown23, &TMenuSettings::EndItemSpacing);
+    changeField(23);
 }
 
 void TForm1::CheckBox1Click()

@@ -2,8 +2,10 @@
 
 #include "model/MenuSettings.h"
 
+#include <QRect>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -21,74 +23,18 @@ namespace telvo {
 
 class UpDown;
 
+/// Where a window of outer size `frame` placed at `frame`'s top left goes so that it lies on `available`:
+/// moved left and up as far as needed, never past the top left of `available`; the size is kept.
+[[nodiscard]] QRect keptOnScreen(const QRect &frame, const QRect &available);
+
 /// The main window: the settings' fields with their spins, the generate, Copy and Test commands, the output pane.
+/// Its controls are reached by their object names ("Edit1", "UpDown1", "Button10", "RichEdit1", ...).
 class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
     /// The window with its start texts already carried into MenuSettings.
     explicit TForm1(QWidget *parent = nullptr);
-
-    QFrame *Panel1 = nullptr;
-    QGroupBox *GroupBox1 = nullptr;
-    QGroupBox *GroupBox2 = nullptr;
-    QGroupBox *GroupBox3 = nullptr;
-    QGroupBox *GroupBox4 = nullptr;
-    QGroupBox *GroupBox5 = nullptr;
-    QGroupBox *GroupBox6 = nullptr;
-
-    QLabel *Label1 = nullptr;
-    QLineEdit *Edit1 = nullptr;
-    UpDown *UpDown1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLineEdit *Edit2 = nullptr;
-    UpDown *UpDown2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLineEdit *Edit3 = nullptr;
-    UpDown *UpDown3 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLineEdit *Edit4 = nullptr;
-    UpDown *UpDown4 = nullptr;
-    QLabel *Label10 = nullptr;
-    QLineEdit *Edit10 = nullptr;
-    UpDown *UpDown10 = nullptr;
-    QLabel *Label11 = nullptr;
-    QLineEdit *Edit11 = nullptr;
-    UpDown *UpDown11 = nullptr;
-    QLabel *Label15 = nullptr;
-    QLineEdit *Edit15 = nullptr;
-    UpDown *UpDown15 = nullptr;
-    QLabel *Label16 = nullptr;
-    QLineEdit *Edit16 = nullptr;
-    UpDown *UpDown16 = nullptr;
-    QLabel *Label17 = nullptr;
-    QLineEdit *Edit17 = nullptr;
-    UpDown *UpDown17 = nullptr;
-    QLabel *Label20 = nullptr;
-    QLineEdit *Edit20 = nullptr;
-    UpDown *UpDown20 = nullptr;
-    QLabel *Label21 = nullptr;
-    QLineEdit *Edit21 = nullptr;
-    UpDown *UpDown21 = nullptr;
-    QLabel *Label22 = nullptr;
-    QLineEdit *Edit22 = nullptr;
-    UpDown *UpDown22 = nullptr;
-    QLabel *Label23 = nullptr;
-    QLineEdit *Edit23 = nullptr;
-    UpDown *UpDown23 = nullptr;
-
-    QCheckBox *CheckBox1 = nullptr;
-    QLabel *Label25 = nullptr;
-    QLabel *Label30 = nullptr;
-    QPushButton *Button1 = nullptr;
-    QPushButton *Button2 = nullptr;
-    QPushButton *Button5 = nullptr;
-    QPushButton *Button6 = nullptr;
-    QPushButton *Button10 = nullptr;
-    QCheckBox *CheckBox2 = nullptr;
-    QPushButton *BitBtn1 = nullptr;
-
-    QPlainTextEdit *RichEdit1 = nullptr;
 
 public slots:
     /// Stores the "Top" field's number into MenuTop when it lies in the field's range.
@@ -127,36 +73,38 @@ public slots:
     void Button5Click();
     /// Shows the style sheet.
     void Button6Click();
-    /// Selects the whole pane and copies it to the clipboard.
+    /// Selects the whole pane and copies it to the clipboard as plain text.
     void Button10Click();
     /// Shows the self-test report, without copying it.
     void BitBtn1Click();
 
 private:
-    struct FieldPlace {
-        int number;
-        QString caption;
-        int left;
-        int top;
-        int width;
-        std::int32_t TMenuSettings::*setting;
-        void (TForm1::*change)();
+    /// The widgets of one numeric field, in the order of the field table.
+    struct Field {
+        QLabel *label = nullptr;
+        QLineEdit *edit = nullptr;
+        UpDown *spin = nullptr;
     };
 
-    void createPositionGroup();
-    void createHeightGroup();
-    void createActiveItemsGroup();
-    void createSpacingGroup();
-    void createCodeGenerationGroup();
+    void createGroups();
+    void createFields();
+    void createCommands();
     void createOutputPane();
     void setFocusOrder();
-    QGroupBox *createGroup(QWidget *parent, const QString &name, const QString &title, const QRect &geometry);
-    void createField(QGroupBox *group, const FieldPlace &place, QLabel *&label, QLineEdit *&edit, UpDown *&spin);
+    void setMinimumWindowSize();
+    void keepOnScreen();
     QPushButton *createButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry,
                               void (TForm1::*click)());
 
-    void changeField(const QLineEdit *edit, const UpDown *spin, std::int32_t TMenuSettings::*setting);
+    void changeField(int number);
     void showGenerated(const std::string &text);
+
+    QFrame *Panel1 = nullptr;
+    std::array<QGroupBox *, 6> groups_{};
+    std::array<Field, 13> fields_{};
+    QCheckBox *CheckBox1 = nullptr;
+    QPushButton *BitBtn1 = nullptr;
+    QPlainTextEdit *RichEdit1 = nullptr;
 };
 
 } // namespace telvo

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <utility>
 
@@ -15,6 +16,35 @@ namespace {
 constexpr const char *noDisplay =
     "telvo-menu-generator: no display to open the window on; use the command line telvo-menu to generate the "
     "menu text without a window\n";
+
+constexpr const char *help =
+    "Usage: telvo-menu-generator [OPTION]\n"
+    "Opens the window of the Telvo menu generator, which writes the HTML, script and style sheet of a web\n"
+    "site's vertical fold-out menu: set the layout numbers, press HEAD, BODY, SCRIPT or CSS, and Copy.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     print this help and exit\n"
+    "      --version  print the version and exit\n"
+    "\n"
+    "The window needs a display. Without one, the command line telvo-menu writes the same texts.\n";
+
+constexpr const char *version = "telvo-menu-generator " TELVO_VERSION "\n";
+
+/// --help or --version, answered without a display; false when neither was asked for.
+bool answeredWithoutWindow(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(help, stdout);
+            return true;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::fputs(version, stdout);
+            return true;
+        }
+    }
+    return false;
+}
 
 QtMessageHandler previousHandler = nullptr;
 QList<std::pair<QtMsgType, QString>> heldMessages;
@@ -59,6 +89,8 @@ void showStartupError(const QString &message)
 
 int main(int argc, char *argv[])
 {
+    if (answeredWithoutWindow(argc, argv))
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? EXIT_SUCCESS : EXIT_FAILURE;
     if (!displayConfigured()) {
         std::fputs(noDisplay, stderr);
         return EXIT_FAILURE;
@@ -66,6 +98,8 @@ int main(int argc, char *argv[])
 
     previousHandler = qInstallMessageHandler(holdStartupMessage);
     QApplication application(argc, argv);
+    // Lets a Wayland desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("telvo-menu-generator"));
     replayStartupMessages();
 
     try {

@@ -1,8 +1,10 @@
 #!/usr/bin/env node
 'use strict';
-// Takes docs/preview.png: the preview page in headless chromium with main
-// item 3 and its sub item 3.3 open and the pointer over sub item 3.5.
-//   node scripts/preview-screenshot.js [telvo-menu binary] [picture]
+// Takes a picture of the preview page in headless chromium with main item 3
+// and its sub item 3.3 open and the pointer over sub item 3.5. It goes into a
+// new temporary folder, or with --docs replaces docs/preview.png, or to the
+// picture named.
+//   node scripts/preview-screenshot.js [--docs] [telvo-menu binary] [picture]
 
 const fs = require('node:fs');
 const os = require('node:os');
@@ -11,8 +13,12 @@ const { launchBrowser, repoRoot, serveFolder } = require('../tests/browser/suppo
 const { execFileSync } = require('node:child_process');
 
 async function main() {
-  const binary = process.argv[2] || process.env.TELVO_MENU || path.join(repoRoot, 'build', 'default', 'cli', 'telvo-menu');
-  const picture = process.argv[3] || path.join(repoRoot, 'docs', 'preview.png');
+  const args = process.argv.slice(2);
+  const docs = args[0] === '--docs';
+  if (docs) args.shift();
+  const binary = args[0] || process.env.TELVO_MENU || path.join(repoRoot, 'build', 'default', 'cli', 'telvo-menu');
+  const picture = args[1] || (docs ? path.join(repoRoot, 'docs', 'preview.png')
+    : path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'telvo-preview-shot-')), 'preview.png'));
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'telvo-preview-'));
   execFileSync(binary, ['preview', '--out', path.join(folder, 'preview'), '--top', '20', '--items-left', '20',
     '--sub-items-left', '32', '--sub2-items-left', '44'], { stdio: 'inherit' });

@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
-# Takes docs/window.png: the real window under a virtual X server, after a press on BODY.
+# Takes a picture of the real window under a virtual X server, after a press on BODY. It goes into a new
+# temporary folder, or with --docs replaces docs/window.png.
 # Needs Debian's xvfb, xauth, imagemagick and xdotool; installs them when missing.
-# Usage: scripts/screenshot-window.sh [build directory, default build/default]
+# Usage: scripts/screenshot-window.sh [--docs] [build directory, default build/window as make run makes it]
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$here/build/default}
+docs=false
+if [[ ${1-} == --docs ]]; then
+  docs=true
+  shift
+fi
+build=${1:-$here/build/window}
 program=$build/app/telvo-menu-generator
-shot=$here/docs/window.png
+if $docs; then
+  shot=$here/docs/window.png
+else
+  shot=$(mktemp -d "${TMPDIR:-/tmp}/telvo-window-XXXXXX")/window.png
+fi
 
 missing=()
 for p in xvfb xauth imagemagick xdotool; do
@@ -20,7 +30,8 @@ if ((${#missing[@]})); then
 fi
 
 if [[ ! -x $program ]]; then
-  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTELVO_BUILD_CLI=OFF -DTELVO_BUILD_TESTS=OFF -DTELVO_BUILD_BENCH=OFF
   cmake --build "$build" --target telvo-menu-generator
 fi
 

@@ -1,15 +1,32 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need on Debian 12.
+#   scripts/setup.sh          everything: the window, the command line, tests, benchmarks, packaging, node
+#   scripts/setup.sh window   only what building and starting the window needs (make run)
 # Quick when everything is already there: it only asks apt about missing packages.
 set -euo pipefail
 
+mode=${1:-all}
+case $mode in
+window | all) ;;
+*)
+  echo "setup: unknown mode '$mode'; use 'window' or 'all'" >&2
+  exit 2
+  ;;
+esac
+
+# The window: compiler, build tools, Qt with its display plugins and the SVG reader of the icon.
 packages=(
-  cmake g++ ninja-build pkg-config make
-  libgtest-dev libbenchmark-dev
-  libcli11-dev libgd-dev libtomlplusplus-dev
-  qt6-base-dev fonts-dejavu-core
-  nodejs npm chromium
+  cmake g++ ninja-build make
+  qt6-base-dev qt6-qpa-plugins libqt6svg6 fonts-dejavu-core
 )
+if [[ $mode == all ]]; then
+  packages+=(
+    pkg-config libgtest-dev libbenchmark-dev
+    libcli11-dev libgd-dev libtomlplusplus-dev
+    help2man desktop-file-utils lintian dpkg-dev
+    nodejs npm chromium
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -41,6 +58,8 @@ if ((${#missing[@]})); then
     exit 1
   fi
 fi
+
+[[ $mode == all ]] || exit 0
 
 # pinned node packages for the browser tests
 here=$(cd "$(dirname "$0")/.." && pwd)

@@ -13,6 +13,9 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QImage>
+#include <QMimeData>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -41,8 +44,7 @@ const QString clipboardBefore = QStringLiteral("on the clipboard before");
 /// One numeric field as the user meets it: the values it stores and how far its arrows go.
 struct Field {
     const char *name;
-    QLineEdit *TForm1::*edit;
-    UpDown *TForm1::*spin;
+    int number; // EditN and UpDownN
     std::int32_t TMenuSettings::*setting;
     int lowest;
     int highest;
@@ -50,19 +52,19 @@ struct Field {
 };
 
 const Field fields[] = {
-    {"Top", &TForm1::Edit1, &TForm1::UpDown1, &TMenuSettings::MenuTop, 0, 1000, 0},
-    {"Left items", &TForm1::Edit2, &TForm1::UpDown2, &TMenuSettings::ItemsLeft, 1, 1000, 0},
-    {"Left sub items", &TForm1::Edit3, &TForm1::UpDown3, &TMenuSettings::SubItemsLeft, 1, 1000, 0},
-    {"Left sub2 items", &TForm1::Edit4, &TForm1::UpDown4, &TMenuSettings::Sub2ItemsLeft, 1, 1000, 0},
-    {"Item height", &TForm1::Edit10, &TForm1::UpDown10, &TMenuSettings::ItemHeight, 2, 120, 2},
-    {"Sub item height", &TForm1::Edit11, &TForm1::UpDown11, &TMenuSettings::SubItemHeight, 2, 120, 2},
-    {"Active item", &TForm1::Edit15, &TForm1::UpDown15, &TMenuSettings::ActiveItem, 0, 8, 0},
-    {"Active sub item", &TForm1::Edit16, &TForm1::UpDown16, &TMenuSettings::ActiveSubItem, 0, 16, 0},
-    {"Active sub2 item", &TForm1::Edit17, &TForm1::UpDown17, &TMenuSettings::ActiveSub2Item, 0, 16, 0},
-    {"Item spacing", &TForm1::Edit20, &TForm1::UpDown20, &TMenuSettings::ItemSpacing, 0, 6, 0},
-    {"Sub item spacing", &TForm1::Edit21, &TForm1::UpDown21, &TMenuSettings::SubItemSpacing, 0, 6, 0},
-    {"Sub2 item spacing", &TForm1::Edit22, &TForm1::UpDown22, &TMenuSettings::Sub2ItemSpacing, 0, 6, 0},
-    {"End item spacing", &TForm1::Edit23, &TForm1::UpDown23, &TMenuSettings::EndItemSpacing, 0, 50, 0},
+    {"Top", 1, &TMenuSettings::MenuTop, 0, 1000, 0},
+    {"Left items", 2, &TMenuSettings::ItemsLeft, 1, 1000, 0},
+    {"Left sub items", 3, &TMenuSettings::SubItemsLeft, 1, 1000, 0},
+    {"Left sub2 items", 4, &TMenuSettings::Sub2ItemsLeft, 1, 1000, 0},
+    {"Item height", 10, &TMenuSettings::ItemHeight, 2, 120, 2},
+    {"Sub item height", 11, &TMenuSettings::SubItemHeight, 2, 120, 2},
+    {"Active item", 15, &TMenuSettings::ActiveItem, 0, 8, 0},
+    {"Active sub item", 16, &TMenuSettings::ActiveSubItem, 0, 16, 0},
+    {"Active sub2 item", 17, &TMenuSettings::ActiveSub2Item, 0, 16, 0},
+    {"Item spacing", 20, &TMenuSettings::ItemSpacing, 0, 6, 0},
+    {"Sub item spacing", 21, &TMenuSettings::SubItemSpacing, 0, 6, 0},
+    {"Sub2 item spacing", 22, &TMenuSettings::Sub2ItemSpacing, 0, 6, 0},
+    {"End item spacing", 23, &TMenuSettings::EndItemSpacing, 0, 50, 0},
 };
 
 enum Generator { Head, Body, Script, Css, SelfTest };
@@ -199,8 +201,36 @@ private slots:
     void checkBoxes();
     void testCommandNeverCopies_data();
     void testCommandNeverCopies();
+    void copiesArePlainText_data();
+    void copiesArePlainText();
+
+    void returnPressesTheFocusedButton_data();
+    void returnPressesTheFocusedButton();
+    void returnInAFieldDoesNothing_data();
+    void returnInAFieldDoesNothing();
+
+    void captionsFitBesideTheirFields();
+    void groupCaptionsOnTheFrameLine();
+    void minimumSize();
+    void icon();
+    void keptOnScreen_data();
+    void keptOnScreen();
+    void staysOnTheScreen();
 
 private:
+    template <typename Widget>
+    Widget *child(const QString &name) const
+    {
+        auto *widget = form->findChild<Widget *>(name);
+        if (widget == nullptr)
+            qFatal("no %s in the window", qPrintable(name));
+        return widget;
+    }
+    QLineEdit *edit(const Field &f) const { return child<QLineEdit>(QStringLiteral("Edit%1").arg(f.number)); }
+    UpDown *spin(const Field &f) const { return child<UpDown>(QStringLiteral("UpDown%1").arg(f.number)); }
+    QPlainTextEdit *pane() const { return child<QPlainTextEdit>(QStringLiteral("RichEdit1")); }
+    QWidget *widget(const char *name) const { return child<QWidget>(QLatin1String(name)); }
+
     std::unique_ptr<TForm1> form;
 };
 
@@ -340,7 +370,7 @@ void MainWindowTest::startState()
         QVERIFY(!(widget->focusPolicy() & Qt::TabFocus) || !widget->isEnabled() || widget->isWindow());
         return;
     }
-    QTRY_COMPARE(QApplication::focusWidget(), form->RichEdit1);
+    QTRY_COMPARE(QApplication::focusWidget(), pane());
     for (int i = 0; i < tabs; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), name);
@@ -353,26 +383,26 @@ void MainWindowTest::settingsAfterStartUp()
 
 void MainWindowTest::looks()
 {
-    const QPalette pane = form->RichEdit1->palette();
-    QCOMPARE(pane.color(QPalette::Base), QColor(215, 226, 232));
-    QCOMPARE(pane.color(QPalette::Text), QColor(Qt::black));
-    QCOMPARE(form->BitBtn1->palette().color(QPalette::ButtonText), QColor(Qt::red));
-    QCOMPARE(form->RichEdit1->lineWrapMode(), QPlainTextEdit::NoWrap);
-    QCOMPARE(form->RichEdit1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(form->RichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QVERIFY(!form->RichEdit1->isReadOnly());
+    const QPalette colours = pane()->palette();
+    QCOMPARE(colours.color(QPalette::Base), QColor(215, 226, 232));
+    QCOMPARE(colours.color(QPalette::Text), QColor(Qt::black));
+    QCOMPARE(widget("BitBtn1")->palette().color(QPalette::ButtonText), QColor(Qt::red));
+    QCOMPARE(pane()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(pane()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(pane()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QVERIFY(!pane()->isReadOnly());
 
     QCOMPARE(form->font().pointSize(), 8);
     if (QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")))
         QCOMPARE(QFontInfo(form->font()).family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(form->Edit1->font().pointSize(), 8);
+    QCOMPARE(widget("Edit1")->font().pointSize(), 8);
 }
 
 void MainWindowTest::paneFollowsWindowSize()
 {
     form->resize(800, 600);
-    QTRY_COMPARE(form->RichEdit1->geometry(), QRect(0, 153, 800, 447));
-    QCOMPARE(form->Panel1->geometry(), QRect(0, 0, 800, 153));
+    QTRY_COMPARE(pane()->geometry(), QRect(0, 153, 800, 447));
+    QCOMPARE(widget("Panel1")->geometry(), QRect(0, 0, 800, 153));
 }
 
 void MainWindowTest::fieldRule_data()
@@ -407,7 +437,7 @@ void MainWindowTest::fieldRule()
     QFETCH(int, stored);
     QFETCH(QString, named);
     const Field &f = fields[field];
-    QLineEdit *edit = (*form).*f.edit;
+    QLineEdit *edit = this->edit(f);
 
     replaceText(edit, QString::number(f.lowest + 1));
     QCOMPARE(MenuSettings.*f.setting, f.lowest + 1);
@@ -432,17 +462,18 @@ void MainWindowTest::fieldRule()
 
 void MainWindowTest::typingDigitByDigit()
 {
-    form->Edit1->setFocus();
-    form->Edit1->selectAll();
+    QLineEdit *top = edit(fields[0]);
+    top->setFocus();
+    top->selectAll();
     const struct {
         char key;
         int stored;
     } steps[] = {{'1', 1}, {'0', 10}, {'0', 100}, {'1', 100}};
     for (const auto &step : steps) {
-        QTest::keyClick(form->Edit1, step.key);
+        QTest::keyClick(top, step.key);
         QCOMPARE(MenuSettings.MenuTop, step.stored);
     }
-    QCOMPARE(form->Edit1->text(), QStringLiteral("1001"));
+    QCOMPARE(top->text(), QStringLiteral("1001"));
 }
 
 void MainWindowTest::spins_data()
@@ -484,8 +515,8 @@ void MainWindowTest::spins()
     QFETCH(QString, shown);
     QFETCH(int, stored);
     const Field &f = fields[field];
-    QLineEdit *edit = (*form).*f.edit;
-    const UpDown *spin = (*form).*f.spin;
+    QLineEdit *edit = this->edit(f);
+    const UpDown *spin = this->spin(f);
 
     replaceText(edit, before);
     for (int i = 0; i < times; ++i) {
@@ -502,11 +533,11 @@ void MainWindowTest::spins()
 
 void MainWindowTest::holdingAnArrowRepeats()
 {
-    QTest::mousePress(form->UpDown1->upButton(), Qt::LeftButton);
+    QTest::mousePress(spin(fields[0])->upButton(), Qt::LeftButton);
     QTest::qWait(1000);
-    QTest::mouseRelease(form->UpDown1->upButton(), Qt::LeftButton);
-    QVERIFY2(MenuSettings.MenuTop > 102, qPrintable(form->Edit1->text()));
-    QCOMPARE(form->Edit1->text(), QString::number(MenuSettings.MenuTop));
+    QTest::mouseRelease(spin(fields[0])->upButton(), Qt::LeftButton);
+    QVERIFY2(MenuSettings.MenuTop > 102, qPrintable(edit(fields[0])->text()));
+    QCOMPARE(edit(fields[0])->text(), QString::number(MenuSettings.MenuTop));
 }
 
 void MainWindowTest::generateCommands_data()
@@ -537,24 +568,24 @@ void MainWindowTest::generateCommands()
     QFETCH(bool, sub3);
     QFETCH(bool, ac);
 
-    form->RichEdit1->setPlainText(QStringLiteral("left over from before"));
+    pane()->setPlainText(QStringLiteral("left over from before"));
     if (sub3)
-        QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
+        QTest::mouseClick(widget("CheckBox1"), Qt::LeftButton);
     if (ac)
-        QTest::mouseClick(form->CheckBox2, Qt::LeftButton);
-    QCOMPARE(form->CheckBox1->isChecked(), sub3);
-    QCOMPARE(form->CheckBox2->isChecked(), ac);
+        QTest::mouseClick(widget("CheckBox2"), Qt::LeftButton);
+    QCOMPARE(child<QCheckBox>(QStringLiteral("CheckBox1"))->isChecked(), sub3);
+    QCOMPARE(child<QCheckBox>(QStringLiteral("CheckBox2"))->isChecked(), ac);
 
     QTest::mouseClick(form->findChild<QPushButton *>(button), Qt::LeftButton);
 
     const QString expected = generated(generator);
-    QCOMPARE(form->RichEdit1->toPlainText(), expected);
+    QCOMPARE(pane()->toPlainText(), expected);
     // Copying an empty pane leaves the clipboard as it was.
     const bool copied = sub3 && !expected.isEmpty();
     QCOMPARE(QGuiApplication::clipboard()->text(), copied ? expected : clipboardBefore);
-    QCOMPARE(form->RichEdit1->textCursor().hasSelection(), copied);
+    QCOMPARE(pane()->textCursor().hasSelection(), copied);
     if (copied)
-        QVERIFY(wholeTextSelected(form->RichEdit1));
+        QVERIFY(wholeTextSelected(pane()));
 }
 
 void MainWindowTest::commandsReplaceThePane_data()
@@ -576,24 +607,24 @@ void MainWindowTest::commandsReplaceThePane()
 
     for (const QString &name : presses)
         QTest::mouseClick(form->findChild<QPushButton *>(name), Qt::LeftButton);
-    QCOMPARE(form->RichEdit1->toPlainText(), generated(generator));
+    QCOMPARE(pane()->toPlainText(), generated(generator));
 }
 
 void MainWindowTest::copyTakesHandEditedText()
 {
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
-    form->RichEdit1->setFocus();
-    QTest::keyClick(form->RichEdit1, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(form->RichEdit1, QStringLiteral("<!-- by hand -->"));
-    QTest::keyClick(form->RichEdit1, Qt::Key_Return);
-    QTest::keyClicks(form->RichEdit1, QStringLiteral("second line"));
+    QTest::mouseClick(widget("Button1"), Qt::LeftButton);
+    pane()->setFocus();
+    QTest::keyClick(pane(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(pane(), QStringLiteral("<!-- by hand -->"));
+    QTest::keyClick(pane(), Qt::Key_Return);
+    QTest::keyClicks(pane(), QStringLiteral("second line"));
 
-    QTest::mouseClick(form->Button10, Qt::LeftButton);
+    QTest::mouseClick(widget("Button10"), Qt::LeftButton);
 
     const QString expected = generated(Head) + QStringLiteral("<!-- by hand -->\nsecond line");
-    QCOMPARE(form->RichEdit1->toPlainText(), expected);
+    QCOMPARE(pane()->toPlainText(), expected);
     QCOMPARE(QGuiApplication::clipboard()->text(), expected);
-    QVERIFY(wholeTextSelected(form->RichEdit1));
+    QVERIFY(wholeTextSelected(pane()));
 }
 
 void MainWindowTest::checkBoxes_data()
@@ -622,7 +653,7 @@ void MainWindowTest::checkBoxes()
     TMenuSettings expected = settingsAtStart();
     expected.Sub3Active = sub3Active;
     QCOMPARE(describe(MenuSettings), describe(expected));
-    QCOMPARE(form->RichEdit1->toPlainText(), QString());
+    QCOMPARE(pane()->toPlainText(), QString());
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboardBefore);
 }
 
@@ -639,15 +670,203 @@ void MainWindowTest::testCommandNeverCopies()
     QFETCH(bool, sub3);
 
     if (sub3)
-        QTest::mouseClick(form->CheckBox1, Qt::LeftButton);
-    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
-    const QString first = form->RichEdit1->toPlainText();
-    QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(widget("CheckBox1"), Qt::LeftButton);
+    QTest::mouseClick(widget("BitBtn1"), Qt::LeftButton);
+    const QString first = pane()->toPlainText();
+    QTest::mouseClick(widget("BitBtn1"), Qt::LeftButton);
 
     QCOMPARE(first, generated(SelfTest));
-    QCOMPARE(form->RichEdit1->toPlainText(), first);
+    QCOMPARE(pane()->toPlainText(), first);
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboardBefore);
-    QVERIFY(!form->RichEdit1->textCursor().hasSelection());
+    QVERIFY(!pane()->textCursor().hasSelection());
+}
+
+void MainWindowTest::copiesArePlainText_data()
+{
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("Copy") << QStringLiteral("Copy");
+    QTest::newRow("Ctrl+C in the pane") << QStringLiteral("Ctrl+C");
+    QTest::newRow("BODY with Sub3 item") << QStringLiteral("Sub3");
+}
+
+void MainWindowTest::copiesArePlainText()
+{
+    QFETCH(QString, how);
+
+    QTest::mouseClick(widget("Button2"), Qt::LeftButton);
+    if (how == QLatin1String("Copy")) {
+        QTest::mouseClick(widget("Button10"), Qt::LeftButton);
+    } else if (how == QLatin1String("Ctrl+C")) {
+        pane()->setFocus();
+        pane()->selectAll();
+        QTest::keyClick(pane(), Qt::Key_C, Qt::ControlModifier);
+    } else {
+        QTest::mouseClick(widget("CheckBox1"), Qt::LeftButton);
+        QTest::mouseClick(widget("Button2"), Qt::LeftButton);
+    }
+
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data != nullptr);
+    QCOMPARE(data->formats(), QStringList{QStringLiteral("text/plain")});
+    QCOMPARE(data->text(), generated(Body));
+}
+
+void MainWindowTest::returnPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("generator");
+
+    QTest::newRow("Return on HEAD") << QStringLiteral("Button1") << int(Qt::Key_Return) << int(Head);
+    QTest::newRow("Enter on BODY") << QStringLiteral("Button2") << int(Qt::Key_Enter) << int(Body);
+    QTest::newRow("Return on SCRIPT") << QStringLiteral("Button5") << int(Qt::Key_Return) << int(Script);
+    QTest::newRow("Enter on CSS") << QStringLiteral("Button6") << int(Qt::Key_Enter) << int(Css);
+    QTest::newRow("Space on CSS") << QStringLiteral("Button6") << int(Qt::Key_Space) << int(Css);
+    QTest::newRow("Return on Test") << QStringLiteral("BitBtn1") << int(Qt::Key_Return) << int(SelfTest);
+}
+
+void MainWindowTest::returnPressesTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, generator);
+
+    QWidget *pressed = child<QPushButton>(button);
+    pressed->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), pressed);
+    const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(pressed, Qt::Key(key), keypad);
+    QCOMPARE(pane()->toPlainText(), generated(generator));
+
+    // Copy, pressed with Return, copies.
+    QWidget *copy = widget("Button10");
+    copy->setFocus();
+    QTest::keyClick(copy, Qt::Key_Return);
+    QCOMPARE(QGuiApplication::clipboard()->text(), generated(generator));
+}
+
+void MainWindowTest::returnInAFieldDoesNothing_data()
+{
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+void MainWindowTest::returnInAFieldDoesNothing()
+{
+    QFETCH(int, key);
+
+    MessageBoxes boxes;
+    for (const Field &f : fields) {
+        QLineEdit *field = edit(f);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(QApplication::focusWidget(), field);
+    }
+    QCOMPARE(pane()->toPlainText(), QString());
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboardBefore);
+    QCOMPARE(describe(MenuSettings), describe(settingsAtStart()));
+    QCOMPARE(boxes.seen.size(), std::size_t(0));
+}
+
+void MainWindowTest::captionsFitBesideTheirFields()
+{
+    for (const Field &f : fields) {
+        const auto *label = child<QLabel>(QStringLiteral("Label%1").arg(f.number));
+        const QLineEdit *field = edit(f);
+        const QString shown = label->text();
+        QVERIFY2(label->geometry().right() < field->geometry().left() - 1, f.name);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width(), f.name);
+        // A caption cut short keeps the whole one in its tool tip.
+        if (shown.endsWith(QChar(0x2026)))
+            QVERIFY2(!label->toolTip().isEmpty(), f.name);
+        else
+            QVERIFY2(label->toolTip().isEmpty(), f.name);
+        // The field keeps its designed width whatever the caption needs.
+        QCOMPARE(field->width(), f.number <= 4 ? 35 : f.number <= 11 ? 33 : 25);
+    }
+}
+
+void MainWindowTest::groupCaptionsOnTheFrameLine()
+{
+    // The frame's top line runs through the caption's height, so the first row of controls (15 pixels down) lies
+    // inside the frame with room to spare.
+    for (const char *name : {"GroupBox1", "GroupBox3", "GroupBox4", "GroupBox5", "GroupBox6"}) {
+        auto *group = child<QGroupBox>(QLatin1String(name));
+        QImage image(group->size(), QImage::Format_RGB32);
+        image.fill(group->palette().color(QPalette::Window));
+        group->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        const int x = group->width() - 8;
+        int line = -1;
+        for (int y = 0; y < group->height() && line < 0; ++y)
+            if (image.pixelColor(x, y) != group->palette().color(QPalette::Window))
+                line = y;
+        QVERIFY2(line >= 0, name);
+        QVERIFY2(line <= group->fontMetrics().height(), qPrintable(QStringLiteral("%1: line at %2").arg(name).arg(line)));
+        QVERIFY2(line < 15 - 2, name);
+    }
+}
+
+void MainWindowTest::minimumSize()
+{
+    form->resize(300, 200);
+    QTRY_VERIFY(form->width() >= form->minimumWidth() && form->height() >= form->minimumHeight());
+    QVERIFY(form->minimumWidth() <= 617 && form->minimumHeight() <= 440);
+    for (const char *name : {"GroupBox1", "GroupBox3", "GroupBox4", "GroupBox5", "GroupBox6", "BitBtn1"})
+        QVERIFY2(form->rect().contains(widget(name)->geometry().translated(widget("Panel1")->pos())), name);
+    QTRY_COMPARE(widget("Panel1")->height(), 153);
+    // A few lines of the pane stay in sight below the panel.
+    QVERIFY2(pane()->geometry().top() >= 153, qPrintable(QStringLiteral("%1 %2 min %3 hint %4").arg(pane()->geometry().top()).arg(form->height()).arg(form->minimumHeight()).arg(pane()->minimumSizeHint().height())));
+    QVERIFY(pane()->viewport()->height() >= 3 * pane()->fontMetrics().lineSpacing());
+}
+
+void MainWindowTest::icon()
+{
+    QVERIFY(!form->windowIcon().isNull());
+    QVERIFY(!form->windowIcon().pixmap(32, 32).isNull());
+}
+
+void MainWindowTest::keptOnScreen_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("placed");
+
+    const QRect screen(0, 0, 640, 512);
+    QTest::newRow("fits") << QRect(89, 75, 625, 467) << QRect(0, 0, 1280, 1024) << QRect(89, 75, 625, 467);
+    QTest::newRow("scaled by 2: moved left and up")
+        << QRect(89, 75, 625, 467) << screen << QRect(15, 45, 625, 467);
+    QTest::newRow("wider than the screen: at its left")
+        << QRect(89, 75, 700, 467) << screen << QRect(0, 45, 700, 467);
+    QTest::newRow("screen with a panel at the top left")
+        << QRect(10, 10, 300, 200) << QRect(40, 30, 600, 480) << QRect(40, 30, 300, 200);
+}
+
+void MainWindowTest::keptOnScreen()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, available);
+    QFETCH(QRect, placed);
+
+    QCOMPARE(telvo::keptOnScreen(frame, available), placed);
+}
+
+void MainWindowTest::staysOnTheScreen()
+{
+    // Run on its own with the display scaled, so that the designed place would reach past the screen's edge.
+    const QRect available = form->screen()->availableGeometry();
+    if (available.contains(QRect(89, 75, 625, 467)))
+        QSKIP("the designed place fits this screen");
+    QVERIFY2(available.contains(form->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                            .arg(form->frameGeometry().x())
+                            .arg(form->frameGeometry().y())
+                            .arg(form->frameGeometry().width())
+                            .arg(form->frameGeometry().height())
+                            .arg(available.width())
+                            .arg(available.height())));
 }
 
 QTEST_MAIN(MainWindowTest)

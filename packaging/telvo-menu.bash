@@ -1,0 +1,54 @@
+# Bash completion for telvo-menu: sections, options, code pages, and file names where an option takes one.
+
+_telvo_menu()
+{
+    local cur=${COMP_WORDS[COMP_CWORD]} prev=''
+    ((COMP_CWORD > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]}
+
+    local sections='head body script css selftest compat site preview project pictures'
+    local settings='--top --items-left --sub-items-left --sub2-items-left --item-height --sub-item-height
+        --active-item --active-sub-item --active-sub2-item --item-spacing --sub-item-spacing --sub2-item-spacing
+        --end-item-spacing'
+    local options="$settings --sub3 --encoding -o --output --out --project --quirks --help --version"
+
+    case $prev in
+    -o | --output | --project)
+        compopt -o filenames 2>/dev/null
+        mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+        return
+        ;;
+    --out)
+        compopt -o filenames 2>/dev/null
+        mapfile -t COMPREPLY < <(compgen -d -- "$cur")
+        return
+        ;;
+    --encoding)
+        mapfile -t COMPREPLY < <(compgen -W 'utf-8 windows-1251' -- "$cur")
+        return
+        ;;
+    esac
+    # A setting's number is the user's to type.
+    local setting
+    for setting in $settings; do
+        if [[ $prev == "$setting" ]]; then
+            COMPREPLY=()
+            return
+        fi
+    done
+
+    if [[ $cur == -* ]]; then
+        mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
+        return
+    fi
+    # One section a command; after it, the options.
+    local word
+    for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
+        if [[ " $sections " == *" $word "* ]]; then
+            mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
+            return
+        fi
+    done
+    mapfile -t COMPREPLY < <(compgen -W "$sections" -- "$cur")
+}
+
+complete -F _telvo_menu telvo-menu
