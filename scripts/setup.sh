@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ ninja-build pkg-config make
   libgtest-dev libbenchmark-dev
-  libcli11-dev libgd-dev
+  libcli11-dev libgif-dev
   qt6-base-dev fonts-dejavu-core
   nodejs npm chromium
 )

@@ -2,9 +2,11 @@
 
 #include "model/MenuContent.h"
 
-#include <gd.h>
+#include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -14,29 +16,49 @@ using telvo::test::readFile;
 using telvo::test::runCli;
 using telvo::test::ScratchFolder;
 
-struct ImageDeleter {
-    void operator()(gdImage *image) const { gdImageDestroy(image); }
-};
-
 struct Picture {
     int width = 0;
     int height = 0;
     int corner = -1; // RGB of the top right pixel
 };
 
+struct Reading {
+    const std::string &bytes;
+    std::size_t offset = 0;
+};
+
+int readFrom(GifFileType *gif, GifByteType *into, int wanted)
+{
+    auto &reading = *static_cast<Reading *>(gif->UserData);
+    const std::size_t count = std::min(static_cast<std::size_t>(wanted), reading.bytes.size() - reading.offset);
+    std::memcpy(into, reading.bytes.data() + reading.offset, count);
+    reading.offset += count;
+    return static_cast<int>(count);
+}
+
+struct GifCloser {
+    void operator()(GifFileType *gif) const { DGifCloseFile(gif, nullptr); }
+};
+
 Picture readGif(const std::string &bytes)
 {
     if (!bytes.starts_with("GIF8"))
         return {};
-    std::string copy = bytes;
-    const std::unique_ptr<gdImage, ImageDeleter> image(
-        gdImageCreateFromGifPtr(static_cast<int>(copy.size()), copy.data()));
-    if (!image)
+    Reading reading{bytes};
+    int error = 0;
+    const std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&reading, readFrom, &error));
+    if (!gif || DGifSlurp(gif.get()) != GIF_OK || gif->ImageCount != 1)
         return {};
-    const int colour = gdImageGetPixel(image.get(), gdImageSX(image.get()) - 1, 0);
-    return {gdImageSX(image.get()), gdImageSY(image.get()),
-            (gdImageRed(image.get(), colour) << 16) | (gdImageGreen(image.get(), colour) << 8) |
-                gdImageBlue(image.get(), colour)};
+    const SavedImage &image = gif->SavedImages[0];
+    const ColorMapObject *map = image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
+    const int width = image.ImageDesc.Width;
+    if (map == nullptr || width < 1 || image.ImageDesc.Height < 1)
+        return {};
+    const int index = image.RasterBits[width - 1];
+    if (index >= map->ColorCount)
+        return {};
+    const GifColorType colour = map->Colors[index];
+    return {width, image.ImageDesc.Height, (colour.Red << 16) | (colour.Green << 8) | colour.Blue};
 }
 
 const std::vector<std::string> previewSettings{
