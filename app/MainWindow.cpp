@@ -37,9 +37,10 @@ QFont windowFont()
     const QString designed = QStringLiteral("MS Sans Serif");
     QFont font(designed, 8);
     font.setStyleHint(QFont::SansSerif);
-    // Common sans-serif faces run wider than the designed one; narrowed, the captions fit their places.
+    // Common sans-serif faces run wider than the designed one; condensed, the captions fit their places
+    // (semi-condensed still leaves "Sub2 items" a pixel into its field).
     if (QFontInfo(font).family().compare(designed, Qt::CaseInsensitive) != 0)
-        font.setStretch(QFont::SemiCondensed);
+        font.setStretch(QFont::Condensed);
     return font;
 }
 
