@@ -2,29 +2,31 @@
 # Times commands against the first one with hyperfine, in interleaved rounds so that
 # a change in the machine's load falls on all of them alike, and prints each one's
 # median over all rounds and its ratio to the first command's median.
-#   bench/interleaved.sh [-r ROUNDS] [-n RUNS] BASELINE COMMAND...
-# Extra hyperfine options go in HYPERFINE_OPTIONS (for example --shell=none is the default -N).
+#   bench/interleaved.sh [-r ROUNDS] [-n RUNS] [-p PREPARE] BASELINE COMMAND...
+# Commands run without a shell (hyperfine -N) unless -p gives a command to run before
+# each timed run (for example removing what the last run wrote); then all go through sh.
 set -euo pipefail
 rounds=10
 runs=20
-while getopts r:n: option; do
+options=(-N)
+while getopts r:n:p: option; do
   case $option in
     r) rounds=$OPTARG ;;
     n) runs=$OPTARG ;;
+    p) options=(--prepare "$OPTARG") ;;
     *) exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
 if (($# < 2)); then
-  echo "usage: $0 [-r ROUNDS] [-n RUNS] BASELINE COMMAND..." >&2
+  echo "usage: $0 [-r ROUNDS] [-n RUNS] [-p PREPARE] BASELINE COMMAND..." >&2
   exit 2
 fi
 
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
-read -r -a extra <<< "${HYPERFINE_OPTIONS:--N}"
 for ((round = 1; round <= rounds; ++round)); do
-  hyperfine "${extra[@]}" --style none --warmup 3 --runs "$runs" --export-json "$results/$round.json" "$@" >/dev/null
+  hyperfine "${options[@]}" --style none --warmup 3 --runs "$runs" --export-json "$results/$round.json" "$@" >/dev/null
 done
 
 python3 - "$results" "$@" <<'PY'
