@@ -14,7 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
@@ -47,14 +47,15 @@ constexpr QSize designedFrame(8, 27);
 
 QFont windowFont()
 {
+    // Asked for by name, the designed face needs no listing of every installed font before the
+    // window paints; where it is missing, Qt's matching falls back to a sans-serif face.
     const QString designed = QStringLiteral("MS Sans Serif");
-    if (QFontDatabase::hasFamily(designed))
-        return QFont(designed, 8);
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont font(designed, 8);
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
-    // Common sans-serif faces run wider than the designed one; narrowed, the captions fit their places.
-    font.setStretch(QFont::SemiCondensed);
+    // Common sans-serif faces run wider than the designed one; condensed, the captions fit their places
+    // (semi-condensed still leaves "Sub2 items" a pixel into its field).
+    if (QFontInfo(font).family().compare(designed, Qt::CaseInsensitive) != 0)
+        font.setStretch(QFont::Condensed);
     return font;
 }
 

@@ -38,7 +38,7 @@ fi
 
 # Its dependencies: what the programs link, found by dpkg-shlibdeps, and the plugins Qt loads.
 depends=$(dpkg-deb --field "$deb" Depends)
-for package in libc6 libstdc++6 libqt6widgets6 libgd3 qt6-qpa-plugins libqt6svg6; do
+for package in libc6 libstdc++6 libqt6widgets6 qt6-qpa-plugins libqt6svg6; do
   [[ ", $depends, " == *", $package "* || ", $depends, " == *", $package,"* ]] || fail "Depends lacks $package: $depends"
 done
 

@@ -22,7 +22,7 @@ packages=(
 if [[ $mode == all ]]; then
   packages+=(
     pkg-config libgtest-dev libbenchmark-dev
-    libcli11-dev libgd-dev libtomlplusplus-dev
+    libcli11-dev libgif-dev libtomlplusplus-dev
     help2man desktop-file-utils lintian dpkg-dev
     nodejs npm chromium
   )

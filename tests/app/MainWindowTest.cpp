@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QMimeData>
@@ -21,11 +22,14 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -182,6 +186,7 @@ private slots:
     void startState();
     void settingsAfterStartUp();
     void looks();
+    void captionsFitTheirPlaces();
     void paneFollowsWindowSize();
 
     void fieldRule_data();
@@ -396,6 +401,48 @@ void MainWindowTest::looks()
     if (QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")))
         QCOMPARE(QFontInfo(form->font()).family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(widget("Edit1")->font().pointSize(), 8);
+}
+
+// Whatever face the machine offers, no caption runs past its control or into the field beside it.
+void MainWindowTest::captionsFitTheirPlaces()
+{
+    QStringList misfits;
+    int checked = 0;
+    const auto fits = [&](QWidget *widget, const QString &caption, int needed, int room) {
+        ++checked;
+        if (needed > room)
+            misfits << QStringLiteral("%1 '%2' needs %3 of %4 px").arg(widget->objectName(), caption).arg(needed).arg(room);
+    };
+    for (QWidget *widget : form->findChildren<QWidget *>()) {
+        const QFontMetrics metrics(widget->font());
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            // Up to the nearest control to the right on the label's line.
+            QWidget *parent = label->parentWidget();
+            int room = parent->width() - label->x();
+            for (QWidget *other : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (other != label && other->x() > label->x() && other->y() <= label->geometry().bottom() &&
+                    other->geometry().bottom() >= label->y())
+                    room = std::min(room, other->x() - label->x());
+            // The ink counts: the blank after the last letter may run under the field.
+            fits(label, label->text(), metrics.tightBoundingRect(label->text()).right() + 1, room);
+        } else if (auto *box = qobject_cast<QCheckBox *>(widget)) {
+            // The style gives the caption what is left beside the indicator.
+            QStyleOptionButton option;
+            option.initFrom(box);
+            option.text = box->text();
+            const QRect text = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+            fits(box, box->text(), metrics.tightBoundingRect(box->text()).right() + 1, text.width());
+        } else if (auto *button = qobject_cast<QPushButton *>(widget)) {
+            // Inside the bevel.
+            fits(button, button->text(), metrics.horizontalAdvance(button->text()), button->width() - 4);
+        } else if (auto *group = qobject_cast<QGroupBox *>(widget)) {
+            // Between the corners of the frame.
+            fits(group, group->title(), metrics.horizontalAdvance(group->title()), group->width() - 16);
+        }
+    }
+    QVERIFY(checked > 0);
+    QVERIFY2(misfits.isEmpty(), qPrintable(QFontInfo(form->font()).family() + QStringLiteral(": ") +
+                                           misfits.join(QStringLiteral("; "))));
 }
 
 void MainWindowTest::paneFollowsWindowSize()
