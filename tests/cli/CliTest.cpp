@@ -128,9 +128,13 @@ TEST(Cli, HelpListsSectionsOptionsRangesAndDefaults)
     for (const char *section : {"head", "body", "script", "css", "selftest"})
         EXPECT_NE(result.out.find(section), std::string::npos) << section;
     for (const auto &f : telvo::settingFields) {
-        const std::string option = "--" + std::string(f.key) + " INT:" + std::to_string(f.minimum) + " to " +
-                                   std::to_string(f.maximum) + "=" + std::to_string(f.startValue);
-        EXPECT_NE(result.out.find(option), std::string::npos) << option;
+        const std::string option = "--" + std::string(f.key) + " N";
+        const std::string range = std::to_string(f.minimum) + " to " + std::to_string(f.maximum) + ", starts at " +
+                                  std::to_string(f.startValue);
+        const auto at = result.out.find("\n  " + option + " ");
+        ASSERT_NE(at, std::string::npos) << option;
+        const std::string line = result.out.substr(at + 1, result.out.find('\n', at + 1) - at - 1);
+        EXPECT_NE(line.find(std::string(f.help) + "; " + range), std::string::npos) << line;
     }
     EXPECT_NE(result.out.find("--sub3"), std::string::npos);
 }

@@ -63,7 +63,7 @@ TEST(OutputFile, AWriteThatFailsHalfWayLeavesTheEarlierFileUntouched)
     const auto file = scratch / "body.html";
     telvo::test::putFile(file, "the earlier page\n");
     // The BODY text is far longer than the files may grow: the write fails as on a full disk.
-    const auto result = telvo::test::runCli({"body", "-o", file.string()}, 4096);
+    const auto result = telvo::test::runCli({"body", "-o", file.string()}, {.fileSizeLimit = 4096});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "telvo-menu: cannot write '" + file.string() + "': File too large\n");

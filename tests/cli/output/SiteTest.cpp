@@ -160,7 +160,7 @@ TEST(Site, TheActivePathOptionsAreRefused)
     EXPECT_EQ(telvo::test::splitLines(output.err).size(), 1U) << output.err;
     const auto missing = runCli({"site"});
     EXPECT_EQ(missing.status, 2);
-    EXPECT_EQ(missing.err, "telvo-menu: --out is required\n");
+    EXPECT_EQ(missing.err, "telvo-menu: 'site' needs --out DIR, the folder to write into\n");
     EXPECT_FALSE(std::filesystem::exists(folder));
 }
 
@@ -191,7 +191,7 @@ TEST(Site, AFolderThatCannotBeWrittenGetsNothingHalfWritten)
     const auto folder = scratch / "site";
     std::filesystem::create_directory(folder);
     telvo::test::putFile(folder / "head.html", "an old head\n");
-    const auto full = telvo::test::runCli({"site", "--out", folder.string()}, 8192);
+    const auto full = telvo::test::runCli({"site", "--out", folder.string()}, {.fileSizeLimit = 8192});
     EXPECT_EQ(full.status, 1);
     const auto lines = telvo::test::splitLines(full.err);
     ASSERT_FALSE(lines.empty());
