@@ -72,6 +72,19 @@ TEST(Site, WritesTheSharedFilesAndOneBodyPerLinkedPage)
                   "': head.html, all.css, menu_u.js and " + std::to_string(pages.size()) + " pages in body/");
 }
 
+TEST(Site, TheFolderMayBeGivenBeforeTheSection)
+{
+    const ScratchFolder scratch;
+    ASSERT_EQ(runCli({"site", "--out", (scratch / "after").string(), "--items-left", "30"}).status, 0);
+    const auto before = runCli({"--out", (scratch / "before").string(), "--items-left", "30", "site"});
+    ASSERT_EQ(before.status, 0) << before.err;
+    for (const std::string file : {"head.html", "all.css", "menu_u.js", "body/about_u.html"})
+        EXPECT_EQ(readFile(scratch / "before" / file), readFile(scratch / "after" / file)) << file;
+    const auto preview = runCli({"--out", (scratch / "preview").string(), "preview"});
+    EXPECT_EQ(preview.status, 0) << preview.err;
+    EXPECT_EQ(readFile(scratch / "preview" / "all.css"), runCli({"css"}).out);
+}
+
 TEST(Site, EachPageGetsTheBodyOfItsPlaceInTheMenu)
 {
     const ScratchFolder scratch;
