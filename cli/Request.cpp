@@ -3,7 +3,11 @@
 #include "model/IntegerText.h"
 #include "model/SettingFields.h"
 
+#include <CLI/CLI.hpp>
+
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <set>
 
 namespace telvo {
@@ -218,14 +222,10 @@ void checkTogether(const Request &request, const std::set<const Option *> &given
     }
 }
 
-} // namespace
-
-Request parseRequest(const std::vector<std::string> &args)
+// --help or --version anywhere before "--" wins; a section named before it chooses the help.
+std::optional<Request> helpOrVersion(const std::vector<std::string> &args)
 {
     Request request;
-    request.settings = startSettings();
-
-    // --help and --version win over everything else on the line; a section before them names its help.
     bool help = false;
     bool version = false;
     for (const std::string &arg : args) {
@@ -236,59 +236,116 @@ Request parseRequest(const std::vector<std::string> &args)
         if (request.section == nullptr && !arg.starts_with("-"))
             request.section = findSection(arg);
     }
-    if (help || version) {
-        request.action = help ? Request::Action::Help : Request::Action::Version;
-        return request;
+    if (!help && !version)
+        return std::nullopt;
+    request.action = help ? Request::Action::Help : Request::Action::Version;
+    return request;
+}
+
+// The option library takes a value after "=" of a flag as the flag's value; a flag takes none.
+void refuseFlagValues(const std::vector<std::string> &args)
+{
+    for (const std::string &arg : args) {
+        if (arg == "--")
+            return;
+        const std::size_t equals = arg.find('=');
+        const Option *option = arg.starts_with("-") ? findOption(arg.substr(0, equals)) : nullptr;
+        if (equals != std::string::npos && option != nullptr && option->value.empty())
+            throw UsageError(arg.substr(0, equals) + " takes no value; give " + arg.substr(0, equals) + " alone");
     }
-    request.section = nullptr;
+}
 
-    std::set<const Option *> given;
-    bool wordsOnly = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string &arg = args[i];
-        if (!wordsOnly && arg == "--") {
-            wordsOnly = true;
+// What the option library found: the values of each option as given, the words and the unknown options.
+struct Parsed {
+    std::map<const Option *, std::vector<std::string>> values;
+    std::map<const Option *, std::int64_t> flags;
+    std::vector<std::string> words;
+    std::vector<std::string> unknown;
+};
+
+// Splits the line into options, values and words; every value stays text, converted once afterwards.
+Parsed split(const std::vector<std::string> &args)
+{
+    Parsed parsed;
+    CLI::App app("", "telvo-menu");
+    app.set_help_flag();
+    app.allow_extras();
+    for (const Option &option : options()) {
+        std::string names;
+        for (const std::string &spelling : option.spellings)
+            names += (names.empty() ? "" : ",") + spelling;
+        if (option.value.empty()) {
+            app.add_flag(names, parsed.flags[&option]);
             continue;
         }
-        if (wordsOnly || !arg.starts_with("-") || arg == "-") {
-            if (request.section != nullptr) {
-                throw UsageError("unexpected argument " + shown(arg) + " after section " +
-                                 shown(request.section->name) + "; give one section");
-            }
-            request.section = findSection(arg);
-            if (request.section == nullptr)
-                unknownSection(arg);
-            continue;
-        }
+        app.add_option(names, parsed.values[&option])
+            ->expected(1)
+            ->allow_extra_args(false)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    }
+    app.add_option("SECTION", parsed.words);
 
-        const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string::npos;
-        const std::string spelling = arg.substr(0, equals);
-        const Option *option = findOption(spelling);
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::ArgumentMismatch &e) {
+        // "--top: 1 required TEXT missing": the option is named first.
+        const std::string what = e.what();
+        const Option *option = findOption(what.substr(0, what.find(':')));
         if (option == nullptr)
-            unknownOption(spelling);
-        if (!given.insert(option).second)
-            throw UsageError(spelling + " is given twice; give each option once");
+            throw UsageError(what);
+        throw UsageError(what.substr(0, what.find(':')) + " needs a value; expected " + option->accepted);
+    } catch (const CLI::ParseError &e) {
+        throw UsageError(e.what());
+    }
+    for (const std::string &extra : app.remaining()) {
+        if (extra != "--")
+            parsed.unknown.push_back(extra);
+    }
+    return parsed;
+}
 
-        if (option->value.empty()) {
-            if (equals != std::string::npos)
-                throw UsageError(spelling + " takes no value; give " + spelling + " alone");
-            if (option->kind == OptionKind::Sub3)
-                request.settings.Sub3Active = true;
-            continue;
-        }
-        std::string value;
-        if (equals != std::string::npos) {
-            value = arg.substr(equals + 1);
-        } else if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
-            value = args[++i];
-        } else {
-            throw UsageError(spelling + " needs a value; expected " + option->accepted);
-        }
-        apply(request, *option, spelling, value);
+} // namespace
+
+Request parseRequest(const std::vector<std::string> &args)
+{
+    if (auto help = helpOrVersion(args))
+        return *help;
+    refuseFlagValues(args);
+    const Parsed parsed = split(args);
+    if (!parsed.unknown.empty()) {
+        const std::string &first = parsed.unknown.front();
+        unknownOption(first.substr(0, first.starts_with("--") ? first.find('=') : std::string::npos));
     }
 
-    if (request.section == nullptr)
+    Request request;
+    request.settings = startSettings();
+    std::set<const Option *> given;
+    for (const auto &[option, count] : parsed.flags) {
+        if (count > 1)
+            throw UsageError(option->spellings.back() + " is given twice; give each option once");
+        if (count == 1 && option->kind == OptionKind::Sub3)
+            request.settings.Sub3Active = true;
+    }
+    for (const auto &[option, values] : parsed.values) {
+        const std::string &spelling = option->spellings.back();
+        if (values.size() > 1)
+            throw UsageError(spelling + " is given twice; give each option once");
+        if (values.size() == 1) {
+            apply(request, *option, spelling, values.front());
+            given.insert(option);
+        }
+    }
+
+    if (parsed.words.empty())
         throw UsageError("a section is required; expected one of: " + sectionNames());
+    request.section = findSection(parsed.words.front());
+    if (request.section == nullptr)
+        unknownSection(parsed.words.front());
+    if (parsed.words.size() > 1) {
+        throw UsageError("unexpected argument " + shown(parsed.words[1]) + " after section " +
+                         shown(request.section->name) + "; give one section");
+    }
     checkTogether(request, given);
     return request;
 }
