@@ -214,7 +214,10 @@ public:
         openSubfolders(true);
     }
 
-    [[nodiscard]] int folderOf(const std::filesystem::path &file) const { return folders_.at(file.parent_path()).get(); }
+    [[nodiscard]] int folderOf(const std::filesystem::path &file) const
+    {
+        return folders_.at(file.parent_path()).get();
+    }
 
     void forEach(void (*action)(int)) const
     {

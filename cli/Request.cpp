@@ -70,6 +70,9 @@ std::size_t editDistance(std::string_view a, std::string_view b)
 // " (did you mean X?)" for the nearest candidate when it is close, else "".
 std::string nearest(std::string_view word, const std::vector<std::string> &candidates)
 {
+    // A word of one or two letters is near too much to be a slip of one.
+    if (word.size() - std::min(word.find_first_not_of('-'), word.size()) < 3)
+        return {};
     const std::size_t allowed = word.size() <= 4 ? 1 : word.size() <= 9 ? 2 : 3;
     const std::string *best = nullptr;
     std::size_t bestDistance = allowed + 1;

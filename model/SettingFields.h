@@ -36,7 +36,8 @@ inline constexpr std::array<SettingField, 13> settingFields{{
     {"item-spacing", &TMenuSettings::ItemSpacing, 0, 6, 3, "gap below each main item"},
     {"sub-item-spacing", &TMenuSettings::SubItemSpacing, 0, 6, 2, "gap below each sub item"},
     {"sub2-item-spacing", &TMenuSettings::Sub2ItemSpacing, 0, 6, 4, "extra height of an open sub2 block"},
-    {"end-item-spacing", &TMenuSettings::EndItemSpacing, 0, 50, 20, "gap between the last main item and the navigation block"},
+    {"end-item-spacing", &TMenuSettings::EndItemSpacing, 0, 50, 20,
+     "gap between the last main item and the navigation block"},
 }};
 
 /// The field with this key, or nothing.

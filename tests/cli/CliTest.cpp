@@ -181,7 +181,9 @@ TEST(Cli, AnUnknownWordNamesTheNearestAcceptedOne)
 {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"css", "--tpo", "5"}, "unknown option '--tpo' (did you mean --top?); see telvo-menu --help"},
-        {{"css", "--item-heigth=5"}, "unknown option '--item-heigth' (did you mean --item-height?); see telvo-menu --help"},
+        {{"css", "--item-heigth=5"},
+         "unknown option '--item-heigth' (did you mean --item-height?); see telvo-menu --help"},
+        {{"css", "-x"}, "unknown option '-x'; see telvo-menu --help"},
         {{"css", "--ouptut", "x"}, "unknown option '--ouptut' (did you mean --output?); see telvo-menu --help"},
         {{"css", "--colour", "red"}, "unknown option '--colour'; see telvo-menu --help"},
         {{"bdy"}, "unknown section 'bdy' (did you mean body?); expected one of: head, body, script, css, selftest, "

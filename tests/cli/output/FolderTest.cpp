@@ -233,7 +233,9 @@ TEST_P(Interrupted, AStoppedRunLeavesEveryFileAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, Interrupted, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
-                         [](const ::testing::TestParamInfo<int> &signal) { return std::string(::sigabbrev_np(signal.param)); });
+                         [](const ::testing::TestParamInfo<int> &signal) {
+                             return std::string(::sigabbrev_np(signal.param));
+                         });
 
 TEST(Folder, AKilledRunLeavesWholeFilesAndTheNextRunCompletesTheFolder)
 {
