@@ -149,10 +149,9 @@ private:
 int runSite(const fs::path &folder)
 {
     const std::string out = folder.string();
-    const char *const argv[] = {"telvo-menu", "site", "--out", out.c_str()};
     std::ostringstream ignoredOut;
     std::ostringstream ignoredErr;
-    return telvo::runCli(4, argv, ignoredOut, ignoredErr);
+    return telvo::run({"site", "--out", out}, ignoredOut, ignoredErr);
 }
 
 void siteBench(benchmark::State &state)

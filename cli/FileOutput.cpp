@@ -1,20 +1,35 @@
 #include "cli/FileOutput.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <ostream>
 #include <set>
 #include <system_error>
+#include <utility>
 
 namespace telvo {
 namespace {
 
-[[noreturn]] void failWriting(const std::filesystem::path &path, int error)
+// Temporary and backup files are named ".telvo-menu-" and ten letters or digits; a later run removes them.
+constexpr std::string_view temporaryPrefix = ".telvo-menu-";
+constexpr std::size_t randomLength = 10;
+constexpr std::string_view nameLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+
+[[noreturn]] void failWriting(const std::string &shown, int error)
 {
-    throw OutputError("cannot write '" + path.string() + "': " + std::strerror(error));
+    throw OutputError("cannot write '" + shown + "': " + std::strerror(error));
 }
 
 std::filesystem::path folderOf(const std::filesystem::path &path)
@@ -24,101 +39,390 @@ std::filesystem::path folderOf(const std::filesystem::path &path)
 
 mode_t newFileMode()
 {
-    const mode_t mask = umask(0);
-    umask(mask);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
     return static_cast<mode_t>(0666 & ~mask);
 }
 
-bool writeAll(int fd, const std::string &bytes)
+std::string randomName()
 {
-    const char *next = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, next, left);
+    std::array<unsigned char, randomLength> raw{};
+    std::size_t got = 0;
+    while (got < raw.size()) {
+        const ssize_t n = ::getrandom(raw.data() + got, raw.size() - got, 0);
+        if (n < 0 && errno != EINTR)
+            throw OutputError(std::string("cannot make a temporary name: ") + std::strerror(errno));
+        got += n > 0 ? static_cast<std::size_t>(n) : 0;
+    }
+    std::string name(temporaryPrefix);
+    for (const unsigned char byte : raw)
+        name += nameLetters[byte % nameLetters.size()];
+    return name;
+}
+
+// An open file descriptor, closed at the end.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) { }
+    Descriptor(Descriptor &&other) noexcept : fd_(other.release()) { }
+    Descriptor &operator=(Descriptor &&other) noexcept
+    {
+        reset(other.release());
+        return *this;
+    }
+    ~Descriptor() { reset(); }
+    [[nodiscard]] int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+    void reset(int fd = -1)
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = fd;
+    }
+
+private:
+    int fd_;
+};
+
+// 0, or the errno of the write that failed.
+int writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            return false;
+            return errno;
         }
-        next += written;
-        left -= static_cast<std::size_t>(written);
+        bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    return true;
+    return 0;
 }
 
-// Temporary files that are removed again unless they were renamed into place.
-class StagedFiles {
+// Stops SIGINT, SIGTERM and SIGHUP from ending the process while files are being replaced. check() turns
+// a signal that came into an error, so that the earlier files are put back; once they are, the signal is
+// delivered when the old mask returns.
+class DeferredSignals {
 public:
-    StagedFiles() = default;
-    StagedFiles(const StagedFiles &) = delete;
-    StagedFiles &operator=(const StagedFiles &) = delete;
-    ~StagedFiles()
+    DeferredSignals()
     {
-        for (std::size_t i = renamed; i < temporaries.size(); ++i)
-            ::unlink(temporaries[i].c_str());
+        sigemptyset(&deferred);
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+            sigaddset(&deferred, signal);
+        ::pthread_sigmask(SIG_BLOCK, &deferred, &saved);
     }
+    DeferredSignals(const DeferredSignals &) = delete;
+    DeferredSignals &operator=(const DeferredSignals &) = delete;
+    ~DeferredSignals() { ::pthread_sigmask(SIG_SETMASK, &saved, nullptr); }
 
-    void stage(const OutputFile &file, mode_t mode)
+    void check() const
     {
-        std::string name = (folderOf(file.path) / ("." + file.path.filename().string() + ".XXXXXX")).string();
-        const int fd = ::mkstemp(name.data());
-        if (fd < 0)
-            failWriting(file.path, errno);
-        temporaries.emplace_back(name);
-        const bool written = writeAll(fd, file.bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-        const int error = errno;
-        if (::close(fd) != 0 && written)
-            failWriting(file.path, errno);
-        if (!written)
-            failWriting(file.path, error);
-    }
-
-    void renameInto(const std::vector<OutputFile> &files)
-    {
-        for (; renamed < temporaries.size(); ++renamed) {
-            if (::rename(temporaries[renamed].c_str(), files[renamed].path.c_str()) != 0)
-                failWriting(files[renamed].path, errno);
+        sigset_t pending;
+        sigemptyset(&pending);
+        ::sigpending(&pending);
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+            if (sigismember(&pending, signal) == 1 && sigismember(&saved, signal) == 0)
+                throw OutputError(std::string("stopped by SIG") + ::sigabbrev_np(signal) + "; nothing was changed");
         }
     }
 
 private:
-    std::vector<std::string> temporaries;
-    std::size_t renamed = 0;
+    sigset_t deferred{};
+    sigset_t saved{};
 };
 
-// Makes the renames last across a power cut; a folder that cannot be synced loses nothing now.
-void syncFolders(const std::vector<OutputFile> &files)
+// A new file of a folder under a temporary name, open for writing.
+Descriptor createTemporary(int folder, std::string &name, const std::string &shown)
 {
-    std::set<std::filesystem::path> folders;
-    for (const OutputFile &file : files)
-        folders.insert(folderOf(file.path));
-    for (const auto &folder : folders) {
-        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-        if (fd >= 0) {
-            ::fsync(fd);
-            ::close(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = randomName();
+        const int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0)
+            return Descriptor(fd);
+        if (errno != EEXIST)
+            failWriting(shown, errno);
+    }
+    failWriting(shown, EEXIST);
+}
+
+// Writes the bytes and gives the file the mode (and, for root, the owner) of the file it replaces.
+void fillTemporary(int fd, const std::string &bytes, const struct stat *replaced, const std::string &shown)
+{
+    if (const int error = writeAll(fd, bytes))
+        failWriting(shown, error);
+    if (replaced != nullptr && ::geteuid() == 0)
+        (void)::fchown(fd, replaced->st_uid, replaced->st_gid);
+    const mode_t mode = replaced != nullptr ? static_cast<mode_t>(replaced->st_mode & 07777) : newFileMode();
+    if (::fchmod(fd, mode) != 0)
+        failWriting(shown, errno);
+}
+
+// A link of /proc, as /dev/stdout leads to, names an open file rather than a path.
+bool isProcLink(const std::filesystem::path &link)
+{
+    struct statfs fs {};
+    return ::statfs(folderOf(link).c_str(), &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC;
+}
+
+// Into a device, FIFO or socket, as a shell redirection writes.
+void writeInPlace(const std::filesystem::path &file, const std::string &bytes)
+{
+    const Descriptor fd(::open(file.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0)
+        failWriting(file.string(), errno);
+    if (const int error = writeAll(fd.get(), bytes))
+        failWriting(file.string(), error);
+}
+
+void removeLeftovers(int folder)
+{
+    DIR *entries = ::fdopendir(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+    if (entries == nullptr)
+        return;
+    ::rewinddir(entries);
+    while (const dirent *entry = ::readdir(entries)) {
+        if (isTemporaryName(entry->d_name))
+            ::unlinkat(folder, entry->d_name, 0);
+    }
+    ::closedir(entries);
+}
+
+// The folder and its subfolders, open; a subfolder is never reached through a link.
+class FolderTree {
+public:
+    FolderTree(const std::filesystem::path &root, const std::vector<OutputFile> &files) : root_(root)
+    {
+        std::error_code error;
+        std::filesystem::create_directories(root, error);
+        if (error)
+            throw OutputError("cannot create the folder '" + root.string() + "': " + error.message());
+        folders_[{}] = Descriptor(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (folders_[{}].get() < 0)
+            throw OutputError("cannot open the folder '" + root.string() + "': " + std::strerror(errno));
+        for (const OutputFile &file : files) {
+            for (auto sub = file.path.parent_path(); !sub.empty(); sub = sub.parent_path())
+                subfolders_.insert(sub);
         }
     }
-}
+
+    [[nodiscard]] int root() const { return folders_.at({}).get(); }
+
+    // First without creating anything, so that a link found anywhere stops the run before it writes.
+    void open()
+    {
+        openSubfolders(false);
+        openSubfolders(true);
+    }
+
+    [[nodiscard]] int folderOf(const std::filesystem::path &file) const
+    {
+        return folders_.at(file.parent_path()).get();
+    }
+
+    void forEach(void (*action)(int)) const
+    {
+        for (const auto &[path, fd] : folders_)
+            action(fd.get());
+    }
+
+private:
+    void openSubfolders(bool create)
+    {
+        // Parents sort before their children.
+        for (const auto &sub : subfolders_) {
+            if (folders_.contains(sub) || !folders_.contains(sub.parent_path()))
+                continue;
+            const int parent = folders_.at(sub.parent_path()).get();
+            const std::string leaf = sub.filename().string();
+            const std::string shown = (root_ / sub).string();
+            constexpr int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+            int fd = ::openat(parent, leaf.c_str(), flags);
+            if (fd < 0 && errno == ENOENT) {
+                if (!create)
+                    continue;
+                if (::mkdirat(parent, leaf.c_str(), 0777) != 0 && errno != EEXIST)
+                    throw OutputError("cannot create the folder '" + shown + "': " + std::strerror(errno));
+                fd = ::openat(parent, leaf.c_str(), flags);
+            }
+            if (fd < 0) {
+                const int error = errno;
+                struct stat st {};
+                if (::fstatat(parent, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)) {
+                    throw OutputError("refusing to write into '" + shown +
+                                      "': it is a symbolic link, and the files go only inside '" + root_.string() +
+                                      "'");
+                }
+                throw OutputError("cannot create the folder '" + shown + "': " + std::strerror(error));
+            }
+            folders_[sub] = Descriptor(fd);
+        }
+    }
+
+    std::filesystem::path root_;
+    std::set<std::filesystem::path> subfolders_;
+    std::map<std::filesystem::path, Descriptor> folders_;
+};
+
+// One file of a folder on its way into place.
+struct Replacement {
+    int folder = -1;
+    std::string name;
+    std::string shown;
+    std::string temporary; // "" once renamed into place
+    std::string backup;    // a second link to the file it replaces, "" when there was none
+    bool renamed = false;
+};
+
+// Puts every file back as it was unless the whole set went into place.
+class Replacements {
+public:
+    Replacements() = default;
+    Replacements(const Replacements &) = delete;
+    Replacements &operator=(const Replacements &) = delete;
+    ~Replacements()
+    {
+        for (auto it = items.rbegin(); it != items.rend(); ++it) {
+            if (!complete && it->renamed) {
+                if (it->backup.empty())
+                    ::unlinkat(it->folder, it->name.c_str(), 0);
+                else
+                    ::renameat(it->folder, it->backup.c_str(), it->folder, it->name.c_str());
+                continue;
+            }
+            if (!it->temporary.empty())
+                ::unlinkat(it->folder, it->temporary.c_str(), 0);
+            if (!it->backup.empty())
+                ::unlinkat(it->folder, it->backup.c_str(), 0);
+        }
+    }
+
+    std::vector<Replacement> items;
+    bool complete = false;
+};
 
 } // namespace
 
-void makeFolder(const std::filesystem::path &folder)
+bool isTemporaryName(std::string_view name)
 {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error)
-        throw OutputError("cannot create the folder '" + folder.string() + "': " + error.message());
+    return name.size() == temporaryPrefix.size() + randomLength && name.starts_with(temporaryPrefix) &&
+           name.find_first_not_of(nameLetters, temporaryPrefix.size()) == std::string_view::npos;
 }
 
-void writeFilesWhole(const std::vector<OutputFile> &files)
+void writeFileCarefully(const std::filesystem::path &file, const std::string &bytes)
 {
-    const mode_t mode = newFileMode();
-    StagedFiles staged;
-    for (const OutputFile &file : files)
-        staged.stage(file, mode);
-    staged.renameInto(files);
-    syncFolders(files);
+    const std::string shown = file.string();
+    // Follow the links to the file that they name; the links stay.
+    std::filesystem::path target = file;
+    struct stat st {};
+    bool exists = false;
+    for (int hops = 0;; ++hops) {
+        if (hops > 40)
+            failWriting(shown, ELOOP);
+        if (::lstat(target.c_str(), &st) != 0) {
+            if (errno != ENOENT)
+                failWriting(shown, errno);
+            break;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            exists = true;
+            break;
+        }
+        if (isProcLink(target))
+            return writeInPlace(file, bytes);
+        std::error_code error;
+        const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+        if (error)
+            failWriting(shown, error.value());
+        target = next.is_absolute() ? next : folderOf(target) / next;
+    }
+    if (exists && S_ISDIR(st.st_mode))
+        failWriting(shown, EISDIR);
+    if (exists && !S_ISREG(st.st_mode))
+        return writeInPlace(file, bytes);
+    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        failWriting(shown, errno);
+
+    const Descriptor folder(::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() < 0)
+        failWriting(shown, errno);
+    const DeferredSignals deferred;
+    Replacements replacing;
+    Replacement &item = replacing.items.emplace_back();
+    item.folder = folder.get();
+    const Descriptor fd = createTemporary(folder.get(), item.temporary, shown);
+    fillTemporary(fd.get(), bytes, exists ? &st : nullptr, shown);
+    if (::fsync(fd.get()) != 0)
+        failWriting(shown, errno);
+    deferred.check();
+    if (::renameat(folder.get(), item.temporary.c_str(), folder.get(), target.filename().c_str()) != 0)
+        failWriting(shown, errno);
+    item.temporary.clear();
+    replacing.complete = true;
+    ::fsync(folder.get());
+}
+
+void writeFolderWhole(const std::filesystem::path &folder, const std::vector<OutputFile> &files, std::ostream &err)
+{
+    FolderTree tree(folder, files);
+    if (::flock(tree.root(), LOCK_EX | LOCK_NB) != 0) {
+        err << "telvo-menu: waiting for another run that writes into '" << folder.string() << "'" << std::endl;
+        while (::flock(tree.root(), LOCK_EX) != 0) {
+            if (errno != EINTR)
+                throw OutputError("cannot lock the folder '" + folder.string() + "': " + std::strerror(errno));
+        }
+    }
+    tree.open();
+    const DeferredSignals deferred;
+    tree.forEach(removeLeftovers);
+
+    Replacements replacing;
+    std::vector<Descriptor> written;
+    for (const OutputFile &file : files) {
+        Replacement &item = replacing.items.emplace_back();
+        item.folder = tree.folderOf(file.path);
+        item.name = file.path.filename().string();
+        item.shown = (folder / file.path).string();
+        struct stat st {};
+        const bool replacesFile =
+            ::fstatat(item.folder, item.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+        written.push_back(createTemporary(item.folder, item.temporary, item.shown));
+        fillTemporary(written.back().get(), file.bytes, replacesFile ? &st : nullptr, item.shown);
+        deferred.check();
+    }
+    // Durable together: every file is complete before any is synced, and synced before any is renamed.
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        if (::fsync(written[i].get()) != 0 || ::close(written[i].release()) != 0)
+            failWriting(replacing.items[i].shown, errno);
+    }
+    deferred.check();
+    for (Replacement &item : replacing.items) {
+        struct stat st {};
+        if (::fstatat(item.folder, item.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode)) {
+            std::string backup;
+            for (int attempt = 0; backup.empty() && attempt < 100; ++attempt) {
+                backup = randomName();
+                if (::linkat(item.folder, item.name.c_str(), item.folder, backup.c_str(), 0) != 0) {
+                    if (errno != EEXIST)
+                        failWriting(item.shown, errno);
+                    backup.clear();
+                }
+            }
+            item.backup = backup;
+        }
+        if (::renameat(item.folder, item.temporary.c_str(), item.folder, item.name.c_str()) != 0)
+            failWriting(item.shown, errno);
+        item.renamed = true;
+        item.temporary.clear();
+        deferred.check();
+    }
+    tree.forEach([](int fd) { ::fsync(fd); });
+    replacing.complete = true;
+}
+
+void writeStandardOutput(std::string_view bytes)
+{
+    if (const int error = writeAll(STDOUT_FILENO, bytes))
+        throw OutputError(std::string("cannot write standard output: ") + std::strerror(error));
 }
 
 } // namespace telvo

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <iosfwd>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace telvo {
@@ -19,10 +21,26 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Creates the folder and its missing parents; throws OutputError naming the folder and the reason.
-void makeFolder(const std::filesystem::path &folder);
+/// Writes the bytes to FILE as a careful shell redirection would.
+/// A regular file (or a new one) is replaced whole: a temporary file beside it, synced, then renamed over it,
+/// keeping its permission bits; a symbolic link keeps standing and its target is replaced; a device, FIFO or
+/// socket is written in place. A file the user may not write is refused. SIGINT, SIGTERM and SIGHUP wait
+/// until the temporary file is gone again. Throws OutputError naming FILE and the reason.
+void writeFileCarefully(const std::filesystem::path &file, const std::string &bytes);
 
-/// Writes every file whole or none of them: each goes to a temporary file beside it, then all are renamed into place.
-void writeFilesWhole(const std::vector<OutputFile> &files);
+/// Writes every file (paths relative to folder) into folder, all of them or none.
+/// The folder is created when missing and may be a symbolic link; its subfolders are opened without following
+/// links and created when missing, and one that is a link is refused. A lock on the folder makes a second run
+/// wait for the first. Temporary files that a killed run left are removed first. Every file goes to a temporary
+/// file, all are synced, then renamed into place; a failure, or SIGINT, SIGTERM or SIGHUP, before the last
+/// rename puts every earlier file back. Replaced files keep their permission bits. Waiting for the lock is told
+/// on err. Throws OutputError naming the file or folder and the reason.
+void writeFolderWhole(const std::filesystem::path &folder, const std::vector<OutputFile> &files, std::ostream &err);
+
+/// Writes the bytes to file descriptor 1; throws OutputError "cannot write standard output: REASON".
+void writeStandardOutput(std::string_view bytes);
+
+/// Whether a name in a folder is one of the temporary files that this program makes there.
+[[nodiscard]] bool isTemporaryName(std::string_view name);
 
 } // namespace telvo

@@ -8,8 +8,6 @@
 #include "sections/Script.h"
 #include "site/Preview.h"
 
-#include <set>
-
 namespace telvo {
 namespace {
 
@@ -66,18 +64,6 @@ std::vector<OutputFile> previewFiles(const std::filesystem::path &folder, const 
         files.push_back(
             {folder / picture.path, placeholderGif(picture.width, picture.height, picture.label, picture.state)});
     return files;
-}
-
-std::vector<std::filesystem::path> foldersOf(const std::vector<OutputFile> &files)
-{
-    std::vector<std::filesystem::path> folders;
-    std::set<std::filesystem::path> seen;
-    for (const OutputFile &file : files) {
-        const std::filesystem::path folder = file.path.parent_path();
-        if (seen.insert(folder).second)
-            folders.push_back(folder);
-    }
-    return folders;
 }
 
 } // namespace telvo

@@ -21,7 +21,4 @@ namespace telvo {
 [[nodiscard]] std::vector<OutputFile> previewFiles(const std::filesystem::path &folder, const TMenuSettings &settings,
                                                    const TMenuContent &content, TextEncoding encoding);
 
-/// The folders the files go to, each once, in the order of the files.
-[[nodiscard]] std::vector<std::filesystem::path> foldersOf(const std::vector<OutputFile> &files);
-
 } // namespace telvo

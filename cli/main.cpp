@@ -1,8 +1,40 @@
 #include "cli/Cli.h"
+#include "cli/FileOutput.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <iostream>
+#include <sstream>
+
+namespace {
+
+// A closed standard descriptor gets /dev/null opened for reading: no file of ours can take its number,
+// and a write to it still fails as it would have.
+void holdStandardDescriptors()
+{
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) < 0 && ::open("/dev/null", O_RDONLY) != fd)
+            ::_exit(1);
+    }
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
-    return telvo::runCli(argc, argv, std::cout, std::cerr);
+    holdStandardDescriptors();
+    // A file that outgrows the file size limit fails with EFBIG, reported like a full disk.
+    ::signal(SIGXFSZ, SIG_IGN);
+
+    std::ostringstream out;
+    const int status = telvo::run(std::vector<std::string>(argv + 1, argv + argc), out, std::cerr);
+    try {
+        telvo::writeStandardOutput(out.view());
+    } catch (const telvo::OutputError &e) {
+        std::cerr << "telvo-menu: " << e.what() << '\n';
+        return 1;
+    }
+    return status;
 }

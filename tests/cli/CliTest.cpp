@@ -2,6 +2,7 @@
 #include "RunCli.h"
 
 #include "app/TestReport.h"
+#include "cli/Cli.h"
 #include "model/MenuSettings.h"
 #include "model/SettingFields.h"
 #include "sections/Body.h"
@@ -10,11 +11,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 namespace {
 
 using telvo::test::golden;
-using telvo::test::runCli;
+
+// The command line run in process; the real binary is needed only for what a process shows.
+telvo::test::CliResult runCli(const std::vector<std::string> &args)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = telvo::run(args, out, err);
+    telvo::MenuSettings = telvo::TMenuSettings{};
+    return {status, out.str(), err.str()};
+}
 
 // The texts the window shows right after it opens.
 struct AtStart : ::testing::Test {
@@ -109,6 +120,22 @@ TEST(Cli, BadValuesAreRefusedWithOneLine)
         {{"footer"}, {"footer", "head, body, script, css"}},
         {{}, {"section", "head, body, script, css"}},
         {{"css", "head"}, {"head"}},
+        {{"css", "--top", "1", "--top", "1"}, {"--top", "twice"}},
+        {{"css", "-o", "a", "--output", "b"}, {"--output", "twice"}},
+        {{"css", "--top", "--items-left", "5"}, {"--top", "'--items-left'", "0 to 1000"}},
+        {{"css", "--encoding"}, {"--encoding", "needs a value", "utf-8, windows-1251"}},
+        {{"css", "-o"}, {"-o", "needs a value", "file name"}},
+        {{"site", "--out"}, {"--out", "needs a value", "folder name"}},
+        {{"css", "-o", ""}, {"-o", "''", "file name"}},
+        {{"css", "--output="}, {"--output", "file name"}},
+        {{"site", "--out", ""}, {"--out", "''", "folder name"}},
+        {{"css", "--top", "1\n"}, {"--top", "'1\\n'", "0 to 1000"}},
+        {{"css", "-o", "a\nb.css"}, {"-o", "'a\\nb.css'", "file name on one line"}},
+        {{"site", "--out", "a\r\nb"}, {"--out", "'a\\r\\nb'", "folder name on one line"}},
+        {{"body\n"}, {"'body\\n'", "head, body"}},
+        {{"css", "--to\np"}, {"'--to\\np'"}},
+        {{"--sub3", "site"}, {"'site' needs --out DIR"}},
+        {{"css", "--out", "x"}, {"--out", "'css'", "-o FILE"}},
     };
     for (const Case &c : cases) {
         const auto result = runCli(c.args);
@@ -121,6 +148,107 @@ TEST(Cli, BadValuesAreRefusedWithOneLine)
     }
 }
 
+TEST(Cli, NumbersAreDecimalAndReadOnce)
+{
+    const std::pair<std::string, std::string> same[] = {{"010", "10"}, {"0012", "12"}, {"+5", "5"}, {"09", "9"},
+                                                         {"-0", "0"},   {"+0", "0"}};
+    for (const auto &[given, meant] : same) {
+        const auto result = runCli({"body", "--top", given});
+        EXPECT_EQ(result.status, 0) << given << result.err;
+        EXPECT_EQ(result.out, runCli({"body", "--top", meant}).out) << given;
+    }
+    EXPECT_NE(runCli({"body", "--top", "010"}).out.find("style=\"top:10px\">"), std::string::npos);
+    for (const std::string refused : {"0x10", "1e1", "0b1", "1.0", " 5", "5-", "+-5", "+"}) {
+        const auto result = runCli({"body", "--top", refused});
+        EXPECT_EQ(result.status, 2) << refused;
+        EXPECT_EQ(result.err, "telvo-menu: --top: '" + refused +
+                                  "' is not accepted; expected an integer from 0 to 1000\n");
+    }
+}
+
+TEST(Cli, Sub3TakesNoValue)
+{
+    for (const std::string value : {"2", "-1", "false", "true", "1", ""}) {
+        const auto result = runCli({"body", "--sub3=" + value});
+        EXPECT_EQ(result.status, 2) << value;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "telvo-menu: --sub3 takes no value; give --sub3 alone\n") << value;
+    }
+    EXPECT_EQ(runCli({"body", "--sub3"}).status, 0);
+}
+
+TEST(Cli, AnUnknownWordNamesTheNearestAcceptedOne)
+{
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"css", "--tpo", "5"}, "unknown option '--tpo' (did you mean --top?); see telvo-menu --help"},
+        {{"css", "--item-heigth=5"},
+         "unknown option '--item-heigth' (did you mean --item-height?); see telvo-menu --help"},
+        {{"css", "-x"}, "unknown option '-x'; see telvo-menu --help"},
+        {{"css", "--ouptut", "x"}, "unknown option '--ouptut' (did you mean --output?); see telvo-menu --help"},
+        {{"css", "--colour", "red"}, "unknown option '--colour'; see telvo-menu --help"},
+        {{"bdy"}, "unknown section 'bdy' (did you mean body?); expected one of: head, body, script, css, selftest, "
+                  "compat, site, preview"},
+        {{"previwe", "--out", "x"}, "unknown section 'previwe' (did you mean preview?); expected one of: head, body, "
+                                    "script, css, selftest, compat, site, preview"},
+        {{"footer"}, "unknown section 'footer'; expected one of: head, body, script, css, selftest, compat, site, "
+                     "preview"},
+    };
+    for (const auto &[args, message] : cases) {
+        const auto result = runCli(args);
+        EXPECT_EQ(result.status, 2) << message;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "telvo-menu: " + message + "\n");
+    }
+}
+
+TEST(Cli, HelpAndVersionWinOverEverythingElse)
+{
+    const std::string help = runCli({"--help"}).out;
+    ASSERT_TRUE(help.starts_with("Usage: telvo-menu SECTION [OPTIONS]\n")) << help;
+    const std::vector<std::string> helps[] = {
+        {"-h"}, {"--bogus", "--help"}, {"--top", "abc", "-h"}, {"--help", "--top"}, {"nosuch", "--help", "--sub3=1"}};
+    for (const auto &args : helps) {
+        const auto result = runCli(args);
+        EXPECT_EQ(result.status, 0) << args.front();
+        EXPECT_EQ(result.out, help) << args.front();
+        EXPECT_EQ(result.err, "");
+    }
+    const std::vector<std::string> versions[] = {
+        {"--version", "--bogus"}, {"css", "--top", "5000", "--version"}, {"--top", "--version"}};
+    for (const auto &args : versions) {
+        const auto result = runCli(args);
+        EXPECT_EQ(result.status, 0) << args.back();
+        EXPECT_EQ(result.out, "telvo-menu 1.0.0\n");
+        EXPECT_EQ(result.err, "");
+    }
+    // After "--" every word is a section name.
+    EXPECT_EQ(runCli({"--", "--help"}).status, 2);
+}
+
+TEST(Cli, TheHelpOfASectionShowsItsSettingsAndOneFooter)
+{
+    const auto site = runCli({"site", "--help"});
+    EXPECT_EQ(site.status, 0);
+    EXPECT_TRUE(site.out.starts_with("Usage: telvo-menu site --out DIR [OPTIONS]\n")) << site.out;
+    for (const auto &f : telvo::settingFields) {
+        const bool shown = site.out.find("\n  --" + std::string(f.key) + " N ") != std::string::npos;
+        EXPECT_EQ(shown, !f.key.starts_with("active-")) << f.key;
+    }
+    EXPECT_NE(site.out.find("\n  --sub3 "), std::string::npos);
+    EXPECT_NE(site.out.find("\n  --out DIR "), std::string::npos);
+    EXPECT_EQ(site.out.find("--output"), std::string::npos);
+    const auto body = runCli({"--help", "body"});
+    EXPECT_TRUE(body.out.starts_with("Usage: telvo-menu body [OPTIONS]\n")) << body.out;
+    EXPECT_NE(body.out.find("\n  --active-item N "), std::string::npos);
+    EXPECT_NE(body.out.find("\n  -o, --output FILE "), std::string::npos);
+    for (const auto &text : {site.out, body.out, runCli({"--help"}).out}) {
+        const std::string footer = "Options may stand before or after the section.";
+        ASSERT_NE(text.find(footer), std::string::npos);
+        EXPECT_EQ(text.find(footer), text.rfind(footer));
+        EXPECT_TRUE(text.ends_with("2 a wrong option, value or section.\n"));
+    }
+}
+
 TEST(Cli, HelpListsSectionsOptionsRangesAndDefaults)
 {
     const auto result = runCli({"--help"});
@@ -128,9 +256,13 @@ TEST(Cli, HelpListsSectionsOptionsRangesAndDefaults)
     for (const char *section : {"head", "body", "script", "css", "selftest"})
         EXPECT_NE(result.out.find(section), std::string::npos) << section;
     for (const auto &f : telvo::settingFields) {
-        const std::string option = "--" + std::string(f.key) + " INT:" + std::to_string(f.minimum) + " to " +
-                                   std::to_string(f.maximum) + "=" + std::to_string(f.startValue);
-        EXPECT_NE(result.out.find(option), std::string::npos) << option;
+        const std::string option = "--" + std::string(f.key) + " N";
+        const std::string range = std::to_string(f.minimum) + " to " + std::to_string(f.maximum) + ", starts at " +
+                                  std::to_string(f.startValue);
+        const auto at = result.out.find("\n  " + option + " ");
+        ASSERT_NE(at, std::string::npos) << option;
+        const std::string line = result.out.substr(at + 1, result.out.find('\n', at + 1) - at - 1);
+        EXPECT_NE(line.find(std::string(f.help) + "; " + range), std::string::npos) << line;
     }
     EXPECT_NE(result.out.find("--sub3"), std::string::npos);
 }

@@ -21,6 +21,20 @@ std::string slurp(const std::string &path)
     return text.str();
 }
 
+std::string scratchFile(const char *pattern, int &fd)
+{
+    std::string name = pattern;
+    fd = ::mkstemp(name.data());
+    if (fd < 0)
+        throw std::runtime_error("cannot create temporary files");
+    return name;
+}
+
+int exitStatus(int status)
+{
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 } // namespace
 
 const char *cliPath()
@@ -28,15 +42,13 @@ const char *cliPath()
     return TELVO_CLI_PATH;
 }
 
-CliResult runCli(const std::vector<std::string> &args, std::optional<rlim_t> fileSizeLimit)
+CliProcess::CliProcess(const std::vector<std::string> &args, const RunOptions &options)
 {
     // Output goes to files rather than pipes, so neither stream can block the other.
-    char outName[] = "/tmp/telvo-cli-out-XXXXXX";
-    char errName[] = "/tmp/telvo-cli-err-XXXXXX";
-    const int outFd = ::mkstemp(outName);
-    const int errFd = ::mkstemp(errName);
-    if (outFd < 0 || errFd < 0)
-        throw std::runtime_error("cannot create temporary files");
+    int outFd = -1;
+    int errFd = -1;
+    outName = scratchFile("/tmp/telvo-cli-out-XXXXXX", outFd);
+    errName = scratchFile("/tmp/telvo-cli-err-XXXXXX", errFd);
 
     std::vector<std::string> argvText{cliPath()};
     argvText.insert(argvText.end(), args.begin(), args.end());
@@ -45,35 +57,64 @@ CliResult runCli(const std::vector<std::string> &args, std::optional<rlim_t> fil
         argv.push_back(a.data());
     argv.push_back(nullptr);
 
-    const pid_t pid = ::fork();
+    pid = ::fork();
     if (pid == 0) {
-        if (fileSizeLimit) {
-            const rlimit limit{*fileSizeLimit, *fileSizeLimit};
+        if (options.fileSizeLimit) {
+            const rlimit limit{*options.fileSizeLimit, *options.fileSizeLimit};
             ::setrlimit(RLIMIT_FSIZE, &limit);
-            // Ignored, the signal turns into the write error that a full disk gives.
-            ::signal(SIGXFSZ, SIG_IGN);
         }
         const int input = ::open("/dev/null", O_RDONLY);
         ::dup2(input, 0);
         ::dup2(outFd, 1);
         ::dup2(errFd, 2);
+        if (options.inChild)
+            options.inChild();
         ::execv(cliPath(), argv.data());
         ::_exit(127);
     }
     ::close(outFd);
     ::close(errFd);
+    if (pid < 0)
+        throw std::runtime_error("cannot start telvo-menu");
+}
 
-    CliResult result;
-    if (pid > 0) {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+CliProcess::~CliProcess()
+{
+    if (!status) {
+        kill(SIGKILL);
+        (void)finish();
     }
-    result.out = slurp(outName);
-    result.err = slurp(errName);
-    std::remove(outName);
-    std::remove(errName);
-    return result;
+    std::remove(outName.c_str());
+    std::remove(errName.c_str());
+}
+
+void CliProcess::kill(int signal) const
+{
+    if (!status)
+        ::kill(pid, signal);
+}
+
+bool CliProcess::ended()
+{
+    int raw = 0;
+    if (!status && ::waitpid(pid, &raw, WNOHANG) == pid)
+        status = exitStatus(raw);
+    return status.has_value();
+}
+
+CliResult CliProcess::finish()
+{
+    if (!status) {
+        int raw = 0;
+        ::waitpid(pid, &raw, 0);
+        status = exitStatus(raw);
+    }
+    return {*status, slurp(outName), slurp(errName)};
+}
+
+CliResult runCli(const std::vector<std::string> &args, const RunOptions &options)
+{
+    return CliProcess(args, options).finish();
 }
 
 } // namespace telvo::test

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <sys/resource.h>
+#include <sys/types.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,15 +12,43 @@ namespace telvo::test {
 
 /// What one run of the real telvo-menu binary gave.
 struct CliResult {
-    int status = -1;
+    int status = -1; // the exit status, or 128 + the signal that ended it
     std::string out;
     std::string err;
 };
 
-/// Runs telvo-menu with these arguments (no shell), with standard input closed.
-/// With fileSizeLimit, no file it writes may grow beyond that many bytes: a write
-/// past it fails as on a full disk.
-[[nodiscard]] CliResult runCli(const std::vector<std::string> &args, std::optional<rlim_t> fileSizeLimit = {});
+/// How the binary is started.
+struct RunOptions {
+    /// No file it writes may grow beyond this many bytes, as under `ulimit -f`; SIGXFSZ keeps its default action.
+    std::optional<rlim_t> fileSizeLimit = {};
+    /// Runs in the child just before the binary starts, after its standard streams are set up.
+    std::function<void()> inChild = {};
+};
+
+/// A running telvo-menu binary, standard input closed, its output going to files.
+class CliProcess {
+public:
+    explicit CliProcess(const std::vector<std::string> &args, const RunOptions &options = {});
+    CliProcess(const CliProcess &) = delete;
+    CliProcess &operator=(const CliProcess &) = delete;
+    ~CliProcess();
+
+    /// Sends the signal to it.
+    void kill(int signal) const;
+    /// Whether it has ended, without waiting.
+    [[nodiscard]] bool ended();
+    /// Waits for it to end and gives what it printed.
+    CliResult finish();
+
+private:
+    pid_t pid = -1;
+    std::optional<int> status;
+    std::string outName;
+    std::string errName;
+};
+
+/// Runs telvo-menu with these arguments (no shell) and waits for it.
+[[nodiscard]] CliResult runCli(const std::vector<std::string> &args, const RunOptions &options = {});
 
 /// Path of the telvo-menu binary under test.
 [[nodiscard]] const char *cliPath();

@@ -1,6 +1,18 @@
 #include "OutputSupport.h"
 
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
 
 namespace {
 
@@ -63,7 +75,7 @@ TEST(OutputFile, AWriteThatFailsHalfWayLeavesTheEarlierFileUntouched)
     const auto file = scratch / "body.html";
     telvo::test::putFile(file, "the earlier page\n");
     // The BODY text is far longer than the files may grow: the write fails as on a full disk.
-    const auto result = telvo::test::runCli({"body", "-o", file.string()}, 4096);
+    const auto result = telvo::test::runCli({"body", "-o", file.string()}, {.fileSizeLimit = 4096});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "telvo-menu: cannot write '" + file.string() + "': File too large\n");
@@ -101,6 +113,200 @@ TEST(Encoding, AnUnknownNameIsAUsageErrorListingTheAcceptedNames)
         EXPECT_EQ(result.err,
                   "telvo-menu: --encoding: '" + name + "' is not accepted; expected one of: utf-8, windows-1251\n");
     }
+}
+
+} // namespace
+
+namespace {
+
+using telvo::test::RunOptions;
+
+// Standard output that takes no text: the text is lost, and the run says so.
+TEST(StandardOutput, AWriteThatFailsIsReportedWithTheReason)
+{
+    const ScratchFolder scratch;
+    struct Case {
+        std::string name;
+        std::function<void()> inChild;
+        std::string reason;
+    };
+    std::vector<Case> cases{
+        {"closed", [] { ::close(1); }, "Bad file descriptor"},
+        {"broken pipe",
+         [] {
+             int ends[2];
+             if (::pipe(ends) != 0)
+                 ::_exit(126);
+             ::close(ends[0]);
+             ::dup2(ends[1], 1);
+             ::signal(SIGPIPE, SIG_IGN);
+         },
+         "Broken pipe"},
+    };
+    // A device that is always full, made here: the machine's own stays untouched.
+    const auto full = scratch / "full";
+    if (::mknod(full.c_str(), S_IFCHR | 0666, ::makedev(1, 7)) == 0) {
+        cases.push_back({"full device",
+                         [full] {
+                             const int fd = ::open(full.c_str(), O_WRONLY);
+                             ::dup2(fd, 1);
+                         },
+                         "No space left on device"});
+    }
+    for (const auto &c : cases) {
+        for (const std::string section : {"body", "--help", "--version"}) {
+            const std::vector<std::string> args{section};
+            const auto result = runCli(args, RunOptions{.inChild = c.inChild});
+            EXPECT_EQ(result.status, 1) << c.name << " " << args[0];
+            EXPECT_EQ(result.err, "telvo-menu: cannot write standard output: " + c.reason + "\n")
+                << c.name << " " << args[0];
+        }
+    }
+}
+
+// Writes into a FIFO while this process holds it open for reading; gives what came through.
+std::string throughFifo(const std::filesystem::path &fifo, const std::vector<std::string> &args, int &status)
+{
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    status = runCli(args).status;
+    std::string bytes;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(reader, buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    ::close(reader);
+    return bytes;
+}
+
+TEST(OutputFile, ADeviceFifoOrSocketIsWrittenInPlace)
+{
+    const ScratchFolder scratch;
+    const std::string css = runCli({"css"}).out;
+
+    const auto fifo = scratch / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    int status = -1;
+    EXPECT_EQ(throughFifo(fifo, {"css", "-o", fifo.string()}, status), css);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+
+    // What /dev/stdout is: a link to a descriptor that is already open.
+    const auto standardOutput = scratch / "stdout";
+    std::filesystem::create_symlink("/proc/self/fd/1", standardOutput);
+    const auto printed = runCli({"css", "-o", standardOutput.string()});
+    EXPECT_EQ(printed.status, 0) << printed.err;
+    EXPECT_EQ(printed.out, css);
+    EXPECT_TRUE(std::filesystem::is_symlink(standardOutput));
+
+    const auto null = scratch / "null";
+    if (::mknod(null.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) {
+        EXPECT_EQ(runCli({"css", "-o", null.string()}).status, 0);
+        EXPECT_TRUE(std::filesystem::is_character_file(null));
+    }
+
+    const auto socketPath = scratch / "socket";
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+    const auto refused = runCli({"css", "-o", socketPath.string()});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "telvo-menu: cannot write '" + socketPath.string() + "': No such device or address\n");
+    EXPECT_TRUE(std::filesystem::is_socket(socketPath));
+    ::close(sock);
+    std::set<std::string> expected{"fifo", "stdout", "socket"};
+    if (std::filesystem::exists(null))
+        expected.insert("null");
+    EXPECT_EQ(telvo::test::entriesOf(scratch.path()), expected);
+}
+
+TEST(OutputFile, ALinkKeepsStandingAndItsTargetIsReplaced)
+{
+    const ScratchFolder scratch;
+    const std::string css = runCli({"css"}).out;
+    std::filesystem::create_directory(scratch / "real");
+    telvo::test::putFile(scratch / "real" / "all.css", "old\n");
+    std::filesystem::create_symlink("real/all.css", scratch / "link.css");
+    std::filesystem::create_symlink("link.css", scratch / "chain.css");
+    std::filesystem::create_symlink("real/new.css", scratch / "dangling.css");
+    std::filesystem::create_symlink("real", scratch / "folder-link");
+
+    for (const std::string name : {"link.css", "chain.css"}) {
+        telvo::test::putFile(scratch / "real" / "all.css", "old\n");
+        const auto result = runCli({"css", "-o", (scratch / name).string()});
+        EXPECT_EQ(result.status, 0) << name << result.err;
+        EXPECT_TRUE(std::filesystem::is_symlink(scratch / name)) << name;
+        EXPECT_EQ(readFile(scratch / "real" / "all.css"), css) << name;
+    }
+    EXPECT_EQ(runCli({"css", "-o", (scratch / "dangling.css").string()}).status, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(scratch / "dangling.css"));
+    EXPECT_EQ(readFile(scratch / "real" / "new.css"), css);
+
+    const auto toFolder = runCli({"css", "-o", (scratch / "folder-link").string()});
+    EXPECT_EQ(toFolder.status, 1);
+    EXPECT_EQ(toFolder.err, "telvo-menu: cannot write '" + (scratch / "folder-link").string() + "': Is a directory\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(scratch / "folder-link"));
+    EXPECT_EQ(telvo::test::entriesOf(scratch / "real"), (std::set<std::string>{"all.css", "new.css"}));
+    EXPECT_EQ(telvo::test::entriesOf(scratch.path()),
+              (std::set<std::string>{"real", "link.css", "chain.css", "dangling.css", "folder-link"}));
+}
+
+TEST(OutputFile, AReplacedFileKeepsItsPermissionBits)
+{
+    const ScratchFolder scratch;
+    for (const auto mode : {0600, 0640, 0755, 0604}) {
+        const auto file = scratch / "private.css";
+        telvo::test::putFile(file, "old\n");
+        std::filesystem::permissions(file, static_cast<std::filesystem::perms>(mode));
+        ASSERT_EQ(runCli({"css", "-o", file.string()}).status, 0);
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, static_cast<mode_t>(mode));
+        EXPECT_EQ(readFile(file), runCli({"css"}).out);
+    }
+}
+
+TEST(OutputFile, AFileTheUserMayNotWriteIsRefused)
+{
+    const ScratchFolder scratch;
+    const auto file = scratch / "theirs.css";
+    telvo::test::putFile(file, "not yours\n");
+    RunOptions options;
+    if (::geteuid() == 0) {
+        // Root may write anything: the run goes as the unprivileged user, who may write the folder but not the file.
+        const passwd *nobody = ::getpwnam("nobody");
+        if (nobody == nullptr)
+            GTEST_SKIP() << "no unprivileged user to run as";
+        std::filesystem::permissions(scratch.path(), std::filesystem::perms::all);
+        std::filesystem::permissions(file, static_cast<std::filesystem::perms>(0644));
+        const uid_t uid = nobody->pw_uid;
+        const gid_t gid = nobody->pw_gid;
+        options.inChild = [uid, gid] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+                ::_exit(126);
+        };
+    } else {
+        std::filesystem::permissions(file, static_cast<std::filesystem::perms>(0444));
+    }
+    const auto result = runCli({"css", "-o", file.string()}, options);
+    ASSERT_NE(result.status, 126) << "cannot run as the unprivileged user";
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "telvo-menu: cannot write '" + file.string() + "': Permission denied\n");
+    EXPECT_EQ(readFile(file), "not yours\n");
+    EXPECT_EQ(telvo::test::entriesOf(scratch.path()), std::set<std::string>{"theirs.css"});
+}
+
+TEST(OutputFile, ANameOfTheLongestLengthWorks)
+{
+    const ScratchFolder scratch;
+    const auto longest = static_cast<std::size_t>(::pathconf(scratch.path().c_str(), _PC_NAME_MAX));
+    const auto file = scratch / std::string(longest, 'b');
+    for (int run = 0; run < 2; ++run) {
+        const auto result = runCli({"css", "-o", file.string()});
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(readFile(file), runCli({"css"}).out);
+    }
+    EXPECT_EQ(telvo::test::entriesOf(scratch.path()).size(), 1U);
 }
 
 } // namespace

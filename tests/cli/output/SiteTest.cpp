@@ -72,6 +72,19 @@ TEST(Site, WritesTheSharedFilesAndOneBodyPerLinkedPage)
                   "': head.html, all.css, menu_u.js and " + std::to_string(pages.size()) + " pages in body/");
 }
 
+TEST(Site, TheFolderMayBeGivenBeforeTheSection)
+{
+    const ScratchFolder scratch;
+    ASSERT_EQ(runCli({"site", "--out", (scratch / "after").string(), "--items-left", "30"}).status, 0);
+    const auto before = runCli({"--out", (scratch / "before").string(), "--items-left", "30", "site"});
+    ASSERT_EQ(before.status, 0) << before.err;
+    for (const std::string file : {"head.html", "all.css", "menu_u.js", "body/about_u.html"})
+        EXPECT_EQ(readFile(scratch / "before" / file), readFile(scratch / "after" / file)) << file;
+    const auto preview = runCli({"--out", (scratch / "preview").string(), "preview"});
+    EXPECT_EQ(preview.status, 0) << preview.err;
+    EXPECT_EQ(readFile(scratch / "preview" / "all.css"), runCli({"css"}).out);
+}
+
 TEST(Site, EachPageGetsTheBodyOfItsPlaceInTheMenu)
 {
     const ScratchFolder scratch;
@@ -160,7 +173,7 @@ TEST(Site, TheActivePathOptionsAreRefused)
     EXPECT_EQ(telvo::test::splitLines(output.err).size(), 1U) << output.err;
     const auto missing = runCli({"site"});
     EXPECT_EQ(missing.status, 2);
-    EXPECT_EQ(missing.err, "telvo-menu: --out is required\n");
+    EXPECT_EQ(missing.err, "telvo-menu: 'site' needs --out DIR, the folder to write into\n");
     EXPECT_FALSE(std::filesystem::exists(folder));
 }
 
@@ -191,7 +204,7 @@ TEST(Site, AFolderThatCannotBeWrittenGetsNothingHalfWritten)
     const auto folder = scratch / "site";
     std::filesystem::create_directory(folder);
     telvo::test::putFile(folder / "head.html", "an old head\n");
-    const auto full = telvo::test::runCli({"site", "--out", folder.string()}, 8192);
+    const auto full = telvo::test::runCli({"site", "--out", folder.string()}, {.fileSizeLimit = 8192});
     EXPECT_EQ(full.status, 1);
     const auto lines = telvo::test::splitLines(full.err);
     ASSERT_FALSE(lines.empty());

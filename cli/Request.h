@@ -1,0 +1,65 @@
+#pragma once
+
+#include "cli/FileOutput.h"
+#include "cli/TextEncoding.h"
+#include "model/MenuSettings.h"
+#include "model/MenuTree.h"
+
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace telvo {
+
+/// What a folder section writes, and what it tells on standard error once the files are in place.
+struct FolderPlan {
+    std::vector<OutputFile> files; // paths relative to the folder
+    std::vector<std::string> notes;
+};
+
+/// One section of the command line: it prints one text, or it writes a folder given by --out.
+struct Section {
+    std::string_view name;
+    std::string_view help;
+    // a text section, or nullptr
+    std::string (*text)(const TMenuSettings &settings, const TMenuContent &content);
+    // a folder section, or nullptr
+    FolderPlan (*folder)(const std::string &folder, const TMenuSettings &settings, const TMenuContent &content,
+                         TextEncoding encoding);
+    bool refusesActivePath;                                                      // every page has its own
+};
+
+/// Every section, in the order the help lists them.
+[[nodiscard]] std::span<const Section> sections();
+
+/// A command line that cannot be run; the message is one line naming what was wrong and what is accepted.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// What one command line asks for, parsed and checked, with every value converted once.
+struct Request {
+    enum class Action { Run, Help, Version };
+    Action action = Action::Run;
+    const Section *section = nullptr; // nullptr only for help or the version without a section
+    TMenuSettings settings;
+    TextEncoding encoding = TextEncoding::Utf8;
+    std::optional<std::string> outputFile; // -o FILE of a text section
+    std::optional<std::string> folder;     // --out DIR of a folder section
+};
+
+/// The request of these arguments (without the program name); throws UsageError.
+/// --help and --version win over everything else on the line.
+[[nodiscard]] Request parseRequest(const std::vector<std::string> &args);
+
+/// The help text, for the whole program or for one section.
+[[nodiscard]] std::string helpText(const Section *section);
+
+/// The line --version prints.
+[[nodiscard]] std::string versionText();
+
+} // namespace telvo

@@ -1,0 +1,62 @@
+// The sections of the command line: what each prints or writes.
+#include "cli/Request.h"
+#include "cli/SiteOutput.h"
+
+#include "app/TestReport.h"
+#include "sections/Body.h"
+#include "sections/Compat.h"
+#include "sections/Css.h"
+#include "sections/Head.h"
+#include "sections/Script.h"
+#include "site/SitePlan.h"
+
+namespace telvo {
+namespace {
+
+FolderPlan sitePlan(const std::string &folder, const TMenuSettings &settings, const TMenuContent &content,
+                    TextEncoding encoding)
+{
+    const SitePlan plan = planSitePages(menuLinks(content));
+    FolderPlan written{siteFiles({}, plan, settings, content, encoding), {}};
+    for (const RepeatedLink &repeat : plan.repeats) {
+        written.notes.push_back("page '" + repeat.name + "' is linked from " + describePlace(repeat.first) +
+                                " and again from " + describePlace(repeat.again) + "; its BODY text is the one for " +
+                                describePlace(repeat.first));
+    }
+    written.notes.push_back("wrote " + std::to_string(written.files.size()) + " files to '" + folder +
+                            "': head.html, all.css, menu_u.js and " + std::to_string(plan.pages.size()) +
+                            " pages in body/");
+    return written;
+}
+
+FolderPlan previewPlan(const std::string &folder, const TMenuSettings &settings, const TMenuContent &content,
+                       TextEncoding encoding)
+{
+    FolderPlan written{previewFiles({}, settings, content, encoding), {}};
+    written.notes.push_back("wrote " + std::to_string(written.files.size()) + " files to '" + folder + "'; open " +
+                            (std::filesystem::path(folder) / "index.html").string() + " in a browser");
+    return written;
+}
+
+const Section sectionTable[] = {
+    {"head", "the lines every page needs in its head element", GenHead, nullptr, false},
+    {"body", "the page body: BODY tag, every menu layer, the navigation block", GenBody, nullptr, false},
+    {"script", "the menu script file menu_u.js", GenScript, nullptr, false},
+    {"css", "the menu style sheet", GenCss, nullptr, false},
+    {"selftest", "sample output of every tag builder and layer generator", selfTestReport, nullptr, false},
+    {"compat", "the script for the site's all.js that lets current browsers run the menu", GenCompat, nullptr,
+     false},
+    {"site", "every page at once: head.html, all.css, menu_u.js and body/PAGE for each page of the menu", nullptr,
+     sitePlan, true},
+    {"preview", "a page with placeholder pictures to try the menu in a current browser", nullptr, previewPlan,
+     false},
+};
+
+} // namespace
+
+std::span<const Section> sections()
+{
+    return sectionTable;
+}
+
+} // namespace telvo

@@ -1,0 +1,262 @@
+// site and preview under faults: links, failures partway, signals, kills and a second run at once.
+#include "OutputSupport.h"
+
+#include "cli/FileOutput.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <random>
+#include <thread>
+
+namespace {
+
+using telvo::test::CliProcess;
+using telvo::test::readFile;
+using telvo::test::runCli;
+using telvo::test::ScratchFolder;
+
+using Snapshot = std::map<std::string, std::string>;
+
+// Every file below the folder, hidden ones included, with its bytes; folders end in '/'.
+Snapshot snapshot(const std::filesystem::path &folder)
+{
+    Snapshot files;
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().lexically_relative(folder).string();
+        if (entry.is_directory())
+            files[name + "/"] = "";
+        else
+            files[name] = readFile(entry.path());
+    }
+    return files;
+}
+
+// The names that only a run of ours leaves: its temporary and backup files.
+std::vector<std::string> leftovers(const Snapshot &files)
+{
+    std::vector<std::string> found;
+    for (const auto &[name, bytes] : files) {
+        if (telvo::isTemporaryName(std::filesystem::path(name).filename().string()))
+            found.push_back(name);
+    }
+    return found;
+}
+
+// Runs that differ in every file but head.html.
+std::vector<std::string> siteArgs(const std::filesystem::path &folder, const std::string &left)
+{
+    return {"site", "--out", folder.string(), "--items-left", left, "--top", left};
+}
+
+// The whole output of one site run with these settings, written into a folder of its own.
+Snapshot siteOutput(const ScratchFolder &scratch, const std::string &left)
+{
+    const auto folder = scratch / ("reference-" + left);
+    EXPECT_EQ(runCli(siteArgs(folder, left)).status, 0);
+    return snapshot(folder);
+}
+
+// Whether every file of the folder is whole, old or new: never a mix inside one file.
+void expectEachFileWhole(const Snapshot &now, const Snapshot &old, const Snapshot &fresh, const std::string &when)
+{
+    for (const auto &[name, bytes] : now) {
+        if (telvo::isTemporaryName(std::filesystem::path(name).filename().string()))
+            continue;
+        const auto before = old.find(name);
+        const auto after = fresh.find(name);
+        const bool whole = (before != old.end() && before->second == bytes) ||
+                           (after != fresh.end() && after->second == bytes);
+        EXPECT_TRUE(whole) << when << ": " << name << " is neither the old nor the new file";
+    }
+    for (const auto &[name, bytes] : old)
+        EXPECT_TRUE(now.contains(name)) << when << ": " << name << " is gone";
+}
+
+TEST(Folder, ASubfolderThatIsALinkIsRefusedAndNothingIsWritten)
+{
+    const ScratchFolder scratch;
+    struct Case {
+        std::string section;
+        std::string link; // below DIR
+    };
+    const Case cases[] = {{"site", "body"}, {"preview", "img"}, {"preview", "img/menu_u"}};
+    for (const Case &c : cases) {
+        const auto folder = scratch / (c.section + "-" + std::to_string(c.link.size()));
+        const auto elsewhere = scratch / ("elsewhere-" + std::to_string(c.link.size()));
+        std::filesystem::create_directories(elsewhere);
+        std::filesystem::create_directories((folder / c.link).parent_path());
+        std::filesystem::create_directory_symlink(elsewhere, folder / c.link);
+        const Snapshot before = snapshot(folder);
+
+        const auto result = runCli({c.section, "--out", folder.string()});
+        EXPECT_EQ(result.status, 1) << c.link;
+        EXPECT_EQ(result.err, "telvo-menu: refusing to write into '" + (folder / c.link).string() +
+                                  "': it is a symbolic link, and the files go only inside '" + folder.string() +
+                                  "'\n");
+        EXPECT_TRUE(std::filesystem::is_empty(elsewhere)) << c.link;
+        EXPECT_EQ(snapshot(folder), before) << c.link;
+    }
+}
+
+TEST(Folder, TheFolderItselfMayBeALink)
+{
+    const ScratchFolder scratch;
+    std::filesystem::create_directory(scratch / "real");
+    std::filesystem::create_directory_symlink("real", scratch / "menu");
+    const auto result = runCli(siteArgs(scratch / "menu", "100"));
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(scratch / "menu"));
+    EXPECT_EQ(snapshot(scratch / "real"), siteOutput(scratch, "100"));
+}
+
+TEST(Folder, ARenameThatFailsPartwayPutsEveryFileBack)
+{
+    const ScratchFolder scratch;
+    ASSERT_NE(siteOutput(scratch, "1").at("all.css"), siteOutput(scratch, "2").at("all.css"));
+    const auto folder = scratch / "site";
+    ASSERT_EQ(runCli(siteArgs(folder, "1")).status, 0);
+    // menu_u.js, renamed third, cannot replace a folder: head.html and all.css are already in place by then.
+    std::filesystem::remove(folder / "menu_u.js");
+    std::filesystem::create_directory(folder / "menu_u.js");
+    telvo::test::putFile(folder / "menu_u.js" / "kept", "a file of the user\n");
+    const Snapshot before = snapshot(folder);
+
+    const auto result = runCli(siteArgs(folder, "2"));
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "telvo-menu: cannot write '" + (folder / "menu_u.js").string() + "': Is a directory\n");
+    EXPECT_EQ(snapshot(folder), before);
+}
+
+TEST(Folder, ReplacedFilesKeepTheirPermissionBitsAndLeftoversAreRemoved)
+{
+    const ScratchFolder scratch;
+    const auto folder = scratch / "site";
+    ASSERT_EQ(runCli(siteArgs(folder, "1")).status, 0);
+    std::filesystem::permissions(folder / "head.html", static_cast<std::filesystem::perms>(0600));
+    std::filesystem::permissions(folder / "body" / "about_u.html", static_cast<std::filesystem::perms>(0640));
+    // What a killed run leaves: temporary files, backup links. A file of the user with a like name stays.
+    telvo::test::putFile(folder / ".telvo-menu-abcdefghij", "half a file");
+    telvo::test::putFile(folder / "body" / ".telvo-menu-0123456789", "half a file");
+    telvo::test::putFile(folder / ".telvo-menu-notes", "the user's own\n");
+
+    ASSERT_EQ(runCli(siteArgs(folder, "2")).status, 0);
+    Snapshot expected = siteOutput(scratch, "2");
+    expected[".telvo-menu-notes"] = "the user's own\n";
+    EXPECT_EQ(snapshot(folder), expected);
+    const auto modeOf = [](const std::filesystem::path &path) {
+        struct stat st {};
+        ::stat(path.c_str(), &st);
+        return st.st_mode & 07777;
+    };
+    EXPECT_EQ(modeOf(folder / "head.html"), 0600U);
+    EXPECT_EQ(modeOf(folder / "body" / "about_u.html"), 0640U);
+}
+
+TEST(Folder, ASecondRunWaitsForTheLock)
+{
+    const ScratchFolder scratch;
+    const auto folder = scratch / "site";
+    ASSERT_EQ(runCli(siteArgs(folder, "1")).status, 0);
+    const Snapshot before = snapshot(folder);
+
+    const int held = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    CliProcess waiting(siteArgs(folder, "2"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(waiting.ended());
+    EXPECT_EQ(snapshot(folder), before);
+    ::close(held); // releases the lock
+    const auto result = waiting.finish();
+    EXPECT_EQ(result.status, 0);
+    EXPECT_TRUE(result.err.starts_with("telvo-menu: waiting for another run that writes into '" + folder.string() +
+                                       "'\n"))
+        << result.err;
+    EXPECT_EQ(snapshot(folder), siteOutput(scratch, "2"));
+}
+
+TEST(Folder, TwoRunsAtOnceLeaveTheWholeOutputOfOne)
+{
+    const ScratchFolder scratch;
+    const Snapshot first = siteOutput(scratch, "1");
+    const Snapshot second = siteOutput(scratch, "2");
+    for (int attempt = 0; attempt < 15; ++attempt) {
+        const auto folder = scratch / ("at-once-" + std::to_string(attempt));
+        std::filesystem::create_directory(folder);
+        {
+            CliProcess one(siteArgs(folder, "1"));
+            CliProcess two(siteArgs(folder, "2"));
+            EXPECT_EQ(one.finish().status, 0);
+            EXPECT_EQ(two.finish().status, 0);
+        }
+        const Snapshot now = snapshot(folder);
+        EXPECT_TRUE(now == first || now == second) << "attempt " << attempt << " mixed the two runs";
+    }
+}
+
+// Signals at random moments of a run over a folder that holds an older run's files.
+class Interrupted : public ::testing::TestWithParam<int> { };
+
+TEST_P(Interrupted, AStoppedRunLeavesEveryFileAsItWas)
+{
+    const ScratchFolder scratch;
+    const Snapshot old = siteOutput(scratch, "1");
+    const Snapshot fresh = siteOutput(scratch, "2");
+    std::mt19937 random(static_cast<unsigned>(GetParam()));
+    std::uniform_int_distribution<int> delay(0, 60000);
+    int stoppedPartway = 0;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const auto folder = scratch / ("site-" + std::to_string(attempt));
+        ASSERT_EQ(runCli(siteArgs(folder, "1")).status, 0);
+        CliProcess run(siteArgs(folder, "2"));
+        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        run.kill(GetParam());
+        const int status = run.finish().status;
+        const Snapshot now = snapshot(folder);
+        if (status == 0) {
+            EXPECT_EQ(now, fresh) << "attempt " << attempt;
+        } else {
+            EXPECT_EQ(status, 128 + GetParam()) << "attempt " << attempt;
+            EXPECT_TRUE(now == old || now == fresh) << "attempt " << attempt << " left a mix";
+            stoppedPartway += now == old ? 1 : 0;
+        }
+        EXPECT_EQ(leftovers(now), std::vector<std::string>{}) << "attempt " << attempt;
+    }
+    RecordProperty("stopped_partway", stoppedPartway);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, Interrupted, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const ::testing::TestParamInfo<int> &signal) {
+                             return std::string(::sigabbrev_np(signal.param));
+                         });
+
+TEST(Folder, AKilledRunLeavesWholeFilesAndTheNextRunCompletesTheFolder)
+{
+    const ScratchFolder scratch;
+    const Snapshot old = siteOutput(scratch, "1");
+    const Snapshot fresh = siteOutput(scratch, "2");
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> delay(0, 60000);
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        const auto folder = scratch / ("site-" + std::to_string(attempt));
+        ASSERT_EQ(runCli(siteArgs(folder, "1")).status, 0);
+        CliProcess run(siteArgs(folder, "2"));
+        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        run.kill(SIGKILL);
+        (void)run.finish();
+        expectEachFileWhole(snapshot(folder), old, fresh, "attempt " + std::to_string(attempt));
+
+        ASSERT_EQ(runCli(siteArgs(folder, "2")).status, 0);
+        EXPECT_EQ(snapshot(folder), fresh) << "attempt " << attempt;
+        std::filesystem::remove_all(folder);
+    }
+}
+
+} // namespace
