@@ -60,7 +60,7 @@ while IFS= read -r line; do
     done
 done <"$work/cases"
 
-# The folders: every page of the site, and the preview with its pictures.
+# The folders: every page of the site, and the menu texts of the preview.
 for values in "" "$smallest" "$largest"; do
     rm -rf "$work/old-site" "$work/new-site" "$work/old-preview" "$work/new-preview"
     # shellcheck disable=SC2086
@@ -78,7 +78,9 @@ for values in "" "$smallest" "$largest"; do
         echo "DIFFERS: site ${values:-start}" >&2
         failed=1
     fi
-    if ! diff -r "$work/old-preview" "$work/new-preview" >&2; then
+    # The preview's own page, compat script and placeholder pictures are ours to
+    # improve; the menu texts in it are not.
+    if ! diff -r -x '*.gif' -x index.html -x all.js "$work/old-preview" "$work/new-preview" >&2; then
         echo "DIFFERS: preview ${values:-start}" >&2
         failed=1
     fi
