@@ -11,6 +11,7 @@
 #include "sections/Compat.h"
 #include "sections/Css.h"
 #include "sections/Head.h"
+#include "sections/PictureList.h"
 #include "sections/Script.h"
 #include "sections/SitePages.h"
 
@@ -41,6 +42,8 @@ const TextSection textSections[] = {
     {"css", "the menu style sheet", GenCss},
     {"selftest", "sample output of every tag builder and layer generator", selfTestReport},
     {"compat", "the script for the site's all.js that lets current browsers run the menu", GenCompat},
+    {"pictures", "the picture files the menu loads, one a line: path, width and height, tab-separated",
+     GenPictureList},
 };
 
 enum class FolderKind { Site, Preview };
@@ -158,9 +161,9 @@ int writeSite(const std::filesystem::path &folder, TextEncoding encoding, std::o
     return 0;
 }
 
-int writePreview(const std::filesystem::path &folder, TextEncoding encoding, std::ostream &err)
+int writePreview(const std::filesystem::path &folder, TextEncoding encoding, bool quirks, std::ostream &err)
 {
-    const std::vector<OutputFile> files = previewFiles(folder, encoding);
+    const std::vector<OutputFile> files = previewFiles(folder, encoding, quirks);
     writeFolder(files);
     err << "telvo-menu: wrote " << files.size() << " files to '" << folder.string() << "'; open "
         << (folder / "index.html").string() << " in a browser\n";
@@ -210,11 +213,14 @@ int runCli(int argc, const char *const *argv, std::ostream &out, std::ostream &e
     }
     const FolderSection *chosenFolder = nullptr;
     std::string folder;
+    bool quirks = false;
     for (const FolderSection &section : folderSections) {
         CLI::App *sub = app.add_subcommand(section.name, section.help)->group("Sections");
         sub->add_option("--out", folder, "the folder to write into; it is created when missing")
             ->type_name("DIR")
             ->required();
+        if (section.kind == FolderKind::Preview)
+            sub->add_flag("--quirks", quirks, "write the page without a doctype, as old pages of the site are");
         sub->callback([&chosenFolder, &section] { chosenFolder = &section; });
     }
 
@@ -269,7 +275,7 @@ int runCli(int argc, const char *const *argv, std::ostream &out, std::ostream &e
                              out);
         if (chosenFolder->kind == FolderKind::Site)
             return writeSite(folder, encoding, err);
-        return writePreview(folder, encoding, err);
+        return writePreview(folder, encoding, quirks, err);
     } catch (const std::runtime_error &e) {
         err << "telvo-menu: " << e.what() << '\n';
         return outputError;

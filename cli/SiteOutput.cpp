@@ -75,10 +75,10 @@ std::vector<OutputFile> siteFiles(const std::filesystem::path &folder, const Sit
     return files;
 }
 
-std::vector<OutputFile> previewFiles(const std::filesystem::path &folder, TextEncoding encoding)
+std::vector<OutputFile> previewFiles(const std::filesystem::path &folder, TextEncoding encoding, bool quirks)
 {
     std::vector<OutputFile> files;
-    files.push_back(textFile(folder, "index.html", previewPage(encodingName(encoding)), encoding));
+    files.push_back(textFile(folder, "index.html", previewPage(encodingName(encoding), quirks), encoding));
     files.push_back(textFile(folder, "all.css", GenCss(), encoding));
     files.push_back(textFile(folder, "menu_u.js", sharedScript(), encoding));
     files.push_back(textFile(folder, "all.js", GenCompat(), encoding));

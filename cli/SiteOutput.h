@@ -15,7 +15,8 @@ namespace telvo {
                                                 TextEncoding encoding);
 
 /// The files of a preview folder: index.html, all.css, menu_u.js, all.js and every menu picture.
-[[nodiscard]] std::vector<OutputFile> previewFiles(const std::filesystem::path &folder, TextEncoding encoding);
+[[nodiscard]] std::vector<OutputFile> previewFiles(const std::filesystem::path &folder, TextEncoding encoding,
+                                                 bool quirks = false);
 
 /// The folders the files go to, each once, in the order of the files.
 [[nodiscard]] std::vector<std::filesystem::path> foldersOf(const std::vector<OutputFile> &files);

@@ -101,11 +101,13 @@ std::string describePlace(const MenuPlace &place)
     return "sub2 link " + subItem + "." + std::to_string(place.sub2Item);
 }
 
-std::string previewPage(std::string_view charset)
+std::string previewPage(std::string_view charset, bool quirks)
 {
-    std::string page = "<html><head>\n<meta charset=\"";
+    // Old pages of the site have no doctype and put the browser in quirks mode.
+    std::string page = quirks ? "" : "<!DOCTYPE html>\n";
+    page += "<html lang=\"uk\"><head>\n<meta charset=\"";
     page += charset;
-    page += "\">\n";
+    page += "\">\n<title>Меню сайту: перегляд</title>\n";
     page += GenHead();
     page += "</head>\n";
     page += GenBody();

@@ -55,8 +55,9 @@ struct SitePlan {
 /// How messages name a place: "main item 7", "sub item 3.4" or "sub2 link 3.3.2".
 [[nodiscard]] std::string describePlace(const MenuPlace &place);
 
-/// A whole HTML page declaring this charset, with the HEAD and the BODY text of the current settings.
-[[nodiscard]] std::string previewPage(std::string_view charset);
+/// A whole HTML page in Ukrainian declaring this charset, with the HEAD and the BODY text of the current settings;
+/// a standards-mode page, or with quirks a page without a doctype.
+[[nodiscard]] std::string previewPage(std::string_view charset, bool quirks = false);
 
 /// The three pictures of a menu item: normal, pointer over, open or active.
 enum class PictureState { Closed, Over, Open };

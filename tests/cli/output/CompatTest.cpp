@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "model/MenuContent.h"
 #include "sections/Compat.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@ namespace {
 
 using telvo::GenCompat;
 using telvo::MenuSettings;
+using telvo::PictureLabel;
 
 using CompatTest = telvo::test::SettingsTest;
 
@@ -56,6 +58,60 @@ TEST_F(CompatTest, TestsForCurrentBrowsersAndReadsNoOtherSetting)
     MenuSettings.ActiveSubItem = 3;
     MenuSettings.Sub3Active = true;
     EXPECT_EQ(GenCompat(), before);
+}
+
+TEST_F(CompatTest, NamesEachPictureByItsLabelInAsciiEscapes)
+{
+    struct Case {
+        std::string label;
+        std::string literal;
+    };
+    const Case cases[] = {
+        {"Карта сайту", R"("\u041a\u0430\u0440\u0442\u0430 \u0441\u0430\u0439\u0442\u0443")"},
+        {"Вакансії та кар'єра", R"("\u0412\u0430\u043a\u0430\u043d\u0441\u0456\u0457 \u0442\u0430 )"
+                                R"(\u043a\u0430\u0440'\u0454\u0440\u0430")"},
+        {"Програма \"Облік\" \\ 2", R"("\u041f\u0440\u043e\u0433\u0440\u0430\u043c\u0430 \"\u041e\u0431)"
+                                     R"(\u043b\u0456\u043a\" \\ 2")"},
+        {"€ 😀", R"("\u20ac \ud83d\ude00")"},
+    };
+    for (const Case &c : cases) {
+        const std::string text = GenCompat({{"menuimg3-8", c.label}});
+        EXPECT_NE(text.find("new Array(\"menuimg3-8\"," + c.literal + ")\n"), std::string::npos) << c.label;
+        EXPECT_TRUE(std::ranges::all_of(text, [](char ch) { return ch > 0 && ch != '\r'; })) << c.label;
+    }
+    EXPECT_NE(GenCompat({}).find("new Array()\n"), std::string::npos);
+}
+
+TEST_F(CompatTest, TheCompiledMenuHasALabelForEveryPicture)
+{
+    std::vector<std::string> expected;
+    for (std::int32_t i = 1; i <= telvo::MenuContent::MainItemCount; ++i) {
+        expected.push_back("menuimg0-" + std::to_string(i));
+        for (std::int32_t j = 1; j <= telvo::MenuContent::SubItemCount(i); ++j)
+            expected.push_back("menuimg" + std::to_string(i) + "-" + std::to_string(j));
+    }
+    std::vector<std::string> named;
+    for (const PictureLabel &label : telvo::compiledPictureLabels()) {
+        named.push_back(label.image);
+        EXPECT_FALSE(label.label.empty()) << label.image;
+    }
+    std::ranges::sort(expected);
+    std::ranges::sort(named);
+    EXPECT_EQ(named, expected);
+    EXPECT_EQ(GenCompat(), GenCompat(telvo::compiledPictureLabels()));
+}
+
+TEST_F(CompatTest, LabelsComeFromTheContentInTreeOrder)
+{
+    telvo::TMenuContent content;
+    content.items = {{10, "", "Перший", {{5, "", "Один", 0, {}}, {6, "", "", 0, {}}, {7, "", "Три", 0, {}}}},
+                     {11, "page.html", "Другий", {}}};
+    EXPECT_EQ(telvo::pictureLabels(content), (std::vector<PictureLabel>{
+                                                 {"menuimg0-1", "Перший"},
+                                                 {"menuimg1-1", "Один"},
+                                                 {"menuimg1-3", "Три"},
+                                                 {"menuimg0-2", "Другий"},
+                                             }));
 }
 
 } // namespace
