@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   libcli11-dev libgd-dev
   qt6-base-dev fonts-dejavu-core
-  nodejs npm chromium
+  nodejs npm chromium firefox-esr
 )
 
 missing=()
