@@ -179,10 +179,14 @@ std::string GenCompat(const std::vector<PictureLabel> &labels)
     text += "menucompatrule(\"DIV.mcont1style A,DIV.mcont1style IMG,DIV.mcont2style A,DIV.mcont2style IMG"
             "{display:block}\")\n";
     // The sub2 rows keep the pitch the block heights count with, whatever font the
-    // browser finds and whatever the page's own text size.
+    // browser finds and whatever the page's own text size. A link's text stands
+    // half a pixel out of its row in some engines; the block ends where its rows
+    // end, so that the picture below it takes its own clicks, and the focus frame
+    // is drawn inside the link so the block's edge does not cut it off.
     const std::string pitch = std::to_string(sub2LinePitch);
-    text += "menucompatrule(\"DIV.mcont3style TD{font-family:Verdana;font-size:10px;line-height:" + pitch +
-            "px}DIV.mcont3style A{line-height:" + pitch + "px}\")\n";
+    text += "menucompatrule(\"DIV.mcont3style{overflow:hidden}DIV.mcont3style TD{font-family:Verdana;"
+            "font-size:10px;line-height:" + pitch + "px}DIV.mcont3style A{line-height:" + pitch +
+            "px}DIV.mcont3style A:focus{outline-offset:-1px}\")\n";
     text += "if(document.querySelector&&document.addEventListener){document.addEventListener(\"keydown\","
             "menucompatkey,false)\n"
             "if(document.readyState==\"loading\")document.addEventListener(\"DOMContentLoaded\",menucompatsetup,"
