@@ -8,28 +8,29 @@ const { after, before, describe, test } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const { engines, loadModule, runMenu, scratchFolder, serveFolder } = require('./support.js');
+const { engines, loadModule, runMenu, scratchFolder, serveFolder, settingRanges } = require('./support.js');
 
 // The compiled menu: sub items per main item, and the height of each sub2 block by its sub item.
 const subItemCounts = [4, 7, 11, 8, 2, 9, 0];
 const blockHeights = { '2-5': 36, '3-3': 48, '3-5': 24, '3-8': 24, '4-1': 180, '4-2': 60, '4-7': 24, '5-1': 24,
   '6-9': 120 };
 
-// Settings by their command line names; the layouts the menu is checked at.
-const startValues = {
-  top: 100, 'items-left': 100, 'sub-items-left': 100, 'sub2-items-left': 100, 'item-height': 12,
-  'sub-item-height': 12, 'item-spacing': 3, 'sub-item-spacing': 2, 'sub2-item-spacing': 4, 'end-item-spacing': 20,
-};
+// Settings by their command line names; the layouts the menu is checked at:
+// the window's start values, every layout setting at the least and at the
+// most it takes, and pictures far taller than the rows they stand in, which
+// overlap one another.
+const layoutKeys = ['top', 'items-left', 'sub-items-left', 'sub2-items-left', 'item-height', 'sub-item-height',
+  'item-spacing', 'sub-item-spacing', 'sub2-item-spacing', 'end-item-spacing'];
+const ranges = settingRanges();
+const layoutAt = (end) => Object.fromEntries(layoutKeys.map((key) => [key, ranges[key][end]]));
+const startValues = layoutAt('start');
 const layouts = {
   start: startValues,
-  smallest: { top: 0, 'items-left': 1, 'sub-items-left': 1, 'sub2-items-left': 1, 'item-height': 2,
-    'sub-item-height': 2, 'item-spacing': 0, 'sub-item-spacing': 0, 'sub2-item-spacing': 0, 'end-item-spacing': 0 },
-  largest: { top: 1000, 'items-left': 1000, 'sub-items-left': 1000, 'sub2-items-left': 1000, 'item-height': 120,
-    'sub-item-height': 120, 'item-spacing': 6, 'sub-item-spacing': 6, 'sub2-item-spacing': 6,
-    'end-item-spacing': 50 },
-  // Pictures far taller than the rows they stand in overlap one another.
+  smallest: layoutAt('minimum'),
+  largest: layoutAt('maximum'),
   overlapping: { ...startValues, top: 40, 'items-left': 30, 'sub-items-left': 60, 'sub2-items-left': 80,
-    'item-height': 120, 'sub-item-height': 2, 'item-spacing': 0, 'sub-item-spacing': 0 },
+    'item-height': ranges['item-height'].maximum, 'sub-item-height': ranges['sub-item-height'].minimum,
+    'item-spacing': 0, 'sub-item-spacing': 0 },
 };
 const modes = ['standards', 'quirks'];
 
@@ -277,8 +278,8 @@ for (const engine of engines) {
           async () => {
             const page = await open(preview(mode, argsOf(s)), mode);
             await expectLayers(page, s, 0, 0, 'on load');
-            await expectNamesAndStates(page, 'on load');
             await walkByPointer(page, s, `${mode}, ${layoutName}`);
+            await expectNamesAndStates(page, 'after the walk');
             assert.deepEqual(page.problems, []);
             await page.close();
           });
@@ -430,14 +431,15 @@ for (const engine of engines) {
           '--active-sub2-item', '2']), mode);
         const axe = loadModule('axe-core');
         await page.evaluate(axe.source);
-        const violations = await page.evaluate(async () => {
+        const inMenu = await page.evaluate(async () => {
           // The colours of the sub2 links are the site's own design, outside what the menu's code decides.
           const result = await window.axe.run(document, { rules: { 'color-contrast': { enabled: false } } });
+          const fromMenu = (node) => node.target.some((target) => document.querySelector(target)
+            ?.closest('div[id^="mcont"]'));
           return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
-            .map((v) => ({ id: v.id, targets: v.nodes.map((node) => node.target.join(' ')) }));
+            .map((v) => ({ id: v.id, targets: v.nodes.filter(fromMenu).map((node) => node.target.join(' ')) }))
+            .filter((v) => v.targets.length > 0);
         });
-        const inMenu = violations.map((v) => ({ ...v, targets: v.targets.filter((t) => t.includes('#mcont')) }))
-          .filter((v) => v.targets.length > 0);
         assert.deepEqual(inMenu, []);
         assert.deepEqual(page.problems, []);
         await page.close();

@@ -34,6 +34,19 @@ function runMenu(args) {
   return execFileSync(menuBinary(), args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
 }
 
+/**
+ * Every setting option of telvo-menu with its range and start value, as its help lists them
+ * ("--top INT:0 to 1000=100"): { top: { minimum, maximum, start }, ... }.
+ */
+function settingRanges() {
+  const ranges = {};
+  for (const [, key, minimum, maximum, start] of runMenu(['--help']).matchAll(/--([a-z0-9-]+) INT:(-?\d+) to (-?\d+)=(-?\d+)/g))
+    ranges[key] = { minimum: Number(minimum), maximum: Number(maximum), start: Number(start) };
+  if (Object.keys(ranges).length === 0)
+    throw new Error('telvo-menu --help lists no setting ranges');
+  return ranges;
+}
+
 /** The chromium found on PATH; fails clearly when there is none. */
 function findChromium() {
   for (const folder of (process.env.PATH || '').split(path.delimiter)) {
@@ -163,7 +176,7 @@ class EnginePage {
 const viewport = { width: 1400, height: 900 };
 
 /** The two engines the tests run in: each launches its browser and gives { newPage(), close() }. */
-const engines = [
+const allEngines = [
   {
     name: 'chromium',
     async launch() {
@@ -192,6 +205,11 @@ const engines = [
     },
   },
 ];
+
+// TELVO_ENGINE picks one engine, so that CTest runs each as a test of its own.
+const engines = allEngines.filter((engine) => !process.env.TELVO_ENGINE || engine.name === process.env.TELVO_ENGINE);
+if (engines.length === 0)
+  throw new Error(`TELVO_ENGINE must be one of ${allEngines.map((engine) => engine.name).join(', ')}`);
 
 /** Serves the files of root on 127.0.0.1 at a free port; gives { base, close }. */
 function serveFolder(root) {
@@ -223,4 +241,5 @@ function serveFolder(root) {
 
 module.exports = {
   engines, findChromium, launchBrowser, loadModule, loadPlaywright, menuBinary, repoRoot, runMenu, scratchFolder, serveFolder,
+  settingRanges,
 };
