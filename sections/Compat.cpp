@@ -133,7 +133,7 @@ std::string GenCompat(const std::vector<PictureLabel> &labels)
         "function menucompataddtoggle(a,n,m,ids){a.setAttribute(\"aria-controls\",ids);a.blur=menucompatnoblur;"
         "menucompattoggles[menucompattoggles.length]=a;menucompattoggles[menucompattoggles.length]=n;"
         "menucompattoggles[menucompattoggles.length]=m}\n"
-        "function menucompatsetup(){var i,k,img,a,p,n,m,ids,current=null,cell;\n"
+        "function menucompatsetup(){var i,k,img,a,p,n,m,ids,current=null,cell,nav;\n"
         "for(i=0;i+1<menucompatlabels.length;i+=2){img=document.images[menucompatlabels[i]];"
         "if(img)img.alt=menucompatlabels[i+1]}\n"
         "for(i=0;i<document.images.length;i++){img=document.images[i];"
@@ -153,6 +153,15 @@ std::string GenCompat(const std::vector<PictureLabel> &labels)
         "menucompattogglesubitem=window.togglesubitem;window.togglesubitem=menucompatwrappedtogglesubitem}\n"
         "if(typeof window.menuinit==\"function\"&&!menucompatmenuinit){menucompatmenuinit=window.menuinit;"
         "window.menuinit=menucompatwrappedmenuinit}\n"
+        // The navigation block's fields are named by their own hint texts; its
+        // separator line is decoration.
+        "nav=document.getElementById(\"formcont\");if(nav){p=nav.getElementsByTagName(\"INPUT\");"
+        "for(k=0;k<p.length;k++)if(p[k].type==\"text\"&&!p[k].getAttribute(\"aria-label\"))"
+        "p[k].setAttribute(\"aria-label\",p[k].defaultValue)\n"
+        "p=nav.getElementsByTagName(\"SELECT\");for(k=0;k<p.length;k++)if(p[k].options.length&&"
+        "!p[k].getAttribute(\"aria-label\"))p[k].setAttribute(\"aria-label\",p[k].options[0].text)\n"
+        "p=nav.getElementsByTagName(\"IMG\");for(k=0;k<p.length;k++)if(p[k].getAttribute(\"alt\")==null&&"
+        "p[k].parentNode.nodeName!=\"A\")p[k].alt=\"\"}\n"
         "menucompatsync()}\n"
         // Enter follows the link, which toggles; Space does the same on a toggle;
         // Escape closes the innermost open level and gives the focus to its item.

@@ -426,7 +426,7 @@ for (const engine of engines) {
         await page.close();
       });
 
-      test(`${mode} mode: axe finds no serious or critical fault in the menu`, async () => {
+      test(`${mode} mode: axe finds no serious or critical fault in the menu and its navigation block`, async () => {
         const page = await open(preview(mode, [...argsOf(startValues), '--active-item', '3', '--active-sub-item', '3',
           '--active-sub2-item', '2']), mode);
         const axe = loadModule('axe-core');
@@ -435,7 +435,7 @@ for (const engine of engines) {
           // The colours of the sub2 links are the site's own design, outside what the menu's code decides.
           const result = await window.axe.run(document, { rules: { 'color-contrast': { enabled: false } } });
           const fromMenu = (node) => node.target.some((target) => document.querySelector(target)
-            ?.closest('div[id^="mcont"]'));
+            ?.closest('div[id^="mcont"], #formcont'));
           return result.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical')
             .map((v) => ({ id: v.id, targets: v.nodes.filter(fromMenu).map((node) => node.target.join(' ')) }))
             .filter((v) => v.targets.length > 0);
