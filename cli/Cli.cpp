@@ -37,7 +37,7 @@ int writeText(const Section &section, const Request &request, const TMenuContent
 
 int writeFolder(const Section &section, const Request &request, const TMenuContent &content, std::ostream &err)
 {
-    const FolderPlan plan = section.folder(*request.folder, request.settings, content, request.encoding);
+    const FolderPlan plan = section.folder(request, content);
     writeFolderWhole(*request.folder, plan.files, err);
     for (const std::string &note : plan.notes)
         err << "telvo-menu: " << note << '\n';

@@ -86,7 +86,7 @@ std::string nearest(std::string_view word, const std::vector<std::string> &candi
     return best != nullptr ? " (did you mean " + *best + "?)" : std::string();
 }
 
-enum class OptionKind { Setting, Sub3, Encoding, OutputFile, Folder, Help, Version };
+enum class OptionKind { Setting, Sub3, Encoding, OutputFile, Folder, Quirks, Help, Version };
 
 struct Option {
     std::string name; // as the help shows it: "--top", "-o, --output"
@@ -122,6 +122,8 @@ const std::vector<Option> &options()
                         "write the text of a text section to FILE instead of printing it", "a file name on one line"});
         list.push_back({"--out", {"--out"}, OptionKind::Folder, "DIR",
                         "the folder site and preview write into; created when missing", "a folder name on one line"});
+        list.push_back({"--quirks", {"--quirks"}, OptionKind::Quirks, "",
+                        "write the preview page without a doctype, as old pages of the site are", ""});
         list.push_back({"-h, --help", {"-h", "--help"}, OptionKind::Help, "", "print this help and stop", ""});
         list.push_back({"--version", {"--version"}, OptionKind::Version, "", "print the version and stop", ""});
         return list;
@@ -193,6 +195,7 @@ void apply(Request &request, const Option &option, const std::string &spelling, 
         request.folder = value;
         return;
     case OptionKind::Sub3:
+    case OptionKind::Quirks:
     case OptionKind::Help:
     case OptionKind::Version:
         break;
@@ -215,6 +218,8 @@ void checkTogether(const Request &request, const std::set<const Option *> &given
         throw UsageError("--out is not accepted by " + name +
                          ", which writes one text; give -o FILE to write it to a file");
     }
+    if (request.quirks && !section.takesQuirks)
+        throw UsageError("--quirks is not accepted by " + name + "; it goes with 'preview', which writes a page");
     if (section.refusesActivePath) {
         for (const Option *option : given) {
             if (option->setting != nullptr && option->setting->key.starts_with("active-")) {
@@ -329,6 +334,8 @@ Request parseRequest(const std::vector<std::string> &args)
             throw UsageError(option->spellings.back() + " is given twice; give each option once");
         if (count == 1 && option->kind == OptionKind::Sub3)
             request.settings.Sub3Active = true;
+        if (count == 1 && option->kind == OptionKind::Quirks)
+            request.quirks = true;
     }
     for (const auto &[option, values] : parsed.values) {
         const std::string &spelling = option->spellings.back();
@@ -385,7 +392,9 @@ std::string helpText(const Section *section)
             return true;
         const bool folder = section != nullptr && section->folder != nullptr;
         const bool oneText = section != nullptr && section->text != nullptr;
-        return (o.kind == OptionKind::OutputFile && !folder) || (o.kind == OptionKind::Folder && !oneText);
+        const bool quirks = section == nullptr || section->takesQuirks;
+        return (o.kind == OptionKind::OutputFile && !folder) || (o.kind == OptionKind::Folder && !oneText) ||
+            (o.kind == OptionKind::Quirks && quirks);
     });
 
     if (section != nullptr && section->refusesActivePath)

@@ -20,6 +20,8 @@ struct FolderPlan {
     std::vector<std::string> notes;
 };
 
+struct Request;
+
 /// One section of the command line: it prints one text, or it writes a folder given by --out.
 struct Section {
     std::string_view name;
@@ -27,9 +29,9 @@ struct Section {
     // a text section, or nullptr
     std::string (*text)(const TMenuSettings &settings, const TMenuContent &content);
     // a folder section, or nullptr
-    FolderPlan (*folder)(const std::string &folder, const TMenuSettings &settings, const TMenuContent &content,
-                         TextEncoding encoding);
-    bool refusesActivePath;                                                      // every page has its own
+    FolderPlan (*folder)(const Request &request, const TMenuContent &content);
+    bool refusesActivePath; // every page has its own
+    bool takesQuirks;       // it writes a page that may go without a doctype
 };
 
 /// Every section, in the order the help lists them.
@@ -50,6 +52,7 @@ struct Request {
     TextEncoding encoding = TextEncoding::Utf8;
     std::optional<std::string> outputFile; // -o FILE of a text section
     std::optional<std::string> folder;     // --out DIR of a folder section
+    bool quirks = false;                   // --quirks: the page without a doctype
 };
 
 /// The request of these arguments (without the program name); throws UsageError.

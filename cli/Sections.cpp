@@ -7,17 +7,18 @@
 #include "sections/Compat.h"
 #include "sections/Css.h"
 #include "sections/Head.h"
+#include "sections/PictureList.h"
 #include "sections/Script.h"
 #include "site/SitePlan.h"
 
 namespace telvo {
 namespace {
 
-FolderPlan sitePlan(const std::string &folder, const TMenuSettings &settings, const TMenuContent &content,
-                    TextEncoding encoding)
+FolderPlan sitePlan(const Request &request, const TMenuContent &content)
 {
+    const std::string &folder = *request.folder;
     const SitePlan plan = planSitePages(menuLinks(content));
-    FolderPlan written{siteFiles({}, plan, settings, content, encoding), {}};
+    FolderPlan written{siteFiles({}, plan, request.settings, content, request.encoding), {}};
     for (const RepeatedLink &repeat : plan.repeats) {
         written.notes.push_back("page '" + repeat.name + "' is linked from " + describePlace(repeat.first) +
                                 " and again from " + describePlace(repeat.again) + "; its BODY text is the one for " +
@@ -29,27 +30,29 @@ FolderPlan sitePlan(const std::string &folder, const TMenuSettings &settings, co
     return written;
 }
 
-FolderPlan previewPlan(const std::string &folder, const TMenuSettings &settings, const TMenuContent &content,
-                       TextEncoding encoding)
+FolderPlan previewPlan(const Request &request, const TMenuContent &content)
 {
-    FolderPlan written{previewFiles({}, settings, content, encoding), {}};
+    const std::string &folder = *request.folder;
+    FolderPlan written{previewFiles({}, request.settings, content, request.encoding, request.quirks), {}};
     written.notes.push_back("wrote " + std::to_string(written.files.size()) + " files to '" + folder + "'; open " +
                             (std::filesystem::path(folder) / "index.html").string() + " in a browser");
     return written;
 }
 
 const Section sectionTable[] = {
-    {"head", "the lines every page needs in its head element", GenHead, nullptr, false},
-    {"body", "the page body: BODY tag, every menu layer, the navigation block", GenBody, nullptr, false},
-    {"script", "the menu script file menu_u.js", GenScript, nullptr, false},
-    {"css", "the menu style sheet", GenCss, nullptr, false},
-    {"selftest", "sample output of every tag builder and layer generator", selfTestReport, nullptr, false},
+    {"head", "the lines every page needs in its head element", GenHead, nullptr, false, false},
+    {"body", "the page body: BODY tag, every menu layer, the navigation block", GenBody, nullptr, false, false},
+    {"script", "the menu script file menu_u.js", GenScript, nullptr, false, false},
+    {"css", "the menu style sheet", GenCss, nullptr, false, false},
+    {"selftest", "sample output of every tag builder and layer generator", selfTestReport, nullptr, false, false},
     {"compat", "the script for the site's all.js that lets current browsers run the menu", GenCompat, nullptr,
-     false},
+     false, false},
+    {"pictures", "the picture files the menu loads, one a line: path, width and height, tab-separated",
+     GenPictureList, nullptr, false, false},
     {"site", "every page at once: head.html, all.css, menu_u.js and body/PAGE for each page of the menu", nullptr,
-     sitePlan, true},
+     sitePlan, true, false},
     {"preview", "a page with placeholder pictures to try the menu in a current browser", nullptr, previewPlan,
-     false},
+     false, true},
 };
 
 } // namespace

@@ -53,10 +53,11 @@ std::vector<OutputFile> siteFiles(const std::filesystem::path &folder, const Sit
 }
 
 std::vector<OutputFile> previewFiles(const std::filesystem::path &folder, const TMenuSettings &settings,
-                                     const TMenuContent &content, TextEncoding encoding)
+                                     const TMenuContent &content, TextEncoding encoding, bool quirks)
 {
     std::vector<OutputFile> files;
-    files.push_back(textFile(folder, "index.html", previewPage(settings, content, encodingName(encoding)), encoding));
+    const std::string page = previewPage(settings, content, encodingName(encoding), quirks);
+    files.push_back(textFile(folder, "index.html", page, encoding));
     files.push_back(textFile(folder, "all.css", GenCss(settings, content), encoding));
     files.push_back(textFile(folder, "menu_u.js", sharedScript(settings, content), encoding));
     files.push_back(textFile(folder, "all.js", GenCompat(settings, content), encoding));

@@ -18,7 +18,8 @@ namespace telvo {
                                                 TextEncoding encoding);
 
 /// The files of a preview folder: index.html, all.css, menu_u.js, all.js and every menu picture.
+/// The page is a standards-mode page, or with quirks one without a doctype.
 [[nodiscard]] std::vector<OutputFile> previewFiles(const std::filesystem::path &folder, const TMenuSettings &settings,
-                                                   const TMenuContent &content, TextEncoding encoding);
+                                                   const TMenuContent &content, TextEncoding encoding, bool quirks);
 
 } // namespace telvo

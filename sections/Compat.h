@@ -4,10 +4,25 @@
 #include "model/MenuTree.h"
 
 #include <string>
+#include <vector>
 
 namespace telvo {
 
-/// A script for the site's all.js that lets a current browser run the menu script unchanged.
+/// The words on one menu picture, for its text alternative: the image's name in the BODY text and its label.
+struct PictureLabel {
+    std::string image; // "menuimg0-" + n for main item n, "menuimg" + n + "-" + m for sub item (n, m)
+    std::string label; // plain text, UTF-8
+
+    friend bool operator==(const PictureLabel &, const PictureLabel &) = default;
+};
+
+/// The label of every main item and sub item picture of this menu, in tree order; items without a label are left out.
+[[nodiscard]] std::vector<PictureLabel> pictureLabels(const TMenuContent &content);
+
+/// A script for the site's all.js that lets a current browser run the menu script unchanged, in quirks and in
+/// standards mode, and makes the menu usable with the keyboard and a screen reader, naming each picture by its
+/// label. Reads ItemsLeft from the settings and the labels from the content. The text is plain ASCII whatever the
+/// labels hold.
 [[nodiscard]] std::string GenCompat(const TMenuSettings &settings, const TMenuContent &content);
 /// The same with the process-wide MenuSettings and MenuContent.
 [[nodiscard]] std::string GenCompat();

@@ -21,11 +21,14 @@ void addPictures(std::vector<PreviewPicture> &pictures, const TMenuSettings &set
 
 } // namespace
 
-std::string previewPage(const TMenuSettings &settings, const TMenuContent &content, std::string_view charset)
+std::string previewPage(const TMenuSettings &settings, const TMenuContent &content, std::string_view charset,
+                        bool quirks)
 {
-    std::string page = "<html><head>\n<meta charset=\"";
+    // Old pages of the site have no doctype and put the browser in quirks mode.
+    std::string page = quirks ? "" : "<!DOCTYPE html>\n";
+    page += "<html lang=\"uk\"><head>\n<meta charset=\"";
     page += charset;
-    page += "\">\n";
+    page += "\">\n<title>Меню сайту: перегляд</title>\n";
     page += GenHead(settings, content);
     page += "</head>\n";
     page += GenBody(settings, content);

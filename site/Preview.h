@@ -12,9 +12,10 @@
 // The preview page that shows the menu with placeholder pictures.
 namespace telvo {
 
-/// A whole HTML page declaring this charset, with the HEAD and the BODY text of these settings.
+/// A whole HTML page in Ukrainian declaring this charset, with the HEAD and the BODY text of these settings;
+/// a standards-mode page, or with quirks a page without a doctype.
 [[nodiscard]] std::string previewPage(const TMenuSettings &settings, const TMenuContent &content,
-                                      std::string_view charset);
+                                      std::string_view charset, bool quirks = false);
 
 /// One picture that the BODY text or the script asks for: path relative to the page, size, label and state.
 struct PreviewPicture {

@@ -1,6 +1,8 @@
 'use strict';
-// What the browser tests share: the binary under test, Debian's chromium
-// through playwright-core, and a file server on the loopback address only.
+// What the browser tests share: the binary under test, the two engines
+// (Debian's chromium through playwright-core, Debian's firefox-esr through
+// puppeteer-core over WebDriver BiDi) behind one small page interface, and a
+// file server on the loopback address only.
 
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
@@ -32,6 +34,19 @@ function runMenu(args) {
   return execFileSync(menuBinary(), args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
 }
 
+/**
+ * Every setting option of telvo-menu with its range and start value, as its help lists them
+ * ("--top N  top of the first main item; 0 to 1000, starts at 100"): { top: { minimum, maximum, start }, ... }.
+ */
+function settingRanges() {
+  const ranges = {};
+  for (const [, key, minimum, maximum, start] of runMenu(['--help']).matchAll(/--([a-z0-9-]+) N +[^\n]*?; (-?\d+) to (-?\d+), starts at (-?\d+)\n/g))
+    ranges[key] = { minimum: Number(minimum), maximum: Number(maximum), start: Number(start) };
+  if (Object.keys(ranges).length === 0)
+    throw new Error('telvo-menu --help lists no setting ranges');
+  return ranges;
+}
+
 /** The chromium found on PATH; fails clearly when there is none. */
 function findChromium() {
   for (const folder of (process.env.PATH || '').split(path.delimiter)) {
@@ -46,14 +61,19 @@ function findChromium() {
   throw new Error('chromium is not on PATH; scripts/setup.sh installs it (Debian package chromium)');
 }
 
-/** playwright-core from the repository's node_modules; fails clearly when npm ci has not run. */
-function loadPlaywright() {
+/** A package from the repository's node_modules; fails clearly when npm ci has not run. */
+function loadModule(name) {
   const modules = process.env.TELVO_NODE_MODULES || path.join(repoRoot, 'node_modules');
   try {
-    return require(path.join(modules, 'playwright-core'));
+    return require(path.join(modules, name));
   } catch (error) {
-    throw new Error(`playwright-core is missing from ${modules}; scripts/setup.sh installs it (npm ci): ${error.message}`);
+    throw new Error(`${name} is missing from ${modules}; scripts/setup.sh installs it (npm ci): ${error.message}`);
   }
+}
+
+/** playwright-core from the repository's node_modules. */
+function loadPlaywright() {
+  return loadModule('playwright-core');
 }
 
 /** Starts headless chromium. */
@@ -67,6 +87,129 @@ async function launchBrowser() {
       '--no-first-run'],
   });
 }
+
+/** Debian's firefox-esr; fails clearly when it is missing. */
+function findFirefox() {
+  const candidate = '/usr/bin/firefox-esr';
+  try {
+    fs.accessSync(candidate, fs.constants.X_OK);
+    return candidate;
+  } catch {
+    throw new Error(`${candidate} is missing; scripts/setup.sh installs it (Debian package firefox-esr)`);
+  }
+}
+
+// One page in either engine, with the few calls the tests make. Points are
+// page coordinates in CSS pixels; the page is scrolled so that the point is
+// in view first.
+class EnginePage {
+  constructor(page, kind) {
+    this.page = page;
+    this.kind = kind;
+    this.problems = [];
+    page.on('pageerror', (error) => this.problems.push(`page error: ${error.message}`));
+  }
+
+  evaluate(fn, arg) {
+    return this.page.evaluate(fn, arg);
+  }
+
+  async goto(url) {
+    this.problems.length = 0;
+    await this.page.goto(url, { waitUntil: 'load' });
+    await this.page.waitForFunction(() => [...document.images].every((image) => image.complete));
+  }
+
+  async #inView(x, y) {
+    return this.page.evaluate(([px, py]) => {
+      if (py < window.scrollY + 20 || py > window.scrollY + window.innerHeight - 20)
+        window.scrollTo(0, Math.max(0, py - 100));
+      return [px - window.scrollX, py - window.scrollY];
+    }, [x, y]);
+  }
+
+  async click(x, y) {
+    const [vx, vy] = await this.#inView(x, y);
+    await this.page.mouse.click(vx, vy);
+  }
+
+  async move(x, y) {
+    const [vx, vy] = await this.#inView(x, y);
+    await this.page.mouse.move(vx, vy);
+  }
+
+  press(key) {
+    // puppeteer names the space bar by the character it types
+    return this.page.keyboard.press(key === 'Space' && this.kind === 'firefox' ? ' ' : key);
+  }
+
+  /**
+   * Of these [layer id, name] pairs, the names for which the browser's own accessibility tree holds a link of
+   * that name inside that layer (in chromium: anywhere in the page).
+   */
+  async linksNamed(pairs) {
+    if (this.kind === 'chromium') {
+      const session = await this.page.context().newCDPSession(this.page);
+      const { nodes } = await session.send('Accessibility.getFullAXTree');
+      await session.detach();
+      const found = new Set(nodes.filter((node) => node.role?.value === 'link' && !node.ignored)
+        .map((node) => node.name?.value));
+      return pairs.filter(([, name]) => found.has(name)).map(([, name]) => name);
+    }
+    // Firefox answers a query by name through WebDriver BiDi; within one layer it answers quickly.
+    const found = [];
+    for (const [layer, name] of pairs) {
+      const quoted = name.replace(/\\/g, '\\\\').replace(/"/g, '\\"');
+      const scope = await this.page.$(`#${layer}`);
+      if (scope && (await scope.$$(`::-p-aria([name="${quoted}"][role="link"])`)).length > 0)
+        found.push(name);
+    }
+    return found;
+  }
+
+  close() {
+    return this.page.close();
+  }
+}
+
+// Wide enough for the widest picture at the largest left edge.
+const viewport = { width: 1400, height: 900 };
+
+/** The two engines the tests run in: each launches its browser and gives { newPage(), close() }. */
+const allEngines = [
+  {
+    name: 'chromium',
+    async launch() {
+      const browser = await launchBrowser();
+      return {
+        newPage: async () => new EnginePage(await browser.newPage({ viewport }), 'chromium'),
+        close: () => browser.close(),
+      };
+    },
+  },
+  {
+    name: 'firefox',
+    async launch() {
+      const puppeteer = loadModule('puppeteer-core');
+      const browser = await puppeteer.launch({
+        browser: 'firefox', executablePath: findFirefox(), headless: true, timeout: 60000,
+      });
+      return {
+        newPage: async () => {
+          const page = await browser.newPage();
+          await page.setViewport(viewport);
+          return new EnginePage(page, 'firefox');
+        },
+        close: () => browser.close(),
+      };
+    },
+  },
+];
+
+// TELVO_ENGINE picks one engine, so that CTest runs each as a test of its own.
+const engines = allEngines.filter((engine) => !process.env.TELVO_ENGINE || engine.name === process.env.TELVO_ENGINE);
+if (engines.length === 0)
+  throw new Error(`TELVO_ENGINE must be one of ${allEngines.map((engine) => engine.name).join(', ')}`);
 
 /** Serves the files of root on 127.0.0.1 at a free port; gives { base, close }. */
 function serveFolder(root) {
@@ -96,4 +239,7 @@ function serveFolder(root) {
   });
 }
 
-module.exports = { findChromium, launchBrowser, loadPlaywright, menuBinary, repoRoot, runMenu, scratchFolder, serveFolder };
+module.exports = {
+  engines, findChromium, launchBrowser, loadModule, loadPlaywright, menuBinary, repoRoot, runMenu, scratchFolder, serveFolder,
+  settingRanges,
+};

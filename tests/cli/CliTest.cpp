@@ -187,11 +187,11 @@ TEST(Cli, AnUnknownWordNamesTheNearestAcceptedOne)
         {{"css", "--ouptut", "x"}, "unknown option '--ouptut' (did you mean --output?); see telvo-menu --help"},
         {{"css", "--colour", "red"}, "unknown option '--colour'; see telvo-menu --help"},
         {{"bdy"}, "unknown section 'bdy' (did you mean body?); expected one of: head, body, script, css, selftest, "
-                  "compat, site, preview"},
+                  "compat, pictures, site, preview"},
         {{"previwe", "--out", "x"}, "unknown section 'previwe' (did you mean preview?); expected one of: head, body, "
-                                    "script, css, selftest, compat, site, preview"},
-        {{"footer"}, "unknown section 'footer'; expected one of: head, body, script, css, selftest, compat, site, "
-                     "preview"},
+                                    "script, css, selftest, compat, pictures, site, preview"},
+        {{"footer"}, "unknown section 'footer'; expected one of: head, body, script, css, selftest, compat, pictures, "
+                     "site, preview"},
     };
     for (const auto &[args, message] : cases) {
         const auto result = runCli(args);

@@ -15,9 +15,11 @@ namespace {
 TEST(PreviewPage, HeadAndBodyOfTheSettingsInOnePage)
 {
     const TMenuSettings settings{.MenuTop = 40, .ActiveItem = 3, .ActiveSubItem = 3, .ActiveSub2Item = 2};
-    EXPECT_EQ(previewPage(settings, MenuContent, "windows-1251"),
-              "<html><head>\n<meta charset=\"windows-1251\">\n" + GenHead(settings, MenuContent) + "</head>\n"
-                  + GenBody(settings, MenuContent) + "</BODY></html>\n");
+    const std::string page = "<html lang=\"uk\"><head>\n<meta charset=\"windows-1251\">\n"
+                             "<title>Меню сайту: перегляд</title>\n" +
+        GenHead(settings, MenuContent) + "</head>\n" + GenBody(settings, MenuContent) + "</BODY></html>\n";
+    EXPECT_EQ(previewPage(settings, MenuContent, "windows-1251"), "<!DOCTYPE html>\n" + page);
+    EXPECT_EQ(previewPage(settings, MenuContent, "windows-1251", true), page);
 }
 
 TEST(PreviewPictures, ThreeStatesOfEveryItemAtTheImageSizeOfTheLayers)

@@ -62,6 +62,13 @@ Picture readGif(const std::string &bytes)
     return {width, image.ImageDesc.Height, (colour.Red << 16) | (colour.Green << 8) | colour.Blue};
 }
 
+// The start of a standards-mode preview page in this charset, up to the HEAD text.
+std::string pageStart(const std::string &charset)
+{
+    return "<!DOCTYPE html>\n<html lang=\"uk\"><head>\n<meta charset=\"" + charset +
+        "\">\n<title>Меню сайту: перегляд</title>\n";
+}
+
 const std::vector<std::string> previewSettings{
     "--top", "40", "--item-height", "20", "--item-spacing", "0", "--sub-item-spacing", "5", "--items-left", "30"};
 
@@ -81,7 +88,7 @@ TEST(Preview, APageOfHeadAndBodyWithTheFilesItLoads)
         return join(std::move(command), previewSettings);
     };
     EXPECT_EQ(readFile(folder / "index.html"),
-              "<html><head>\n<meta charset=\"utf-8\">\n" + runCli({"head"}).out + "</head>\n" +
+              pageStart("utf-8") + runCli({"head"}).out + "</head>\n" +
                   runCli(join(withSettings({"body"}), activePath)).out + "</BODY></html>\n");
     EXPECT_EQ(readFile(folder / "all.css"), runCli(withSettings({"css"})).out);
     EXPECT_EQ(readFile(folder / "all.js"), runCli(withSettings({"compat"})).out);
@@ -138,10 +145,25 @@ TEST(Preview, TheEncodingAppliesToThePageAndItsCharset)
     const auto folder = scratch / "preview";
     ASSERT_EQ(runCli({"preview", "--out", folder.string(), "--encoding", "windows-1251"}).status, 0);
     const std::string page = readFile(folder / "index.html");
-    EXPECT_TRUE(page.starts_with("<html><head>\n<meta charset=\"windows-1251\">\n"));
+    EXPECT_TRUE(page.starts_with("<!DOCTYPE html>\n<html lang=\"uk\"><head>\n<meta charset=\"windows-1251\">\n"));
     EXPECT_EQ(telvo::test::decodeWindows1251(page),
-              "<html><head>\n<meta charset=\"windows-1251\">\n" + runCli({"head"}).out + "</head>\n" +
+              pageStart("windows-1251") + runCli({"head"}).out + "</head>\n" +
                   runCli({"body"}).out + "</BODY></html>\n");
+}
+
+TEST(Preview, QuirksWritesTheSamePageWithoutTheDoctype)
+{
+    const ScratchFolder scratch;
+    ASSERT_EQ(runCli({"preview", "--out", (scratch / "standards").string()}).status, 0);
+    const auto result = runCli({"preview", "--quirks", "--out", (scratch / "quirks").string()});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string standards = readFile(scratch / "standards" / "index.html");
+    EXPECT_EQ("<!DOCTYPE html>\n" + readFile(scratch / "quirks" / "index.html"), standards);
+    EXPECT_EQ(readFile(scratch / "quirks" / "all.js"), readFile(scratch / "standards" / "all.js"));
+
+    const auto refused = runCli({"site", "--quirks", "--out", (scratch / "site").string()});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_FALSE(std::filesystem::exists(scratch / "site"));
 }
 
 } // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/MenuSettings.h"
+#include "model/MenuTree.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace telvo {
+
+/// One picture file that the menu loads, its path relative to the page and its size in pixels.
+struct PictureFile {
+    std::string path;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+
+    friend bool operator==(const PictureFile &, const PictureFile &) = default;
+};
+
+/// Every picture the BODY text and the script load: for each main item and each sub item in tree order its normal,
+/// open and pointer-over file, all as high as the main items.
+[[nodiscard]] std::vector<PictureFile> menuPictureFiles(const TMenuSettings &settings, const TMenuContent &content);
+
+/// The same list as text, one file a line: path, width and height separated by tabs.
+[[nodiscard]] std::string GenPictureList(const TMenuSettings &settings, const TMenuContent &content);
+
+/// The same with the process-wide MenuSettings and MenuContent.
+[[nodiscard]] std::string GenPictureList();
+
+} // namespace telvo
