@@ -1,9 +1,18 @@
 #include "app/ProjectSource.h"
 
+#include <chrono>
 #include <system_error>
 #include <utility>
 
 namespace telvo {
+namespace {
+
+// A file's modification time moves in steps (a few milliseconds here, two seconds on some file systems), so a
+// second change soon after the first may keep the time and the size: a file read within this long of its last
+// change is read again at the next command.
+constexpr std::chrono::seconds settling{2};
+
+} // namespace
 
 ProjectSource::ProjectSource(std::filesystem::path path, const TMenuContent &base)
     : path_(std::move(path)), base_(&base)
@@ -35,6 +44,8 @@ std::vector<ProjectProblem> ProjectSource::refresh()
     }
     project_ = std::move(reading.project);
     readWell_ = before;
+    if (readWell_ && std::filesystem::file_time_type::clock::now() - readWell_->modified < settling)
+        readWell_.reset();
     return {};
 }
 

@@ -11,7 +11,8 @@
 namespace telvo {
 
 /// The project file that the window works from: read at start, and read again before a command whenever it has
-/// changed on disk (its modification time or its size) or the last reading failed.
+/// changed on disk (its modification time or its size), was changed just before it was read, or the last
+/// reading failed.
 class ProjectSource {
 public:
     /// Nothing is read yet; base gives the picture folder and the navigation texts where the file is silent.
@@ -37,7 +38,7 @@ private:
     std::filesystem::path path_;
     const TMenuContent *base_;
     std::optional<TProject> project_;
-    std::optional<Stamp> readWell_; // the file's stamp when it was last read well; nothing after a failure
+    std::optional<Stamp> readWell_; // the stamp of the file last read well; nothing after a failure or when fresh
 };
 
 } // namespace telvo
