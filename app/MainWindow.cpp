@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
@@ -109,7 +108,7 @@ QString caption(const std::filesystem::path *projectFile)
     const QString program = QApplication::translate("telvo::TForm1", "Telvo menu generator");
     if (projectFile == nullptr)
         return program;
-    const QString name = QFile::decodeName(QByteArray::fromStdString(projectFile->filename().string()));
+    const QString name = QString::fromLocal8Bit(projectFile->filename().string());
     return QStringLiteral("%1 \u2013 %2").arg(name, program);
 }
 
