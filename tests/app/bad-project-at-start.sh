@@ -48,8 +48,8 @@ expected_bad="$work/bad/site.toml:2:7: [layout]: top is 1001; accepted: an integ
 
 for case in missing bad; do
   status=0
-  XDG_RUNTIME_DIR=$work xvfb-run -a -s "-screen 0 1024x768x24" \
-    env QT_QPA_PLATFORM=xcb "$work/inside.sh" "$program" "$work/$case/site.toml" "$work/$case.err" || status=$?
+  QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work xvfb-run -a -s "-screen 0 1024x768x24" \
+    "$work/inside.sh" "$program" "$work/$case/site.toml" "$work/$case.err" || status=$?
   [[ $status -eq 1 ]] || fail "$case file: exit status $status, not 1; it said: $(cat "$work/$case.err")"
   expected_name=expected_$case
   grep -qxF -- "${!expected_name}" "$work/$case.err" ||
