@@ -6,6 +6,7 @@
 #include "app/TestReport.h"
 #include "app/UpDown.h"
 #include "model/IntegerText.h"
+#include "model/MenuContent.h"
 #include "model/SettingFields.h"
 #include "sections/Body.h"
 #include "sections/Css.h"
@@ -26,11 +27,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 namespace telvo {
 namespace {
@@ -98,6 +103,25 @@ void fitCaption(QLabel *label, int width)
     }
 }
 
+/// The window's caption: the program's name, after the project file's name when there is one.
+QString caption(const std::filesystem::path *projectFile)
+{
+    const QString program = QApplication::translate("telvo::TForm1", "Telvo menu generator");
+    if (projectFile == nullptr)
+        return program;
+    const QString name = QString::fromLocal8Bit(projectFile->filename().string());
+    return QStringLiteral("%1 \u2013 %2").arg(name, program);
+}
+
+/// The problems of a project file, one "FILE:LINE:COLUMN: what is wrong" line each.
+QString problemLines(const std::vector<ProjectProblem> &problems)
+{
+    QStringList lines;
+    for (const ProjectProblem &problem : problems)
+        lines.append(QString::fromStdString(problem.text()));
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 QRect keptOnScreen(const QRect &frame, const QRect &available)
@@ -116,8 +140,31 @@ QRect keptOnScreen(const QRect &frame, const QRect &available)
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
+    setWindowTitle(caption(nullptr));
+    build(startSettings());
+}
+
+TForm1::TForm1(ProjectSource project, QWidget *parent) : QWidget(parent), project_(std::move(project))
+{
+    setWindowTitle(caption(&project_->path()));
+    build(applyLayout(startSettings(), project_->project()));
+}
+
+std::unique_ptr<TForm1> TForm1::openProject(const std::filesystem::path &path)
+{
+    ProjectSource project(path, MenuContent);
+    const std::vector<ProjectProblem> problems = project.refresh();
+    if (problems.empty())
+        return std::make_unique<TForm1>(std::move(project));
+    const QString lines = problemLines(problems);
+    std::fprintf(stderr, "%s\n", qUtf8Printable(lines));
+    QMessageBox::critical(nullptr, caption(&path), lines);
+    return nullptr;
+}
+
+void TForm1::build(const TMenuSettings &start)
+{
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(tr("Telvo menu generator"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/telvo-menu-generator.svg")));
     setFont(windowFont());
     // 617 x 440 inside the frame makes the designed outer size of 625 x 467.
@@ -130,7 +177,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     Panel1->setFixedHeight(panelHeight);
 
     createGroups();
-    createFields();
+    createFields(start);
     createCommands();
     createOutputPane();
 
@@ -158,7 +205,7 @@ void TForm1::createGroups()
     }
 }
 
-void TForm1::createFields()
+void TForm1::createFields(const TMenuSettings &start)
 {
     for (std::size_t i = 0; i < std::size(fieldPlaces); ++i) {
         const FieldPlace &place = fieldPlaces[i];
@@ -178,11 +225,11 @@ void TForm1::createFields()
         field.spin = new UpDown(field.edit);
         field.spin->setObjectName(QStringLiteral("UpDown%1").arg(place.number));
         field.spin->setRange(place.spinMinimum, setting.maximum);
-        field.spin->setPosition(setting.startValue);
+        field.spin->setPosition(start.*place.setting);
 
         // Connected before the start text goes in, so that the start text reaches the settings like any edit.
         connect(field.edit, &QLineEdit::textChanged, this, place.change);
-        field.edit->setText(QString::number(setting.startValue));
+        field.edit->setText(QString::number(start.*place.setting));
     }
 }
 
@@ -374,31 +421,62 @@ void TForm1::CheckBox1Click()
     MenuSettings.Sub3Active = CheckBox1->isChecked();
 }
 
-void TForm1::showGenerated(const std::string &text)
+void TForm1::showError(const QString &message)
 {
-    RichEdit1->setPlainText(QString::fromStdString(text));
-    if (CheckBox1->isChecked())
-        Button10Click();
+    QMessageBox::critical(this, windowTitle(), message);
+}
+
+const TMenuContent &TForm1::content() const
+{
+    return project_ ? project_->project().content : MenuContent;
+}
+
+bool TForm1::refreshProject()
+{
+    if (!project_)
+        return true;
+    const std::vector<ProjectProblem> problems = project_->refresh();
+    if (problems.empty())
+        return true;
+    showError(problemLines(problems));
+    return false;
+}
+
+void TForm1::runCommand(std::string (*generator)(const TMenuSettings &, const TMenuContent &), bool copies)
+{
+    // An exception must not reach the event loop: it is shown, and the pane and the clipboard stay as they were.
+    try {
+        if (!refreshProject())
+            return;
+        const QString text = QString::fromStdString(generator(MenuSettings, content()));
+        RichEdit1->setPlainText(text);
+        if (copies && CheckBox1->isChecked())
+            Button10Click();
+    } catch (const std::exception &error) {
+        showError(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        showError(tr("The command failed."));
+    }
 }
 
 void TForm1::Button1Click()
 {
-    showGenerated(GenHead());
+    runCommand(GenHead, true);
 }
 
 void TForm1::Button2Click()
 {
-    showGenerated(GenBody());
+    runCommand(GenBody, true);
 }
 
 void TForm1::Button5Click()
 {
-    showGenerated(GenScript());
+    runCommand(GenScript, true);
 }
 
 void TForm1::Button6Click()
 {
-    showGenerated(GenCss());
+    runCommand(GenCss, true);
 }
 
 void TForm1::Button10Click()
@@ -409,7 +487,8 @@ void TForm1::Button10Click()
 
 void TForm1::BitBtn1Click()
 {
-    RichEdit1->setPlainText(QString::fromStdString(selfTestReport()));
+    // The report is shown, never copied.
+    runCommand(selfTestReport, false);
 }
 
 } // namespace telvo

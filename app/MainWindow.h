@@ -1,12 +1,17 @@
 #pragma once
 
+#include "app/ProjectSource.h"
 #include "model/MenuSettings.h"
+#include "model/MenuTree.h"
 
 #include <QRect>
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 
 QT_BEGIN_NAMESPACE
@@ -33,8 +38,15 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    /// The window with its start texts already carried into MenuSettings.
+    /// The window with its start texts already carried into MenuSettings; it generates the compiled-in menu.
     explicit TForm1(QWidget *parent = nullptr);
+    /// The window of a project read well: its fields start from the project's layout, its commands generate the
+    /// project's menu, and the file is read again before a command whenever it has changed.
+    explicit TForm1(ProjectSource project, QWidget *parent = nullptr);
+
+    /// The window of the project file at path; when the file cannot be read or holds problems, shows them in a
+    /// message box and gives nothing.
+    [[nodiscard]] static std::unique_ptr<TForm1> openProject(const std::filesystem::path &path);
 
 public slots:
     /// Stores the "Top" field's number into MenuTop when it lies in the field's range.
@@ -86,8 +98,9 @@ private:
         UpDown *spin = nullptr;
     };
 
+    void build(const TMenuSettings &start);
     void createGroups();
-    void createFields();
+    void createFields(const TMenuSettings &start);
     void createCommands();
     void createOutputPane();
     void setFocusOrder();
@@ -97,7 +110,15 @@ private:
                               void (TForm1::*click)());
 
     void changeField(int number);
-    void showGenerated(const std::string &text);
+    /// Reads the project again when its file has changed; false, after a message box, when it has become bad.
+    bool refreshProject();
+    /// The menu that the commands generate: the project's, or the compiled-in one.
+    [[nodiscard]] const TMenuContent &content() const;
+    /// Runs a command for its text, after the project is brought up to date; no exception leaves it.
+    void runCommand(std::string (*generator)(const TMenuSettings &, const TMenuContent &), bool copies);
+    void showError(const QString &message);
+
+    std::optional<ProjectSource> project_;
 
     QFrame *Panel1 = nullptr;
     std::array<QGroupBox *, 6> groups_{};

@@ -1,14 +1,19 @@
 #include "app/MainWindow.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QList>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <filesystem>
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -18,22 +23,28 @@ constexpr const char *noDisplay =
     "menu text without a window\n";
 
 constexpr const char *help =
-    "Usage: telvo-menu-generator [OPTION]\n"
+    "Usage: telvo-menu-generator [OPTION] [PROJECT_FILE]\n"
     "Opens the window of the Telvo menu generator, which writes the HTML, script and style sheet of a web\n"
     "site's vertical fold-out menu: set the layout numbers, press HEAD, BODY, SCRIPT or CSS, and Copy.\n"
+    "\n"
+    "With PROJECT_FILE (a site's project file, as telvo-menu project prints it) the fields start from the\n"
+    "file's layout and the commands generate the file's menu; the file is read again before a command\n"
+    "whenever it has changed. Without it, the window generates the compiled-in menu.\n"
     "\n"
     "Options:\n"
     "  -h, --help     print this help and exit\n"
     "      --version  print the version and exit\n"
     "\n"
-    "The window needs a display. Without one, the command line telvo-menu writes the same texts.\n";
+    "A project file that cannot be read or holds problems is shown in a message box, and the program exits\n"
+    "with status 1. The window needs a display. Without one, the command line telvo-menu writes the same\n"
+    "texts.\n";
 
 constexpr const char *version = "telvo-menu-generator " TELVO_VERSION "\n";
 
 /// --help or --version, answered without a display; false when neither was asked for.
 bool answeredWithoutWindow(int argc, char *argv[])
 {
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             std::fputs(help, stdout);
             return true;
@@ -85,6 +96,33 @@ void showStartupError(const QString &message)
     QMessageBox::critical(nullptr, QApplication::translate("TForm1", "Telvo menu generator"), message);
 }
 
+/// What the command line asks for once Qt has taken its own options: a project file or none, or a usage error.
+struct Request {
+    std::optional<std::filesystem::path> projectFile;
+    QString error;
+};
+
+Request request(const QStringList &arguments)
+{
+    Request asked;
+    bool options = true;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (options && argument == QLatin1String("--")) {
+            options = false;
+        } else if (options && argument.startsWith(QLatin1Char('-')) && argument != QLatin1String("-")) {
+            asked.error = QStringLiteral("unknown option '%1'; accepted: --help, --version").arg(argument);
+            return asked;
+        } else if (asked.projectFile) {
+            asked.error = QStringLiteral("one project file at most; '%1' is a second one").arg(argument);
+            return asked;
+        } else {
+            asked.projectFile = std::filesystem::path(QFile::encodeName(argument).toStdString());
+        }
+    }
+    return asked;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -102,9 +140,19 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("telvo-menu-generator"));
     replayStartupMessages();
 
+    const Request asked = request(QApplication::arguments());
+    if (!asked.error.isEmpty()) {
+        std::fprintf(stderr, "telvo-menu-generator: %s\nTry 'telvo-menu-generator --help' for more.\n",
+                     qUtf8Printable(asked.error));
+        return 2;
+    }
+
     try {
-        telvo::TForm1 Form1;
-        Form1.show();
+        const std::unique_ptr<telvo::TForm1> Form1 =
+            asked.projectFile ? telvo::TForm1::openProject(*asked.projectFile) : std::make_unique<telvo::TForm1>();
+        if (!Form1)
+            return EXIT_FAILURE;
+        Form1->show();
         return QApplication::exec();
     } catch (const std::exception &error) {
         showStartupError(QString::fromLocal8Bit(error.what()));

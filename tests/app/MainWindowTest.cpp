@@ -1,3 +1,4 @@
+#include "MessageBoxes.h"
 #include "app/MainWindow.h"
 #include "app/TestReport.h"
 #include "app/UpDown.h"
@@ -128,31 +129,6 @@ TMenuSettings settingsAtStart()
     s.EndItemSpacing = 20;
     return s;
 }
-
-struct Message {
-    QString title;
-    QString text;
-};
-
-/// Closes every message box that comes up while it lives and keeps what each said.
-class MessageBoxes {
-public:
-    MessageBoxes()
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                seen.push_back({box->windowTitle(), box->text()});
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        timer_.start(0);
-    }
-
-    std::vector<Message> seen;
-
-private:
-    QTimer timer_;
-};
 
 /// Replaces the whole text of a field as a user does: select all, then paste, or delete for an empty text.
 void replaceText(QLineEdit *edit, const QString &text)
