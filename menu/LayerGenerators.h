@@ -3,6 +3,7 @@
 #include "model/MenuSettings.h"
 #include "model/MenuTree.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -24,6 +25,31 @@ namespace telvo {
 /// Comment, layer and table of the sub2 block of (i, j), ending in "\n".
 [[nodiscard]] std::string GenSub2Item(const TMenuSettings &settings, const TMenuContent &content, std::int32_t i,
                                       std::int32_t j, std::int32_t activeSub2, bool blockActive);
+
+// The same appended to out, keeping what out already holds.
+
+void GenItem(std::string &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t n,
+             bool hasSubItems, bool active);
+void GenSubItem(std::string &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t n,
+                std::int32_t m, bool hasSub2Block, bool active);
+void GenSub2SubItem(std::string &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t i,
+                    std::int32_t j, std::int32_t k, bool marked, bool active);
+void GenSub2SubItems(std::string &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t i,
+                     std::int32_t j, std::int32_t activeSub2, bool blockActive);
+void GenSub2Item(std::string &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t i,
+                 std::int32_t j, std::int32_t activeSub2, bool blockActive);
+
+// Lengths that the texts above never exceed, whatever the settings and flags, to reserve a buffer once.
+
+/// At most the length of GenItem's text for main item n.
+[[nodiscard]] std::size_t itemTextBound(const TMenuContent &content, std::int32_t n);
+/// At most the length of GenSubItem's text for sub item (n, m).
+[[nodiscard]] std::size_t subItemTextBound(const TMenuContent &content, std::int32_t n, std::int32_t m);
+/// At most the length of GenSub2SubItem's text for sub2 link (i, j, k).
+[[nodiscard]] std::size_t sub2SubItemTextBound(const TMenuContent &content, std::int32_t i, std::int32_t j,
+                                               std::int32_t k);
+/// At most the length of GenSub2Item's text for the sub2 block of (i, j).
+[[nodiscard]] std::size_t sub2ItemTextBound(const TMenuContent &content, std::int32_t i, std::int32_t j);
 
 // The same with the process-wide MenuSettings and MenuContent.
 
