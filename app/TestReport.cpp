@@ -15,13 +15,13 @@ constexpr std::string_view doubleSeparator = "=========================\n";
 constexpr std::string_view singleSeparator = "-------------------------\n";
 
 // The label line of a builder's sample; the sample and its line break follow.
-void openBuilderTest(std::string &report, std::string_view builder)
+void openBuilderTest(TextOut &report, std::string_view builder)
 {
     appendPieces(report, {"::Testing ", builder, "() :\n"});
 }
 
 // Arguments are listed as the call takes them, flags as 1 or 0, without blanks.
-void openGeneratorTest(std::string &report, std::string_view generator, std::initializer_list<std::int32_t> arguments)
+void openGeneratorTest(TextOut &report, std::string_view generator, std::initializer_list<std::int32_t> arguments)
 {
     report += ":::: Testing function ";
     report += generator;
@@ -55,62 +55,64 @@ std::size_t reportTextBound(const TMenuContent &content)
 
 std::string selfTestReport(const TMenuSettings &settings, const TMenuContent &content)
 {
-    std::string report;
-    report.reserve(reportTextBound(content));
+    std::string text;
+    {
+        TextOut report(text, reportTextBound(content));
 
-    // Each sample ends with one more line break.
-    const auto sample = [&report](std::string_view builder, const auto &build) {
-        openBuilderTest(report, builder);
-        build();
-        report += '\n';
-    };
-    sample("Gen_Img", [&] { appendImg(report, 12, 100, {"img1.gif"}, {"img1"}, "alt=\"img1\"", false); });
-    sample("Gen_A", [&] {
-        appendA(report, "file1.html", "class1", "file1.html", {"OpenImage(1)"}, {"OverImage(1)"}, {"OutImage(1)"});
-    });
-    sample("Gen_Table", [&] { appendTable(report, "Table content", "100%", "200", "0", "0"); });
-    sample("Gen_Tr", [&] { appendTr(report, "TR content"); });
-    sample("Gen_Td", [&] { appendTd(report, "TD content", "center", "bottom", "100%", "50", " class=\"Td1\""); });
-    sample("Gen_Div", [&] { appendDiv(report, {"div1"}, "class1", {"top:100px"}, "DIV content"); });
-    sample("Gen_CssElement",
-           [&] { appendCssElement(report, "A", "type1", {"color:#56F890;font-size:14px;font-family:Arial"}); });
-    report += doubleSeparator;
+        // Each sample ends with one more line break.
+        const auto sample = [&report](std::string_view builder, const auto &build) {
+            openBuilderTest(report, builder);
+            build();
+            report += '\n';
+        };
+        sample("Gen_Img", [&] { appendImg(report, 12, 100, {"img1.gif"}, {"img1"}, "alt=\"img1\"", false); });
+        sample("Gen_A", [&] {
+            appendA(report, "file1.html", "class1", "file1.html", {"OpenImage(1)"}, {"OverImage(1)"}, {"OutImage(1)"});
+        });
+        sample("Gen_Table", [&] { appendTable(report, "Table content", "100%", "200", "0", "0"); });
+        sample("Gen_Tr", [&] { appendTr(report, "TR content"); });
+        sample("Gen_Td", [&] { appendTd(report, "TD content", "center", "bottom", "100%", "50", " class=\"Td1\""); });
+        sample("Gen_Div", [&] { appendDiv(report, {"div1"}, "class1", {"top:100px"}, "DIV content"); });
+        sample("Gen_CssElement",
+               [&] { appendCssElement(report, "A", "type1", {"color:#56F890;font-size:14px;font-family:Arial"}); });
+        report += doubleSeparator;
 
-    // One more line break even after an output that ends in its own, so that
-    // a reader sees an empty line between the layers.
-    const auto test = [&report](std::string_view generator, std::initializer_list<std::int32_t> arguments,
-                                const auto &generate) {
-        openGeneratorTest(report, generator, arguments);
-        generate();
-        report += '\n';
-    };
+        // One more line break even after an output that ends in its own, so that
+        // a reader sees an empty line between the layers.
+        const auto test = [&report](std::string_view generator, std::initializer_list<std::int32_t> arguments,
+                                    const auto &generate) {
+            openGeneratorTest(report, generator, arguments);
+            generate();
+            report += '\n';
+        };
 
-    // The first flag changes fastest here, unlike the sub2 rows below.
-    for (bool active : {false, true})
-        for (bool hasSubItems : {false, true})
-            test("GenItem", {3, flag(hasSubItems), flag(active)},
-                 [&] { GenItem(report, settings, content, 3, hasSubItems, active); });
-    report += singleSeparator;
-
-    for (bool active : {false, true})
-        for (bool hasSub2Block : {false, true})
-            test("GenSubItem", {3, 1, flag(hasSub2Block), flag(active)},
-                 [&] { GenSubItem(report, settings, content, 3, 1, hasSub2Block, active); });
-    report += singleSeparator;
-
-    for (bool marked : {false, true})
+        // The first flag changes fastest here, unlike the sub2 rows below.
         for (bool active : {false, true})
-            test("GenSub2SubItem", {3, 1, 1, flag(marked), flag(active)},
-                 [&] { GenSub2SubItem(report, settings, content, 3, 1, 1, marked, active); });
-    report += singleSeparator;
+            for (bool hasSubItems : {false, true})
+                test("GenItem", {3, flag(hasSubItems), flag(active)},
+                     [&] { GenItem(report, settings, content, 3, hasSubItems, active); });
+        report += singleSeparator;
 
-    for (bool blockActive : {false, true})
-        test("GenSub2Item", {3, 1, 1, flag(blockActive)},
-             [&] { GenSub2Item(report, settings, content, 3, 1, 1, blockActive); });
-    report += singleSeparator;
+        for (bool active : {false, true})
+            for (bool hasSub2Block : {false, true})
+                test("GenSubItem", {3, 1, flag(hasSub2Block), flag(active)},
+                     [&] { GenSubItem(report, settings, content, 3, 1, hasSub2Block, active); });
+        report += singleSeparator;
 
-    test("GenSub2Item", {6, 5, 3, 1}, [&] { GenSub2Item(report, settings, content, 6, 5, 3, true); });
-    return report;
+        for (bool marked : {false, true})
+            for (bool active : {false, true})
+                test("GenSub2SubItem", {3, 1, 1, flag(marked), flag(active)},
+                     [&] { GenSub2SubItem(report, settings, content, 3, 1, 1, marked, active); });
+        report += singleSeparator;
+
+        for (bool blockActive : {false, true})
+            test("GenSub2Item", {3, 1, 1, flag(blockActive)},
+                 [&] { GenSub2Item(report, settings, content, 3, 1, 1, blockActive); });
+        report += singleSeparator;
+
+        test("GenSub2Item", {6, 5, 3, 1}, [&] { GenSub2Item(report, settings, content, 6, 5, 3, true); });
+    }
+    return text;
 }
 
 std::string selfTestReport()

@@ -46,44 +46,235 @@ namespace telvo {
 // Appending forms. Values given as Pieces are written part after part.
 
 /// Appends Gen_Tag's start tag: "<" + tag, a blank and the attributes when there are any, ">".
-void openTag(std::string &out, std::string_view tag, Pieces attributes);
+void openTag(TextOut &out, std::string_view tag, Pieces attributes);
 /// Appends "</" + tag + ">".
-void appendEndTag(std::string &out, std::string_view tag);
+void appendEndTag(TextOut &out, std::string_view tag);
 /// Appends Gen_Tag(tag, content, attributes, endTag).
-void appendTag(std::string &out, std::string_view tag, std::string_view content, Pieces attributes, bool endTag);
+void appendTag(TextOut &out, std::string_view tag, std::string_view content, Pieces attributes, bool endTag);
 /// Appends Gen_Comment of the text.
-void appendComment(std::string &out, Pieces text);
+void appendComment(TextOut &out, Pieces text);
 /// Appends the start tag of Gen_Div; close it with appendEndTag(out, "DIV").
-void openDiv(std::string &out, Pieces id, std::string_view cssClass, Pieces style);
+void openDiv(TextOut &out, Pieces id, std::string_view cssClass, Pieces style);
 /// Appends Gen_Div(id, cssClass, style, content).
-void appendDiv(std::string &out, Pieces id, std::string_view cssClass, Pieces style, std::string_view content);
+void appendDiv(TextOut &out, Pieces id, std::string_view cssClass, Pieces style, std::string_view content);
 /// Appends the start tag of Gen_A; close it with appendEndTag(out, "A").
-void openA(std::string &out, std::string_view href, std::string_view cssClass, Pieces onClick = {},
+void openA(TextOut &out, std::string_view href, std::string_view cssClass, Pieces onClick = {},
            Pieces onMouseOver = {}, Pieces onMouseOut = {});
 /// Appends Gen_A(href, cssClass, content, onClick, onMouseOver, onMouseOut).
-void appendA(std::string &out, std::string_view href, std::string_view cssClass, std::string_view content,
+void appendA(TextOut &out, std::string_view href, std::string_view cssClass, std::string_view content,
              Pieces onClick = {}, Pieces onMouseOver = {}, Pieces onMouseOut = {});
 /// Appends Gen_Img(height, width, source, name, extra, bordered).
-void appendImg(std::string &out, std::int32_t height, std::int32_t width, Pieces source, Pieces name,
+void appendImg(TextOut &out, std::int32_t height, std::int32_t width, Pieces source, Pieces name,
                std::string_view extra, bool bordered);
 /// Appends the start tag of Gen_Table; close it with appendEndTag(out, "TABLE").
-void openTable(std::string &out, std::string_view height, std::string_view width, std::string_view cellpadding,
+void openTable(TextOut &out, std::string_view height, std::string_view width, std::string_view cellpadding,
                std::string_view cellspacing);
 /// Appends Gen_Table(content, height, width, cellpadding, cellspacing).
-void appendTable(std::string &out, std::string_view content, std::string_view height, std::string_view width,
+void appendTable(TextOut &out, std::string_view content, std::string_view height, std::string_view width,
                  std::string_view cellpadding, std::string_view cellspacing);
 /// Appends the start tag of Gen_Tr; close it with appendEndTag(out, "TR").
-void openTr(std::string &out);
+void openTr(TextOut &out);
 /// Appends Gen_Tr(content).
-void appendTr(std::string &out, std::string_view content);
+void appendTr(TextOut &out, std::string_view content);
 /// Appends the start tag of Gen_Td; close it with appendEndTag(out, "TD").
-void openTd(std::string &out, std::string_view align = {}, std::string_view valign = {},
+void openTd(TextOut &out, std::string_view align = {}, std::string_view valign = {},
             std::string_view height = {}, std::string_view width = {}, std::string_view extra = {});
 /// Appends Gen_Td(content, align, valign, height, width, extra).
-void appendTd(std::string &out, std::string_view content, std::string_view align = {},
+void appendTd(TextOut &out, std::string_view content, std::string_view align = {},
               std::string_view valign = {}, std::string_view height = {}, std::string_view width = {},
               std::string_view extra = {});
 /// Appends Gen_CssElement(element, cssClass, declarations).
-void appendCssElement(std::string &out, std::string_view element, std::string_view cssClass, Pieces declarations);
+void appendCssElement(TextOut &out, std::string_view element, std::string_view cssClass, Pieces declarations);
+
+// The appending forms are defined here so that the fixed parts of each tag
+// are copied as the constants they are.
+
+namespace detail {
+
+// Appends name="value" when value is not empty. The separating blank comes
+// with the attribute, so a left-out first attribute leaves two blanks after
+// the tag name; pages rely on that exact form.
+[[gnu::always_inline]] inline void appendIfSet(TextOut &out, std::string_view lead, std::string_view name, Pieces value)
+{
+    if (piecesEmpty(value))
+        return;
+    out += lead;
+    out += name;
+    out += "=\"";
+    appendPieces(out, value);
+    out += '"';
+}
+
+// The attributes of a TABLE or TD start tag, each written only when set.
+// The first blank that openTag puts after the tag name comes here with the
+// first set attribute, so the text matches what Gen_Tag gives for them.
+[[gnu::always_inline]] inline void openWithOptional(TextOut &out, std::string_view tag, bool anySet)
+{
+    out += '<';
+    out += tag;
+    if (anySet)
+        out += ' ';
+}
+
+} // namespace detail
+
+[[gnu::always_inline]] inline void openTag(TextOut &out, std::string_view tag, Pieces attributes)
+{
+    out += '<';
+    out += tag;
+    if (!piecesEmpty(attributes)) {
+        out += ' ';
+        appendPieces(out, attributes);
+    }
+    out += '>';
+}
+
+[[gnu::always_inline]] inline void appendEndTag(TextOut &out, std::string_view tag)
+{
+    out += "</";
+    out += tag;
+    out += '>';
+}
+
+[[gnu::always_inline]] inline void appendTag(TextOut &out, std::string_view tag, std::string_view content, Pieces attributes, bool endTag)
+{
+    openTag(out, tag, attributes);
+    out += content;
+    if (endTag)
+        appendEndTag(out, tag);
+}
+
+[[gnu::always_inline]] inline void appendComment(TextOut &out, Pieces text)
+{
+    out += "<!--";
+    appendPieces(out, text);
+    out += "-->";
+}
+
+[[gnu::always_inline]] inline void openDiv(TextOut &out, Pieces id, std::string_view cssClass, Pieces style)
+{
+    out += "<DIV id=\"";
+    appendPieces(out, id);
+    out += "\" class=\"";
+    out += cssClass;
+    out += "\" style=\"";
+    appendPieces(out, style);
+    out += "\">";
+}
+
+[[gnu::always_inline]] inline void appendDiv(TextOut &out, Pieces id, std::string_view cssClass, Pieces style, std::string_view content)
+{
+    openDiv(out, id, cssClass, style);
+    out += content;
+    appendEndTag(out, "DIV");
+}
+
+[[gnu::always_inline]] inline void openA(TextOut &out, std::string_view href, std::string_view cssClass, Pieces onClick, Pieces onMouseOver,
+           Pieces onMouseOut)
+{
+    out += "<A href=\"";
+    out += href;
+    out += '"';
+    detail::appendIfSet(out, " ", "class", {cssClass});
+    detail::appendIfSet(out, " ", "onClick", onClick);
+    detail::appendIfSet(out, " ", "onMouseOver", onMouseOver);
+    detail::appendIfSet(out, " ", "onMouseOut", onMouseOut);
+    out += '>';
+}
+
+[[gnu::always_inline]] inline void appendA(TextOut &out, std::string_view href, std::string_view cssClass, std::string_view content,
+             Pieces onClick, Pieces onMouseOver, Pieces onMouseOut)
+{
+    openA(out, href, cssClass, onClick, onMouseOver, onMouseOut);
+    out += content;
+    appendEndTag(out, "A");
+}
+
+[[gnu::always_inline]] inline void appendImg(TextOut &out, std::int32_t height, std::int32_t width, Pieces source, Pieces name,
+               std::string_view extra, bool bordered)
+{
+    out += "<IMG src=\"";
+    appendPieces(out, source);
+    out += "\" height=\"";
+    appendNumber(out, height);
+    out += "\" width=\"";
+    appendNumber(out, width);
+    out += "\" name=\"";
+    appendPieces(out, name);
+    out += '"';
+    // extra is glued to the name attribute without a blank, as pages have it
+    out += extra;
+    if (!bordered)
+        out += " border=\"0\"";
+    out += '>';
+}
+
+[[gnu::always_inline]] inline void openTable(TextOut &out, std::string_view height, std::string_view width, std::string_view cellpadding,
+               std::string_view cellspacing)
+{
+    const bool anySet = !height.empty() || !width.empty() || !cellpadding.empty() || !cellspacing.empty();
+    detail::openWithOptional(out, "TABLE", anySet);
+    detail::appendIfSet(out, "", "height", {height});
+    detail::appendIfSet(out, " ", "width", {width});
+    detail::appendIfSet(out, " ", "cellpadding", {cellpadding});
+    detail::appendIfSet(out, " ", "cellspacing", {cellspacing});
+    out += '>';
+}
+
+[[gnu::always_inline]] inline void appendTable(TextOut &out, std::string_view content, std::string_view height, std::string_view width,
+                 std::string_view cellpadding, std::string_view cellspacing)
+{
+    openTable(out, height, width, cellpadding, cellspacing);
+    out += content;
+    appendEndTag(out, "TABLE");
+}
+
+[[gnu::always_inline]] inline void openTr(TextOut &out)
+{
+    out += "<TR>";
+}
+
+[[gnu::always_inline]] inline void appendTr(TextOut &out, std::string_view content)
+{
+    openTr(out);
+    out += content;
+    appendEndTag(out, "TR");
+}
+
+[[gnu::always_inline]] inline void openTd(TextOut &out, std::string_view align, std::string_view valign, std::string_view height,
+            std::string_view width, std::string_view extra)
+{
+    const bool anySet = !align.empty() || !valign.empty() || !height.empty() || !width.empty() || !extra.empty();
+    detail::openWithOptional(out, "TD", anySet);
+    detail::appendIfSet(out, "", "align", {align});
+    detail::appendIfSet(out, " ", "valign", {valign});
+    detail::appendIfSet(out, " ", "height", {height});
+    detail::appendIfSet(out, " ", "width", {width});
+    if (!extra.empty()) {
+        out += ' ';
+        out += extra;
+    }
+    out += '>';
+}
+
+[[gnu::always_inline]] inline void appendTd(TextOut &out, std::string_view content, std::string_view align, std::string_view valign,
+              std::string_view height, std::string_view width, std::string_view extra)
+{
+    openTd(out, align, valign, height, width, extra);
+    out += content;
+    appendEndTag(out, "TD");
+}
+
+[[gnu::always_inline]] inline void appendCssElement(TextOut &out, std::string_view element, std::string_view cssClass, Pieces declarations)
+{
+    out += element;
+    if (!cssClass.empty()) {
+        out += '.';
+        out += cssClass;
+    }
+    out += '{';
+    appendPieces(out, declarations);
+    out += '}';
+}
 
 } // namespace telvo

@@ -2,40 +2,97 @@
 
 #include <array>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
-// Small pieces for writing text into one buffer: a value made of several
-// parts, and integers as decimal text without a heap allocation.
+// Small pieces for writing text into one buffer: a writer that appends to a
+// string reserved once, a value made of several parts, and integers as
+// decimal text without a heap allocation.
 namespace telvo {
 
 /// Parts of one value, written one after the other: {"mcont", id, "-1"}.
 using Pieces = std::initializer_list<std::string_view>;
 
+/// Appends to the end of a string, keeping what it holds. The string is
+/// grown once by the room asked for and cut back to what was written when
+/// the writer ends; writing more than the room grows it again, so the room
+/// is a hint for speed and never a limit.
+class TextOut {
+public:
+    TextOut(std::string &out, std::size_t room) : out_(out)
+    {
+        const std::size_t begin = out_.size();
+        out_.resize(begin + room);
+        at_ = out_.data() + begin;
+        end_ = out_.data() + out_.size();
+    }
+    TextOut(const TextOut &) = delete;
+    TextOut &operator=(const TextOut &) = delete;
+    ~TextOut() { out_.resize(size()); }
+
+    /// Appends text.
+    [[gnu::always_inline]] TextOut &operator+=(std::string_view text)
+    {
+        if (static_cast<std::size_t>(end_ - at_) < text.size())
+            grow(text.size());
+        if (!text.empty())
+            std::memcpy(at_, text.data(), text.size());
+        at_ += text.size();
+        return *this;
+    }
+
+    /// Appends one character.
+    [[gnu::always_inline]] TextOut &operator+=(char c)
+    {
+        if (at_ == end_)
+            grow(1);
+        *at_++ = c;
+        return *this;
+    }
+
+    /// Length of the whole string so far, what it held before included.
+    [[nodiscard]] std::size_t size() const noexcept { return static_cast<std::size_t>(at_ - out_.data()); }
+
+private:
+    [[gnu::noinline, gnu::cold]] void grow(std::size_t more)
+    {
+        const std::size_t written = size();
+        out_.resize(written + more + out_.size());
+        at_ = out_.data() + written;
+        end_ = out_.data() + out_.size();
+    }
+
+    std::string &out_;
+    char *at_ = nullptr;
+    char *end_ = nullptr;
+};
+
 /// Appends value in decimal, a minus sign when negative.
-inline void appendNumber(std::string &out, std::int64_t value)
+[[gnu::always_inline]] inline void appendNumber(TextOut &out, std::int64_t value)
 {
     std::array<char, 20> digits{}; // the longest is "-9223372036854775808"
     const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    out.append(digits.data(), result.ptr);
+    out += std::string_view(digits.data(), static_cast<std::size_t>(result.ptr - digits.data()));
 }
 
 /// Appends every part in order.
-inline void appendPieces(std::string &out, Pieces parts)
+[[gnu::always_inline]] inline void appendPieces(TextOut &out, Pieces parts)
 {
     for (std::string_view part : parts)
         out += part;
 }
 
-/// Total length of the parts.
-[[nodiscard]] inline std::size_t piecesSize(Pieces parts)
+/// Whether every part is empty.
+[[nodiscard]] inline bool piecesEmpty(Pieces parts)
 {
-    std::size_t size = 0;
     for (std::string_view part : parts)
-        size += part.size();
-    return size;
+        if (!part.empty())
+            return false;
+    return true;
 }
 
 /// The decimal text of an integer, held in place, to be used as a part of a value.
@@ -46,6 +103,7 @@ public:
               std::to_chars(digits_.data(), digits_.data() + digits_.size(), value).ptr - digits_.data()))
     {
     }
+
     /// The digits; valid while this object lives.
     [[nodiscard]] std::string_view view() const noexcept { return {digits_.data(), size_}; }
     /// The digits as a part of a value.

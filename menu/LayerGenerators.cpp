@@ -30,15 +30,17 @@ constexpr std::size_t rowFixedBound = 160;
 template <typename Generate>
 std::string generated(std::size_t bound, Generate generate)
 {
-    std::string out;
-    out.reserve(bound);
-    generate(out);
-    return out;
+    std::string text;
+    {
+        TextOut out(text, bound);
+        generate(out);
+    }
+    return text;
 }
 
 } // namespace
 
-void GenItem(std::string &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t n,
+void GenItem(TextOut &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t n,
              bool hasSubItems, bool active)
 {
     const DecimalText number(n);
@@ -64,7 +66,7 @@ void GenItem(std::string &out, const TMenuSettings &settings, const TMenuContent
     out += '\n';
 }
 
-void GenSubItem(std::string &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t n,
+void GenSubItem(TextOut &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t n,
                 std::int32_t m, bool hasSub2Block, bool active)
 {
     const DecimalText item(n);
@@ -96,7 +98,7 @@ void GenSubItem(std::string &out, const TMenuSettings &settings, const TMenuCont
 }
 
 // The row reads no setting: whether it is marked is decided by the caller.
-void GenSub2SubItem(std::string &out, const TMenuSettings & /*settings*/, const TMenuContent &content,
+void GenSub2SubItem(TextOut &out, const TMenuSettings & /*settings*/, const TMenuContent &content,
                     std::int32_t i, std::int32_t j, std::int32_t k, bool marked, bool active)
 {
     const std::string_view url = content.Sub2ItemUrl(i, j, k);
@@ -115,7 +117,7 @@ void GenSub2SubItem(std::string &out, const TMenuSettings & /*settings*/, const 
     appendEndTag(out, "TR");
 }
 
-void GenSub2SubItems(std::string &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t i,
+void GenSub2SubItems(TextOut &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t i,
                      std::int32_t j, std::int32_t activeSub2, bool blockActive)
 {
     const std::int32_t count = content.Sub2ItemCount(i, j);
@@ -128,7 +130,7 @@ void GenSub2SubItems(std::string &out, const TMenuSettings &settings, const TMen
     }
 }
 
-void GenSub2Item(std::string &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t i,
+void GenSub2Item(TextOut &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t i,
                  std::int32_t j, std::int32_t activeSub2, bool blockActive)
 {
     const geometry::PictureText picture(i, j, PictureState::Closed);
@@ -172,27 +174,27 @@ std::string GenItem(const TMenuSettings &settings, const TMenuContent &content, 
                     bool active)
 {
     return generated(itemTextBound(content, n),
-                     [&](std::string &out) { GenItem(out, settings, content, n, hasSubItems, active); });
+                     [&](TextOut &out) { GenItem(out, settings, content, n, hasSubItems, active); });
 }
 
 std::string GenSubItem(const TMenuSettings &settings, const TMenuContent &content, std::int32_t n, std::int32_t m,
                        bool hasSub2Block, bool active)
 {
     return generated(subItemTextBound(content, n, m),
-                     [&](std::string &out) { GenSubItem(out, settings, content, n, m, hasSub2Block, active); });
+                     [&](TextOut &out) { GenSubItem(out, settings, content, n, m, hasSub2Block, active); });
 }
 
 std::string GenSub2SubItem(const TMenuSettings &settings, const TMenuContent &content, std::int32_t i,
                            std::int32_t j, std::int32_t k, bool marked, bool active)
 {
     return generated(sub2SubItemTextBound(content, i, j, k),
-                     [&](std::string &out) { GenSub2SubItem(out, settings, content, i, j, k, marked, active); });
+                     [&](TextOut &out) { GenSub2SubItem(out, settings, content, i, j, k, marked, active); });
 }
 
 std::string GenSub2SubItems(const TMenuSettings &settings, const TMenuContent &content, std::int32_t i, std::int32_t j,
                             std::int32_t activeSub2, bool blockActive)
 {
-    return generated(sub2ItemTextBound(content, i, j), [&](std::string &out) {
+    return generated(sub2ItemTextBound(content, i, j), [&](TextOut &out) {
         GenSub2SubItems(out, settings, content, i, j, activeSub2, blockActive);
     });
 }
@@ -200,7 +202,7 @@ std::string GenSub2SubItems(const TMenuSettings &settings, const TMenuContent &c
 std::string GenSub2Item(const TMenuSettings &settings, const TMenuContent &content, std::int32_t i, std::int32_t j,
                         std::int32_t activeSub2, bool blockActive)
 {
-    return generated(sub2ItemTextBound(content, i, j), [&](std::string &out) {
+    return generated(sub2ItemTextBound(content, i, j), [&](TextOut &out) {
         GenSub2Item(out, settings, content, i, j, activeSub2, blockActive);
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "html/TextPieces.h"
 #include "model/MenuSettings.h"
 #include "model/MenuTree.h"
 
@@ -28,15 +29,15 @@ namespace telvo {
 
 // The same appended to out, keeping what out already holds.
 
-void GenItem(std::string &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t n,
+void GenItem(TextOut &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t n,
              bool hasSubItems, bool active);
-void GenSubItem(std::string &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t n,
+void GenSubItem(TextOut &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t n,
                 std::int32_t m, bool hasSub2Block, bool active);
-void GenSub2SubItem(std::string &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t i,
+void GenSub2SubItem(TextOut &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t i,
                     std::int32_t j, std::int32_t k, bool marked, bool active);
-void GenSub2SubItems(std::string &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t i,
+void GenSub2SubItems(TextOut &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t i,
                      std::int32_t j, std::int32_t activeSub2, bool blockActive);
-void GenSub2Item(std::string &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t i,
+void GenSub2Item(TextOut &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t i,
                  std::int32_t j, std::int32_t activeSub2, bool blockActive);
 
 // Lengths that the texts above never exceed, whatever the settings and flags, to reserve a buffer once.

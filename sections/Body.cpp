@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view bodyAttributes =
     "leftmargin=\"0\" topmargin=\"0\" marginwidth=\"0\" marginheight=\"0\" bgcolor=\"#FFFFFF\"";
 
-void appendBodyTag(std::string &out, const TMenuContent &content, std::int32_t activeItem, std::int32_t activeSubItem)
+void appendBodyTag(TextOut &out, const TMenuContent &content, std::int32_t activeItem, std::int32_t activeSubItem)
 {
     if (activeItem <= 0) {
         openTag(out, "BODY", {bodyAttributes});
@@ -50,25 +50,27 @@ std::string GenBody(const TMenuSettings &settings, const TMenuContent &content)
     const std::int32_t activeSubItem = settings.ActiveSubItem;
     const std::int32_t activeSub2Item = settings.ActiveSub2Item;
 
-    std::string out;
-    out.reserve(bodyTextBound(content));
-    appendBodyTag(out, content, activeItem, activeSubItem);
-    out += '\n';
-    for (std::int32_t i = 1; i <= content.MainItemCount(); ++i) {
-        const std::int32_t subItemCount = content.SubItemCount(i);
-        const bool hasSubItems = subItemCount >= 1 && subItemCount <= MaxEntries;
-        GenItem(out, settings, content, i, hasSubItems, i == activeItem);
-        for (std::int32_t j = 1; j <= subItemCount; ++j) {
-            const bool hasSub2Block = content.Sub2ItemCount(i, j) > 0;
-            const bool active = i == activeItem && j == activeSubItem;
-            GenSubItem(out, settings, content, i, j, hasSub2Block, active);
-            if (hasSub2Block)
-                GenSub2Item(out, settings, content, i, j, activeSub2Item, active);
+    std::string text;
+    {
+        TextOut out(text, bodyTextBound(content));
+        appendBodyTag(out, content, activeItem, activeSubItem);
+        out += '\n';
+        for (std::int32_t i = 1; i <= content.MainItemCount(); ++i) {
+            const std::int32_t subItemCount = content.SubItemCount(i);
+            const bool hasSubItems = subItemCount >= 1 && subItemCount <= MaxEntries;
+            GenItem(out, settings, content, i, hasSubItems, i == activeItem);
+            for (std::int32_t j = 1; j <= subItemCount; ++j) {
+                const bool hasSub2Block = content.Sub2ItemCount(i, j) > 0;
+                const bool active = i == activeItem && j == activeSubItem;
+                GenSubItem(out, settings, content, i, j, hasSub2Block, active);
+                if (hasSub2Block)
+                    GenSub2Item(out, settings, content, i, j, activeSub2Item, active);
+            }
         }
+        // No closing BODY tag: the page that receives this text supplies it.
+        GenNavigation(out, settings, content);
     }
-    // No closing BODY tag: the page that receives this text supplies it.
-    GenNavigation(out, settings, content);
-    return out;
+    return text;
 }
 
 std::string GenBody()

@@ -74,7 +74,7 @@ constexpr std::string_view blockEnd = R"nav(</tr>
 <!--end of navigation-->
 )nav";
 
-void appendPasswordLine(std::string &out)
+void appendPasswordLine(TextOut &out)
 {
     const std::string_view p = passwordPlaceholder;
     appendPieces(out, {" <input type=\"password\" name=\"pasw\" size=\"10\" value=\"", p,
@@ -82,7 +82,7 @@ void appendPasswordLine(std::string &out)
                        p, "'}\" class=\"navigform\">\n"});
 }
 
-void appendBanner(std::string &line, const TBanner &banner, std::string_view sizeAndName)
+void appendBanner(TextOut &line, const TBanner &banner, std::string_view sizeAndName)
 {
     line += "<a href=\"";
     line += banner.address;
@@ -95,7 +95,7 @@ void appendBanner(std::string &line, const TBanner &banner, std::string_view siz
     line += "\" border=\"0\"></a>";
 }
 
-void appendBannerLine(std::string &out, const TMenuContent &content)
+void appendBannerLine(TextOut &out, const TMenuContent &content)
 {
     // Only the first image carries an (empty) name attribute, as the site has it.
     out += "<td align=\"left\" valign=\"top\">";
@@ -110,7 +110,7 @@ constexpr std::size_t fixedLinesBound = 1024;
 
 } // namespace
 
-void GenNavigation(std::string &out, const TMenuSettings &settings, const TMenuContent &content)
+void GenNavigation(TextOut &out, const TMenuSettings &settings, const TMenuContent &content)
 {
     const DecimalText top(geometry::navigationTop(settings, content));
 
@@ -140,10 +140,12 @@ std::size_t navigationTextBound(const TMenuContent &content)
 
 std::string GenNavigation(const TMenuSettings &settings, const TMenuContent &content)
 {
-    std::string out;
-    out.reserve(navigationTextBound(content));
-    GenNavigation(out, settings, content);
-    return out;
+    std::string text;
+    {
+        TextOut out(text, navigationTextBound(content));
+        GenNavigation(out, settings, content);
+    }
+    return text;
 }
 
 std::string GenNavigation()

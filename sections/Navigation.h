@@ -1,5 +1,6 @@
 #pragma once
 
+#include "html/TextPieces.h"
 #include "model/MenuSettings.h"
 #include "model/MenuTree.h"
 
@@ -11,7 +12,7 @@ namespace telvo {
 /// The fixed search, quick-jump and banner block below the last main item.
 [[nodiscard]] std::string GenNavigation(const TMenuSettings &settings, const TMenuContent &content);
 /// The same appended to out, keeping what out already holds.
-void GenNavigation(std::string &out, const TMenuSettings &settings, const TMenuContent &content);
+void GenNavigation(TextOut &out, const TMenuSettings &settings, const TMenuContent &content);
 /// At most the length of GenNavigation's text.
 [[nodiscard]] std::size_t navigationTextBound(const TMenuContent &content);
 /// The same with the process-wide MenuSettings and MenuContent.

@@ -44,7 +44,7 @@ constexpr std::string_view fixedFunctions =
 
 // "name=new Array(" + value(1) + "," + ... + value(count) + ")\n"
 template <typename Value>
-void appendArray(std::string &out, Pieces head, std::int32_t count, Value value)
+void appendArray(TextOut &out, Pieces head, std::int32_t count, Value value)
 {
     appendPieces(out, head);
     out += "new Array(";
@@ -78,30 +78,32 @@ std::string GenScript(const TMenuSettings &settings, const TMenuContent &content
 {
     const std::int32_t items = content.MainItemCount();
 
-    std::string out;
-    out.reserve(scriptTextBound(content));
-    appendPieces(out, {"mainitems=", DecimalText(items), "\n"});
-    out += "imgpath=\"";
-    out += content.ImagePath;
-    out += "\"\n";
+    std::string text;
+    {
+        TextOut out(text, scriptTextBound(content));
+        appendPieces(out, {"mainitems=", DecimalText(items), "\n"});
+        out += "imgpath=\"";
+        out += content.ImagePath;
+        out += "\"\n";
 
-    appendArray(out, {"itemsheight="}, items, [&](std::int32_t) { return geometry::mainItemPitch(settings); });
-    appendArray(out, {"subitems="}, items, [&](std::int32_t i) { return content.SubItemCount(i); });
-    appendArray(out, {"subitemsheight="}, items,
-                [&](std::int32_t i) { return geometry::openItemHeight(settings, content, i); });
+        appendArray(out, {"itemsheight="}, items, [&](std::int32_t) { return geometry::mainItemPitch(settings); });
+        appendArray(out, {"subitems="}, items, [&](std::int32_t i) { return content.SubItemCount(i); });
+        appendArray(out, {"subitemsheight="}, items,
+                    [&](std::int32_t i) { return geometry::openItemHeight(settings, content, i); });
 
-    out += "sub2itemsheight=new Array(mainitems)\n";
-    for (std::int32_t i = 1; i <= items; ++i) {
-        const DecimalText index(i - 1);
-        appendArray(out, {"sub2itemsheight[", index, "]="}, content.SubItemCount(i),
-                    [&](std::int32_t j) { return geometry::openBlockHeight(settings, content, i, j); });
+        out += "sub2itemsheight=new Array(mainitems)\n";
+        for (std::int32_t i = 1; i <= items; ++i) {
+            const DecimalText index(i - 1);
+            appendArray(out, {"sub2itemsheight[", index, "]="}, content.SubItemCount(i),
+                        [&](std::int32_t j) { return geometry::openBlockHeight(settings, content, i, j); });
+        }
+
+        appendPieces(out, {"openeditem=", DecimalText(settings.ActiveItem), ";openedsubitem=",
+                           DecimalText(settings.ActiveSubItem), ";openedsub2item=", DecimalText(settings.ActiveSub2Item),
+                           "\n"});
+        out += fixedFunctions;
     }
-
-    appendPieces(out, {"openeditem=", DecimalText(settings.ActiveItem), ";openedsubitem=",
-                       DecimalText(settings.ActiveSubItem), ";openedsub2item=", DecimalText(settings.ActiveSub2Item),
-                       "\n"});
-    out += fixedFunctions;
-    return out;
+    return text;
 }
 
 std::string GenScript()
