@@ -91,52 +91,41 @@ void appendCssElement(TextOut &out, std::string_view element, std::string_view c
 
 namespace detail {
 
-// Appends name="value" when value is not empty. The separating blank comes
-// with the attribute, so a left-out first attribute leaves two blanks after
-// the tag name; pages rely on that exact form.
-[[gnu::always_inline]] inline void appendIfSet(TextOut &out, std::string_view lead, std::string_view name, Pieces value)
+// Appends the attribute when value is not empty; opening is its blank, name
+// and '="'. The separating blank comes with the attribute, so a left-out
+// first attribute leaves two blanks after the tag name; pages rely on that
+// exact form.
+[[gnu::always_inline]] inline void appendIfSet(TextOut &out, std::string_view opening, Pieces value)
 {
-    if (piecesEmpty(value))
-        return;
-    out += lead;
-    out += name;
-    out += "=\"";
-    appendPieces(out, value);
-    out += '"';
+    if (!piecesEmpty(value))
+        out.append(opening, value, '"');
 }
 
-// The attributes of a TABLE or TD start tag, each written only when set.
-// The first blank that openTag puts after the tag name comes here with the
-// first set attribute, so the text matches what Gen_Tag gives for them.
+// The start of a TABLE or TD start tag whose attributes are each written only
+// when set. The blank that openTag puts after the tag name comes here with
+// the first set attribute, so the text matches what Gen_Tag gives for them.
 [[gnu::always_inline]] inline void openWithOptional(TextOut &out, std::string_view tag, bool anySet)
 {
-    out += '<';
-    out += tag;
-    if (anySet)
-        out += ' ';
+    out.append('<', tag, anySet ? " " : "");
 }
 
 } // namespace detail
 
 [[gnu::always_inline]] inline void openTag(TextOut &out, std::string_view tag, Pieces attributes)
 {
-    out += '<';
-    out += tag;
-    if (!piecesEmpty(attributes)) {
-        out += ' ';
-        appendPieces(out, attributes);
-    }
-    out += '>';
+    if (piecesEmpty(attributes))
+        out.append('<', tag, '>');
+    else
+        out.append('<', tag, ' ', attributes, '>');
 }
 
 [[gnu::always_inline]] inline void appendEndTag(TextOut &out, std::string_view tag)
 {
-    out += "</";
-    out += tag;
-    out += '>';
+    out.append("</", tag, '>');
 }
 
-[[gnu::always_inline]] inline void appendTag(TextOut &out, std::string_view tag, std::string_view content, Pieces attributes, bool endTag)
+[[gnu::always_inline]] inline void appendTag(TextOut &out, std::string_view tag, std::string_view content,
+                                             Pieces attributes, bool endTag)
 {
     openTag(out, tag, attributes);
     out += content;
@@ -146,83 +135,65 @@ namespace detail {
 
 [[gnu::always_inline]] inline void appendComment(TextOut &out, Pieces text)
 {
-    out += "<!--";
-    appendPieces(out, text);
-    out += "-->";
+    out.append("<!--", text, "-->");
 }
 
 [[gnu::always_inline]] inline void openDiv(TextOut &out, Pieces id, std::string_view cssClass, Pieces style)
 {
-    out += "<DIV id=\"";
-    appendPieces(out, id);
-    out += "\" class=\"";
-    out += cssClass;
-    out += "\" style=\"";
-    appendPieces(out, style);
-    out += "\">";
+    out.append("<DIV id=\"", id, "\" class=\"", cssClass, "\" style=\"", style, "\">");
 }
 
-[[gnu::always_inline]] inline void appendDiv(TextOut &out, Pieces id, std::string_view cssClass, Pieces style, std::string_view content)
+[[gnu::always_inline]] inline void appendDiv(TextOut &out, Pieces id, std::string_view cssClass, Pieces style,
+                                             std::string_view content)
 {
     openDiv(out, id, cssClass, style);
     out += content;
     appendEndTag(out, "DIV");
 }
 
-[[gnu::always_inline]] inline void openA(TextOut &out, std::string_view href, std::string_view cssClass, Pieces onClick, Pieces onMouseOver,
-           Pieces onMouseOut)
+[[gnu::always_inline]] inline void openA(TextOut &out, std::string_view href, std::string_view cssClass,
+                                         Pieces onClick, Pieces onMouseOver, Pieces onMouseOut)
 {
-    out += "<A href=\"";
-    out += href;
-    out += '"';
-    detail::appendIfSet(out, " ", "class", {cssClass});
-    detail::appendIfSet(out, " ", "onClick", onClick);
-    detail::appendIfSet(out, " ", "onMouseOver", onMouseOver);
-    detail::appendIfSet(out, " ", "onMouseOut", onMouseOut);
+    out.append("<A href=\"", href, '"');
+    detail::appendIfSet(out, " class=\"", {cssClass});
+    detail::appendIfSet(out, " onClick=\"", onClick);
+    detail::appendIfSet(out, " onMouseOver=\"", onMouseOver);
+    detail::appendIfSet(out, " onMouseOut=\"", onMouseOut);
     out += '>';
 }
 
-[[gnu::always_inline]] inline void appendA(TextOut &out, std::string_view href, std::string_view cssClass, std::string_view content,
-             Pieces onClick, Pieces onMouseOver, Pieces onMouseOut)
+[[gnu::always_inline]] inline void appendA(TextOut &out, std::string_view href, std::string_view cssClass,
+                                           std::string_view content, Pieces onClick, Pieces onMouseOver,
+                                           Pieces onMouseOut)
 {
     openA(out, href, cssClass, onClick, onMouseOver, onMouseOut);
     out += content;
     appendEndTag(out, "A");
 }
 
-[[gnu::always_inline]] inline void appendImg(TextOut &out, std::int32_t height, std::int32_t width, Pieces source, Pieces name,
-               std::string_view extra, bool bordered)
+[[gnu::always_inline]] inline void appendImg(TextOut &out, std::int32_t height, std::int32_t width, Pieces source,
+                                             Pieces name, std::string_view extra, bool bordered)
 {
-    out += "<IMG src=\"";
-    appendPieces(out, source);
-    out += "\" height=\"";
-    appendNumber(out, height);
-    out += "\" width=\"";
-    appendNumber(out, width);
-    out += "\" name=\"";
-    appendPieces(out, name);
-    out += '"';
     // extra is glued to the name attribute without a blank, as pages have it
-    out += extra;
-    if (!bordered)
-        out += " border=\"0\"";
-    out += '>';
+    out.append("<IMG src=\"", source, "\" height=\"", DecimalText(height), "\" width=\"", DecimalText(width),
+               "\" name=\"", name, '"', extra, bordered ? "" : " border=\"0\"", '>');
 }
 
-[[gnu::always_inline]] inline void openTable(TextOut &out, std::string_view height, std::string_view width, std::string_view cellpadding,
-               std::string_view cellspacing)
+[[gnu::always_inline]] inline void openTable(TextOut &out, std::string_view height, std::string_view width,
+                                             std::string_view cellpadding, std::string_view cellspacing)
 {
     const bool anySet = !height.empty() || !width.empty() || !cellpadding.empty() || !cellspacing.empty();
     detail::openWithOptional(out, "TABLE", anySet);
-    detail::appendIfSet(out, "", "height", {height});
-    detail::appendIfSet(out, " ", "width", {width});
-    detail::appendIfSet(out, " ", "cellpadding", {cellpadding});
-    detail::appendIfSet(out, " ", "cellspacing", {cellspacing});
+    detail::appendIfSet(out, "height=\"", {height});
+    detail::appendIfSet(out, " width=\"", {width});
+    detail::appendIfSet(out, " cellpadding=\"", {cellpadding});
+    detail::appendIfSet(out, " cellspacing=\"", {cellspacing});
     out += '>';
 }
 
-[[gnu::always_inline]] inline void appendTable(TextOut &out, std::string_view content, std::string_view height, std::string_view width,
-                 std::string_view cellpadding, std::string_view cellspacing)
+[[gnu::always_inline]] inline void appendTable(TextOut &out, std::string_view content, std::string_view height,
+                                               std::string_view width, std::string_view cellpadding,
+                                               std::string_view cellspacing)
 {
     openTable(out, height, width, cellpadding, cellspacing);
     out += content;
@@ -236,45 +207,39 @@ namespace detail {
 
 [[gnu::always_inline]] inline void appendTr(TextOut &out, std::string_view content)
 {
-    openTr(out);
-    out += content;
-    appendEndTag(out, "TR");
+    out.append("<TR>", content, "</TR>");
 }
 
-[[gnu::always_inline]] inline void openTd(TextOut &out, std::string_view align, std::string_view valign, std::string_view height,
-            std::string_view width, std::string_view extra)
+[[gnu::always_inline]] inline void openTd(TextOut &out, std::string_view align, std::string_view valign,
+                                          std::string_view height, std::string_view width, std::string_view extra)
 {
     const bool anySet = !align.empty() || !valign.empty() || !height.empty() || !width.empty() || !extra.empty();
     detail::openWithOptional(out, "TD", anySet);
-    detail::appendIfSet(out, "", "align", {align});
-    detail::appendIfSet(out, " ", "valign", {valign});
-    detail::appendIfSet(out, " ", "height", {height});
-    detail::appendIfSet(out, " ", "width", {width});
-    if (!extra.empty()) {
-        out += ' ';
-        out += extra;
-    }
+    detail::appendIfSet(out, "align=\"", {align});
+    detail::appendIfSet(out, " valign=\"", {valign});
+    detail::appendIfSet(out, " height=\"", {height});
+    detail::appendIfSet(out, " width=\"", {width});
+    if (!extra.empty())
+        out.append(' ', extra);
     out += '>';
 }
 
-[[gnu::always_inline]] inline void appendTd(TextOut &out, std::string_view content, std::string_view align, std::string_view valign,
-              std::string_view height, std::string_view width, std::string_view extra)
+[[gnu::always_inline]] inline void appendTd(TextOut &out, std::string_view content, std::string_view align,
+                                            std::string_view valign, std::string_view height, std::string_view width,
+                                            std::string_view extra)
 {
     openTd(out, align, valign, height, width, extra);
     out += content;
     appendEndTag(out, "TD");
 }
 
-[[gnu::always_inline]] inline void appendCssElement(TextOut &out, std::string_view element, std::string_view cssClass, Pieces declarations)
+[[gnu::always_inline]] inline void appendCssElement(TextOut &out, std::string_view element, std::string_view cssClass,
+                                                    Pieces declarations)
 {
-    out += element;
-    if (!cssClass.empty()) {
-        out += '.';
-        out += cssClass;
-    }
-    out += '{';
-    appendPieces(out, declarations);
-    out += '}';
+    if (cssClass.empty())
+        out.append(element, '{', declarations, '}');
+    else
+        out.append(element, '.', cssClass, '{', declarations, '}');
 }
 
 } // namespace telvo

@@ -39,8 +39,7 @@ public:
     {
         if (static_cast<std::size_t>(end_ - at_) < text.size())
             grow(text.size());
-        if (!text.empty())
-            std::memcpy(at_, text.data(), text.size());
+        copy(at_, text.data(), text.size());
         at_ += text.size();
         return *this;
     }
@@ -54,10 +53,72 @@ public:
         return *this;
     }
 
+    /// Appends every part in order: texts, Pieces and characters, with one check of the room for all.
+    template <typename... Parts>
+    [[gnu::always_inline]] void append(const Parts &...parts)
+    {
+        const std::size_t total = (partSize(parts) + ...);
+        if (static_cast<std::size_t>(end_ - at_) < total)
+            grow(total);
+        // One cursor in a register for the whole run: the stores through it
+        // cannot be taken for a change of the writer itself.
+        char *at = at_;
+        ((at = put(at, parts)), ...);
+        at_ = at;
+    }
+
     /// Length of the whole string so far, what it held before included.
     [[nodiscard]] std::size_t size() const noexcept { return static_cast<std::size_t>(at_ - out_.data()); }
 
 private:
+    [[gnu::always_inline]] static std::size_t partSize(std::string_view text) { return text.size(); }
+    [[gnu::always_inline]] static std::size_t partSize(char) { return 1; }
+    [[gnu::always_inline]] static std::size_t partSize(Pieces parts)
+    {
+        std::size_t size = 0;
+        for (std::string_view part : parts)
+            size += part.size();
+        return size;
+    }
+
+    [[gnu::always_inline]] static char *put(char *at, std::string_view text)
+    {
+        copy(at, text.data(), text.size());
+        return at + text.size();
+    }
+    [[gnu::always_inline]] static char *put(char *at, char c)
+    {
+        *at = c;
+        return at + 1;
+    }
+    [[gnu::always_inline]] static char *put(char *at, Pieces parts)
+    {
+        for (std::string_view part : parts)
+            at = put(at, part);
+        return at;
+    }
+
+    // Most parts are a few bytes long: two fixed-size moves that may overlap
+    // cost less than a call of memcpy for each.
+    [[gnu::always_inline]] static void copy(char *to, const char *from, std::size_t n)
+    {
+        if (n >= 8) {
+            if (n > 16) {
+                std::memcpy(to, from, n);
+                return;
+            }
+            std::memcpy(to, from, 8);
+            std::memcpy(to + n - 8, from + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + n - 4, from + n - 4, 4);
+        } else if (n > 0) {
+            to[0] = from[0];
+            to[n / 2] = from[n / 2];
+            to[n - 1] = from[n - 1];
+        }
+    }
+
     [[gnu::noinline, gnu::cold]] void grow(std::size_t more)
     {
         const std::size_t written = size();
@@ -82,8 +143,7 @@ private:
 /// Appends every part in order.
 [[gnu::always_inline]] inline void appendPieces(TextOut &out, Pieces parts)
 {
-    for (std::string_view part : parts)
-        out += part;
+    out.append(parts);
 }
 
 /// Whether every part is empty.

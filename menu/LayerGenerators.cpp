@@ -51,14 +51,11 @@ void GenItem(TextOut &out, const TMenuSettings &settings, const TMenuContent &co
     // The style holds the top coordinate alone, with no trailing semicolon;
     // pages rely on it exactly as written.
     openDiv(out, {"mcont", picture.id()}, "mcont1style", {"top:", top, "px"});
-    const auto openLink = [&](Pieces click) {
-        openA(out, content.ItemUrl(n), {}, click, {"mouseoveritem(0,", number, ")"},
-              {"mouseoutitem(0,", number, ")"});
-    };
     if (hasSubItems)
-        openLink({"toggleitem(", number, ")", afterToggle});
+        openA(out, content.ItemUrl(n), {}, {"toggleitem(", number, ")", afterToggle},
+              {"mouseoveritem(0,", number, ")"}, {"mouseoutitem(0,", number, ")"});
     else
-        openLink({});
+        openA(out, content.ItemUrl(n), {}, {}, {"mouseoveritem(0,", number, ")"}, {"mouseoutitem(0,", number, ")"});
     appendImg(out, settings.ItemHeight, content.ItemWidth(n), {content.ImagePath, picture.name()},
               {"menuimg", picture.id()}, {}, false);
     appendEndTag(out, "A");
@@ -78,16 +75,12 @@ void GenSubItem(TextOut &out, const TMenuSettings &settings, const TMenuContent 
     openDiv(out, {"mcont", picture.id()}, "mcont2style", {"top:", top, "px"});
     // The entry of the page being built is not a link.
     const bool linked = !active || hasSub2Block;
-    if (linked) {
-        const auto openLink = [&](Pieces click) {
-            openA(out, content.SubItemUrl(n, m), {}, click, {"mouseoveritem(", item, ",", subItem, ")"},
-                  {"mouseoutitem(", item, ",", subItem, ")"});
-        };
-        if (hasSub2Block)
-            openLink({"togglesubitem(", subItem, ")", afterToggle});
-        else
-            openLink({});
-    }
+    if (hasSub2Block)
+        openA(out, content.SubItemUrl(n, m), {}, {"togglesubitem(", subItem, ")", afterToggle},
+              {"mouseoveritem(", item, ",", subItem, ")"}, {"mouseoutitem(", item, ",", subItem, ")"});
+    else if (linked)
+        openA(out, content.SubItemUrl(n, m), {}, {}, {"mouseoveritem(", item, ",", subItem, ")"},
+              {"mouseoutitem(", item, ",", subItem, ")"});
     // Sub item images share the main items' height, whatever the sub item height.
     appendImg(out, settings.ItemHeight, content.SubItemWidth(n, m), {content.ImagePath, picture.name()},
               {"menuimg", picture.id()}, {}, false);
