@@ -17,21 +17,17 @@ constexpr std::string_view singleSeparator = "-------------------------\n";
 // The label line of a builder's sample; the sample and its line break follow.
 void openBuilderTest(TextOut &report, std::string_view builder)
 {
-    appendPieces(report, {"::Testing ", builder, "() :\n"});
+    report.append("::Testing ", builder, "() :\n");
 }
 
 // Arguments are listed as the call takes them, flags as 1 or 0, without blanks.
 void openGeneratorTest(TextOut &report, std::string_view generator, std::initializer_list<std::int32_t> arguments)
 {
-    report += ":::: Testing function ";
-    report += generator;
-    report += '(';
-    bool first = true;
+    report.append(":::: Testing function ", generator, '(');
+    std::string_view separator;
     for (std::int32_t argument : arguments) {
-        if (!first)
-            report += ',';
-        appendNumber(report, argument);
-        first = false;
+        report.append(separator, DecimalText(argument));
+        separator = ",";
     }
     report += ")\n";
 }

@@ -163,6 +163,12 @@ public:
               std::to_chars(digits_.data(), digits_.data() + digits_.size(), value).ptr - digits_.data()))
     {
     }
+    // Most numbers are 32-bit, and their conversion is the quicker one.
+    explicit DecimalText(std::int32_t value) noexcept
+        : size_(static_cast<std::size_t>(
+              std::to_chars(digits_.data(), digits_.data() + digits_.size(), value).ptr - digits_.data()))
+    {
+    }
 
     /// The digits; valid while this object lives.
     [[nodiscard]] std::string_view view() const noexcept { return {digits_.data(), size_}; }

@@ -163,6 +163,24 @@ std::size_t sub2ItemTextBound(const TMenuContent &content, std::int32_t i, std::
     return bound;
 }
 
+std::size_t allLayersTextBound(const TMenuContent &content)
+{
+    // Straight over the tree: every entry it holds counts, so the sum covers
+    // whatever part of it the layers show.
+    std::size_t bound = 0;
+    for (const TMainItem &item : content.items) {
+        bound += layerFixedBound + content.ImagePath.size() + item.url.size();
+        for (const TSubItem &subItem : item.subItems) {
+            bound += layerFixedBound + content.ImagePath.size() + subItem.url.size();
+            if (!subItem.links.empty())
+                bound += layerFixedBound;
+            for (const TSub2Link &link : subItem.links)
+                bound += rowFixedBound + link.url.size() + link.title.size();
+        }
+    }
+    return bound;
+}
+
 std::string GenItem(const TMenuSettings &settings, const TMenuContent &content, std::int32_t n, bool hasSubItems,
                     bool active)
 {

@@ -52,6 +52,9 @@ void GenSub2Item(TextOut &out, const TMenuSettings &settings, const TMenuContent
 /// At most the length of GenSub2Item's text for the sub2 block of (i, j).
 [[nodiscard]] std::size_t sub2ItemTextBound(const TMenuContent &content, std::int32_t i, std::int32_t j);
 
+/// At most the length of every layer of the menu together: each item, sub item and sub2 block once.
+[[nodiscard]] std::size_t allLayersTextBound(const TMenuContent &content);
+
 // The same with the process-wide MenuSettings and MenuContent.
 
 [[nodiscard]] std::string GenItem(std::int32_t n, bool hasSubItems, bool active);

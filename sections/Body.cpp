@@ -30,16 +30,7 @@ void appendBodyTag(TextOut &out, const TMenuContent &content, std::int32_t activ
 // At most the length of the whole text, so that it is written into one allocation.
 std::size_t bodyTextBound(const TMenuContent &content)
 {
-    std::size_t bound = bodyAttributes.size() + 64 + navigationTextBound(content);
-    for (std::int32_t i = 1; i <= content.MainItemCount(); ++i) {
-        bound += itemTextBound(content, i);
-        for (std::int32_t j = 1; j <= content.SubItemCount(i); ++j) {
-            bound += subItemTextBound(content, i, j);
-            if (content.Sub2ItemCount(i, j) > 0)
-                bound += sub2ItemTextBound(content, i, j);
-        }
-    }
-    return bound;
+    return bodyAttributes.size() + 64 + allLayersTextBound(content) + navigationTextBound(content);
 }
 
 } // namespace
