@@ -44,7 +44,8 @@ constexpr std::size_t fixedTextBound = 4096;
 std::size_t reportTextBound(const TMenuContent &content)
 {
     return fixedTextBound + 2 * itemTextBound(content, 3) + 2 * subItemTextBound(content, 3, 1)
-        + 4 * sub2SubItemTextBound(content, 3, 1, 1) + 2 * sub2ItemTextBound(content, 3, 1) + sub2ItemTextBound(content, 6, 5);
+        + 4 * sub2SubItemTextBound(content, 3, 1, 1) + 2 * sub2ItemTextBound(content, 3, 1)
+        + sub2ItemTextBound(content, 6, 5);
 }
 
 } // namespace

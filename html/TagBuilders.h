@@ -10,9 +10,9 @@
 // inserted as given: nothing is escaped, so markup in content reaches the page.
 //
 // Each builder returns a new string. Its appending form (append...) writes the
-// same text at the end of out and keeps what is already there; the open...
-// forms write an element's start tag alone, so that its content can be
-// appended in place and closed with appendEndTag.
+// same text through a TextOut at the end of the string below it, keeping what
+// that string holds; the open... forms write an element's start tag alone, so
+// that its content is written in place and closed with appendEndTag.
 namespace telvo {
 
 /// "<" + tag, a blank and the attributes when there are any, ">", the content, and "</tag>" when endTag is set.

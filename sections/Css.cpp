@@ -41,7 +41,8 @@ std::string GenCss(const TMenuSettings &settings, const TMenuContent & /*content
         appendRule(css, "DIV", "formcontstyle", {"position:absolute;left:", l1, "px;"});
         appendRule(css, "A", "sub2link", {"font-family:Verdana;font-size:10px;color:#6699CC;text-decoration:none;"});
         appendRule(css, "A", "sub2link:hover", {"color:#3399CC;text-decoration:underline;"});
-        appendRule(css, "", "sub2", {"font-family:Verdana;font-size:10px;color:#FF9933;text-decoration:none;cursor:default;"});
+        appendRule(css, "", "sub2",
+                   {"font-family:Verdana;font-size:10px;color:#FF9933;text-decoration:none;cursor:default;"});
         appendRule(css, "A", "sub2linkact", {"font-family:Verdana;font-size:10px;color:#FF9933;text-decoration:none;"});
         appendRule(css, "A", "sub2linkact:hover", {"color:#FF9933;text-decoration:underline;"});
     }

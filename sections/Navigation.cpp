@@ -78,8 +78,9 @@ void appendPasswordLine(TextOut &out)
 {
     const std::string_view p = passwordPlaceholder;
     appendPieces(out, {" <input type=\"password\" name=\"pasw\" size=\"10\" value=\"", p,
-                       "\" onFocus=\"if (this.value=='", p, "'){this.value=''}\" onBlur=\"if  (this.value==''){this.value='",
-                       p, "'}\" class=\"navigform\">\n"});
+                       "\" onFocus=\"if (this.value=='", p,
+                       "'){this.value=''}\" onBlur=\"if  (this.value==''){this.value='", p,
+                       "'}\" class=\"navigform\">\n"});
 }
 
 void appendBanner(TextOut &line, const TBanner &banner, std::string_view sizeAndName)

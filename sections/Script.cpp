@@ -98,9 +98,8 @@ std::string GenScript(const TMenuSettings &settings, const TMenuContent &content
                         [&](std::int32_t j) { return geometry::openBlockHeight(settings, content, i, j); });
         }
 
-        appendPieces(out, {"openeditem=", DecimalText(settings.ActiveItem), ";openedsubitem=",
-                           DecimalText(settings.ActiveSubItem), ";openedsub2item=", DecimalText(settings.ActiveSub2Item),
-                           "\n"});
+        out.append("openeditem=", DecimalText(settings.ActiveItem), ";openedsubitem=",
+                   DecimalText(settings.ActiveSubItem), ";openedsub2item=", DecimalText(settings.ActiveSub2Item), '\n');
         out += fixedFunctions;
     }
     return text;

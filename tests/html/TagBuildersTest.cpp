@@ -112,7 +112,8 @@ TEST(TagBuilders, AppendingFormsKeepWhatTheBufferHolds)
         std::function<void(TextOut &)> write;
         std::string expected;
     } cases[] = {
-        {"img after text", [](TextOut &o) { appendImg(o, 12, 100, {"img/", "m0-3-cl.gif"}, {"menuimg", "0-3"}, {}, false); },
+        {"img after text",
+         [](TextOut &o) { appendImg(o, 12, 100, {"img/", "m0-3-cl.gif"}, {"menuimg", "0-3"}, {}, false); },
          held + R"x(<IMG src="img/m0-3-cl.gif" height="12" width="100" name="menuimg0-3" border="0">)x"},
         {"two builders one after the other",
          [](TextOut &o) {
@@ -133,7 +134,8 @@ TEST(TagBuilders, AppendingFormsKeepWhatTheBufferHolds)
              appendEndTag(o, "DIV");
          },
          held
-             + R"x(<DIV id="mcont3-1-1" class="mcont3style" style="top:-7px"><TABLE  cellpadding="0" cellspacing="0"><TR><TD  class="sub2">x</TD></TR></TABLE></DIV>)x"},
+             + R"x(<DIV id="mcont3-1-1" class="mcont3style" style="top:-7px">)x"
+             + R"x(<TABLE  cellpadding="0" cellspacing="0"><TR><TD  class="sub2">x</TD></TR></TABLE></DIV>)x"},
         {"scripts left out when every part is empty",
          [](TextOut &o) { openA(o, "p.html", {}, {"", ""}, {}, {"out(", DecimalText(2), ")"}); },
          held + R"x(<A href="p.html" onMouseOut="out(2)">)x"},
