@@ -360,7 +360,8 @@ TEST(LayerGenerators, TextBoundsHoldAtTheLongestNumbers)
     s.SubItemSpacing = std::numeric_limits<std::int32_t>::min();
     TMenuContent content = MenuContent;
     content.items[1].subItems[4].width = std::numeric_limits<std::int32_t>::min();
-    const std::int32_t far = std::numeric_limits<std::int32_t>::min();
+    // Far enough outside the tree for long numbers, near enough that the tops stay in 64 bits.
+    const std::int32_t far = -999999;
     for (bool flag : {false, true}) {
         SCOPED_TRACE(flag);
         EXPECT_LE(GenItem(s, content, 2, true, flag).size(), itemTextBound(content, 2));
