@@ -43,9 +43,9 @@ std::string generated(std::size_t bound, Generate generate)
 void GenItem(TextOut &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t n,
              bool hasSubItems, bool active)
 {
-    const DecimalText number(n);
-    const DecimalText top(geometry::mainItemTop(settings, n));
     const geometry::PictureText picture(n, 0, pictureState(active));
+    const std::string_view number = picture.idTail();
+    const DecimalText top(geometry::mainItemTop(settings, n));
 
     appendComment(out, {number, activeMark(active)});
     // The style holds the top coordinate alone, with no trailing semicolon;
@@ -66,10 +66,11 @@ void GenItem(TextOut &out, const TMenuSettings &settings, const TMenuContent &co
 void GenSubItem(TextOut &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t n,
                 std::int32_t m, bool hasSub2Block, bool active)
 {
-    const DecimalText item(n);
-    const DecimalText subItem(m);
-    const DecimalText top(geometry::subItemTop(settings, n, m));
     const geometry::PictureText picture(n, m, pictureState(active));
+    // The id holds both numbers as text already; sub item 0 is named like main item n ("0-n").
+    const std::string_view item = m == 0 ? picture.idTail() : picture.idHead();
+    const std::string_view subItem = m == 0 ? picture.idHead() : picture.idTail();
+    const DecimalText top(geometry::subItemTop(settings, n, m));
 
     appendComment(out, {item, ".", subItem, activeMark(active)});
     openDiv(out, {"mcont", picture.id()}, "mcont2style", {"top:", top, "px"});

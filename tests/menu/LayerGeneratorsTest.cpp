@@ -349,6 +349,19 @@ TEST(LayerGenerators, AppendingFormsKeepWhatTheBufferHolds)
     }
 }
 
+// Sub item 0 is named in the comment and the scripts by its own numbers, its layer and picture like main item n.
+TEST(LayerGenerators, SubItemZeroKeepsItsNumbersApart)
+{
+    const TMenuSettings s;
+    const std::string layer = GenSubItem(s, MenuContent, 3, 0, true, false);
+    EXPECT_TRUE(layer.starts_with("<!--3.0--><DIV id=\"mcont0-3\" class=\"mcont2style\"")) << layer;
+    EXPECT_NE(layer.find("onClick=\"togglesubitem(0);"), std::string::npos) << layer;
+    EXPECT_NE(layer.find("onMouseOver=\"mouseoveritem(3,0)\" onMouseOut=\"mouseoutitem(3,0)\""), std::string::npos)
+        << layer;
+    EXPECT_NE(layer.find("m0-3-cl.gif\""), std::string::npos) << layer;
+    EXPECT_NE(layer.find("name=\"menuimg0-3\""), std::string::npos) << layer;
+}
+
 // The room reserved for a layer holds it even with every number at its longest.
 TEST(LayerGenerators, TextBoundsHoldAtTheLongestNumbers)
 {
