@@ -20,7 +20,8 @@ using Pieces = std::initializer_list<std::string_view>;
 /// Appends to the end of a string, keeping what it holds. The string is
 /// grown once by the room asked for and cut back to what was written when
 /// the writer ends; writing more than the room grows it again, so the room
-/// is a hint for speed and never a limit.
+/// is a hint for speed and never a limit. Leave the string alone while the
+/// writer lives: it holds the string's end.
 class TextOut {
 public:
     TextOut(std::string &out, std::size_t room) : out_(out)
