@@ -11,114 +11,212 @@ namespace {
 // in the old browsers that draw one.
 constexpr std::string_view afterToggle = ";if(bw.ie5||bw.ie4)this.blur();return false";
 
-std::string topStyle(std::int64_t top)
+// What follows the position in the comment of the active entry.
+constexpr std::string_view activeMark(bool active)
 {
-    // The style holds the top coordinate alone, with no trailing semicolon;
-    // pages rely on it exactly as written.
-    return "top:" + std::to_string(top) + "px";
+    return active ? " ACTIVE" : "";
 }
 
-std::string pictureFile(const TMenuContent &content, std::int32_t item, std::int32_t subItem, bool active)
+PictureState pictureState(bool active)
 {
-    return content.ImagePath
-        + geometry::pictureName(item, subItem, active ? PictureState::Open : PictureState::Closed);
+    return active ? PictureState::Open : PictureState::Closed;
 }
 
-std::string commentText(std::string name, bool active)
+// The fixed text of one layer line and of one sub2 row, with room for every
+// number at its longest; the texts from the content come on top.
+constexpr std::size_t layerFixedBound = 512;
+constexpr std::size_t rowFixedBound = 160;
+
+template <typename Generate>
+std::string generated(std::size_t bound, Generate generate)
 {
-    if (active)
-        name += " ACTIVE";
-    return name;
+    std::string text;
+    {
+        TextOut out(text, bound);
+        generate(out);
+    }
+    return text;
 }
 
 } // namespace
 
+void GenItem(TextOut &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t n,
+             bool hasSubItems, bool active)
+{
+    const geometry::PictureText picture(n, 0, pictureState(active));
+    const std::string_view number = picture.idTail();
+    const DecimalText top(geometry::mainItemTop(settings, n));
+
+    appendComment(out, {number, activeMark(active)});
+    // The style holds the top coordinate alone, with no trailing semicolon;
+    // pages rely on it exactly as written.
+    openDiv(out, {"mcont", picture.id()}, "mcont1style", {"top:", top, "px"});
+    if (hasSubItems)
+        openA(out, content.ItemUrl(n), {}, {"toggleitem(", number, ")", afterToggle},
+              {"mouseoveritem(0,", number, ")"}, {"mouseoutitem(0,", number, ")"});
+    else
+        openA(out, content.ItemUrl(n), {}, {}, {"mouseoveritem(0,", number, ")"}, {"mouseoutitem(0,", number, ")"});
+    appendImg(out, settings.ItemHeight, content.ItemWidth(n), {content.ImagePath, picture.name()},
+              {"menuimg", picture.id()}, {}, false);
+    appendEndTag(out, "A");
+    appendEndTag(out, "DIV");
+    out += '\n';
+}
+
+void GenSubItem(TextOut &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t n,
+                std::int32_t m, bool hasSub2Block, bool active)
+{
+    const geometry::PictureText picture(n, m, pictureState(active));
+    // The id holds both numbers as text already; sub item 0 is named like main item n ("0-n").
+    const std::string_view item = m == 0 ? picture.idTail() : picture.idHead();
+    const std::string_view subItem = m == 0 ? picture.idHead() : picture.idTail();
+    const DecimalText top(geometry::subItemTop(settings, n, m));
+
+    appendComment(out, {item, ".", subItem, activeMark(active)});
+    openDiv(out, {"mcont", picture.id()}, "mcont2style", {"top:", top, "px"});
+    // The entry of the page being built is not a link.
+    const bool linked = !active || hasSub2Block;
+    if (hasSub2Block)
+        openA(out, content.SubItemUrl(n, m), {}, {"togglesubitem(", subItem, ")", afterToggle},
+              {"mouseoveritem(", item, ",", subItem, ")"}, {"mouseoutitem(", item, ",", subItem, ")"});
+    else if (linked)
+        openA(out, content.SubItemUrl(n, m), {}, {}, {"mouseoveritem(", item, ",", subItem, ")"},
+              {"mouseoutitem(", item, ",", subItem, ")"});
+    // Sub item images share the main items' height, whatever the sub item height.
+    appendImg(out, settings.ItemHeight, content.SubItemWidth(n, m), {content.ImagePath, picture.name()},
+              {"menuimg", picture.id()}, {}, false);
+    if (linked)
+        appendEndTag(out, "A");
+    appendEndTag(out, "DIV");
+    out += '\n';
+}
+
+// The row reads no setting: whether it is marked is decided by the caller.
+void GenSub2SubItem(TextOut &out, const TMenuSettings & /*settings*/, const TMenuContent &content,
+                    std::int32_t i, std::int32_t j, std::int32_t k, bool marked, bool active)
+{
+    const std::string_view url = content.Sub2ItemUrl(i, j, k);
+    const std::string_view title = content.Sub2ItemTitle(i, j, k);
+
+    appendComment(out, {DecimalText(i), ".", DecimalText(j), ".", DecimalText(k), activeMark(active)});
+    openTr(out);
+    if (!active || marked) {
+        openTd(out);
+        appendA(out, url, active ? "sub2linkact" : "sub2link", title);
+    } else {
+        openTd(out, {}, {}, {}, {}, "class=\"sub2\"");
+        out += title;
+    }
+    appendEndTag(out, "TD");
+    appendEndTag(out, "TR");
+}
+
+void GenSub2SubItems(TextOut &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t i,
+                     std::int32_t j, std::int32_t activeSub2, bool blockActive)
+{
+    const std::int32_t count = content.Sub2ItemCount(i, j);
+    for (std::int32_t k = 1; k <= count; ++k) {
+        const bool active = blockActive && k == activeSub2;
+        const bool marked = content.Sub3Marks(i, j, k) && settings.Sub3Active;
+        GenSub2SubItem(out, settings, content, i, j, k, marked, active);
+        if (k < count)
+            out += '\n';
+    }
+}
+
+void GenSub2Item(TextOut &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t i,
+                 std::int32_t j, std::int32_t activeSub2, bool blockActive)
+{
+    const geometry::PictureText picture(i, j, PictureState::Closed);
+    const DecimalText top(geometry::sub2BlockTop(settings, i, j));
+
+    appendComment(out, {DecimalText(i), ".", DecimalText(j), ".c", activeMark(blockActive)});
+    openDiv(out, {"mcont", picture.id(), "-1"}, "mcont3style", {"top:", top, "px"});
+    openTable(out, {}, {}, "0", "0");
+    out += '\n';
+    GenSub2SubItems(out, settings, content, i, j, activeSub2, blockActive);
+    appendEndTag(out, "TABLE");
+    appendEndTag(out, "DIV");
+    out += '\n';
+}
+
+std::size_t itemTextBound(const TMenuContent &content, std::int32_t n)
+{
+    return layerFixedBound + content.ImagePath.size() + content.ItemUrl(n).size();
+}
+
+std::size_t subItemTextBound(const TMenuContent &content, std::int32_t n, std::int32_t m)
+{
+    return layerFixedBound + content.ImagePath.size() + content.SubItemUrl(n, m).size();
+}
+
+std::size_t sub2SubItemTextBound(const TMenuContent &content, std::int32_t i, std::int32_t j, std::int32_t k)
+{
+    return rowFixedBound + content.Sub2ItemUrl(i, j, k).size() + content.Sub2ItemTitle(i, j, k).size();
+}
+
+std::size_t sub2ItemTextBound(const TMenuContent &content, std::int32_t i, std::int32_t j)
+{
+    std::size_t bound = layerFixedBound;
+    const std::int32_t count = content.Sub2ItemCount(i, j);
+    for (std::int32_t k = 1; k <= count; ++k)
+        bound += sub2SubItemTextBound(content, i, j, k);
+    return bound;
+}
+
+std::size_t allLayersTextBound(const TMenuContent &content)
+{
+    // Straight over the tree: every entry it holds counts, so the sum covers
+    // whatever part of it the layers show.
+    std::size_t bound = 0;
+    for (const TMainItem &item : content.items) {
+        bound += layerFixedBound + content.ImagePath.size() + item.url.size();
+        for (const TSubItem &subItem : item.subItems) {
+            bound += layerFixedBound + content.ImagePath.size() + subItem.url.size();
+            if (!subItem.links.empty())
+                bound += layerFixedBound;
+            for (const TSub2Link &link : subItem.links)
+                bound += rowFixedBound + link.url.size() + link.title.size();
+        }
+    }
+    return bound;
+}
+
 std::string GenItem(const TMenuSettings &settings, const TMenuContent &content, std::int32_t n, bool hasSubItems,
                     bool active)
 {
-    const std::string number = std::to_string(n);
-    const std::string image = Gen_Img(settings.ItemHeight, content.ItemWidth(n), pictureFile(content, n, 0, active),
-                                      "menuimg" + geometry::pictureId(n, 0), {}, false);
-    const std::string click = hasSubItems ? "toggleitem(" + number + ")" + std::string(afterToggle) : std::string();
-    const std::string link = Gen_A(content.ItemUrl(n), {}, image, click, "mouseoveritem(0," + number + ")",
-                                   "mouseoutitem(0," + number + ")");
-
-    return Gen_Comment(commentText(number, active))
-        + Gen_Div("mcont" + geometry::pictureId(n, 0), "mcont1style", topStyle(geometry::mainItemTop(settings, n)),
-                  link)
-        + "\n";
+    return generated(itemTextBound(content, n),
+                     [&](TextOut &out) { GenItem(out, settings, content, n, hasSubItems, active); });
 }
 
 std::string GenSubItem(const TMenuSettings &settings, const TMenuContent &content, std::int32_t n, std::int32_t m,
                        bool hasSub2Block, bool active)
 {
-    const std::string position = geometry::pictureId(n, m);
-    const std::string level = std::to_string(n) + "," + std::to_string(m);
-
-    // Sub item images share the main items' height, whatever the sub item height.
-    const std::string image = Gen_Img(settings.ItemHeight, content.SubItemWidth(n, m),
-                                      pictureFile(content, n, m, active), "menuimg" + position, {}, false);
-
-    std::string inner;
-    if (active && !hasSub2Block) {
-        // The entry of the page being built is not a link.
-        inner = image;
-    } else {
-        const std::string click =
-            hasSub2Block ? "togglesubitem(" + std::to_string(m) + ")" + std::string(afterToggle) : std::string();
-        inner = Gen_A(content.SubItemUrl(n, m), {}, image, click, "mouseoveritem(" + level + ")",
-                      "mouseoutitem(" + level + ")");
-    }
-
-    const std::string name = std::to_string(n) + "." + std::to_string(m);
-    return Gen_Comment(commentText(name, active))
-        + Gen_Div("mcont" + position, "mcont2style", topStyle(geometry::subItemTop(settings, n, m)), inner) + "\n";
+    return generated(subItemTextBound(content, n, m),
+                     [&](TextOut &out) { GenSubItem(out, settings, content, n, m, hasSub2Block, active); });
 }
 
-// The row reads no setting: whether it is marked is decided by the caller.
-std::string GenSub2SubItem(const TMenuSettings & /*settings*/, const TMenuContent &content, std::int32_t i,
+std::string GenSub2SubItem(const TMenuSettings &settings, const TMenuContent &content, std::int32_t i,
                            std::int32_t j, std::int32_t k, bool marked, bool active)
 {
-    const std::string_view url = content.Sub2ItemUrl(i, j, k);
-    const std::string_view title = content.Sub2ItemTitle(i, j, k);
-
-    std::string row;
-    if (!active)
-        row = Gen_Tr(Gen_Td(Gen_A(url, "sub2link", title)));
-    else if (marked)
-        row = Gen_Tr(Gen_Td(Gen_A(url, "sub2linkact", title)));
-    else
-        row = Gen_Tr(Gen_Td(title, {}, {}, {}, {}, "class=\"sub2\""));
-
-    const std::string name = std::to_string(i) + "." + std::to_string(j) + "." + std::to_string(k);
-    return Gen_Comment(commentText(name, active)) + row;
+    return generated(sub2SubItemTextBound(content, i, j, k),
+                     [&](TextOut &out) { GenSub2SubItem(out, settings, content, i, j, k, marked, active); });
 }
 
 std::string GenSub2SubItems(const TMenuSettings &settings, const TMenuContent &content, std::int32_t i, std::int32_t j,
                             std::int32_t activeSub2, bool blockActive)
 {
-    const std::int32_t count = content.Sub2ItemCount(i, j);
-    std::string rows;
-    for (std::int32_t k = 1; k <= count; ++k) {
-        const bool active = blockActive && k == activeSub2;
-        const bool marked = content.Sub3Marks(i, j, k) && settings.Sub3Active;
-        rows += GenSub2SubItem(settings, content, i, j, k, marked, active);
-        if (k < count)
-            rows += '\n';
-    }
-    return rows;
+    return generated(sub2ItemTextBound(content, i, j), [&](TextOut &out) {
+        GenSub2SubItems(out, settings, content, i, j, activeSub2, blockActive);
+    });
 }
 
 std::string GenSub2Item(const TMenuSettings &settings, const TMenuContent &content, std::int32_t i, std::int32_t j,
                         std::int32_t activeSub2, bool blockActive)
 {
-    const std::string position = geometry::pictureId(i, j);
-    const std::string table =
-        Gen_Table("\n" + GenSub2SubItems(settings, content, i, j, activeSub2, blockActive), {}, {}, "0", "0");
-    const std::string name = std::to_string(i) + "." + std::to_string(j) + ".c";
-    return Gen_Comment(commentText(name, blockActive))
-        + Gen_Div("mcont" + position + "-1", "mcont3style", topStyle(geometry::sub2BlockTop(settings, i, j)), table)
-        + "\n";
+    return generated(sub2ItemTextBound(content, i, j), [&](TextOut &out) {
+        GenSub2Item(out, settings, content, i, j, activeSub2, blockActive);
+    });
 }
 
 std::string GenItem(std::int32_t n, bool hasSubItems, bool active)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "html/TextPieces.h"
 #include "model/MenuSettings.h"
 #include "model/MenuTree.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -24,6 +26,34 @@ namespace telvo {
 /// Comment, layer and table of the sub2 block of (i, j), ending in "\n".
 [[nodiscard]] std::string GenSub2Item(const TMenuSettings &settings, const TMenuContent &content, std::int32_t i,
                                       std::int32_t j, std::int32_t activeSub2, bool blockActive);
+
+// The same appended to out, keeping what out already holds.
+
+void GenItem(TextOut &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t n,
+             bool hasSubItems, bool active);
+void GenSubItem(TextOut &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t n,
+                std::int32_t m, bool hasSub2Block, bool active);
+void GenSub2SubItem(TextOut &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t i,
+                    std::int32_t j, std::int32_t k, bool marked, bool active);
+void GenSub2SubItems(TextOut &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t i,
+                     std::int32_t j, std::int32_t activeSub2, bool blockActive);
+void GenSub2Item(TextOut &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t i,
+                 std::int32_t j, std::int32_t activeSub2, bool blockActive);
+
+// Lengths that the texts above never exceed, whatever the settings and flags, to reserve a buffer once.
+
+/// At most the length of GenItem's text for main item n.
+[[nodiscard]] std::size_t itemTextBound(const TMenuContent &content, std::int32_t n);
+/// At most the length of GenSubItem's text for sub item (n, m).
+[[nodiscard]] std::size_t subItemTextBound(const TMenuContent &content, std::int32_t n, std::int32_t m);
+/// At most the length of GenSub2SubItem's text for sub2 link (i, j, k).
+[[nodiscard]] std::size_t sub2SubItemTextBound(const TMenuContent &content, std::int32_t i, std::int32_t j,
+                                               std::int32_t k);
+/// At most the length of GenSub2Item's text for the sub2 block of (i, j).
+[[nodiscard]] std::size_t sub2ItemTextBound(const TMenuContent &content, std::int32_t i, std::int32_t j);
+
+/// At most the length of every layer of the menu together: each item, sub item and sub2 block once.
+[[nodiscard]] std::size_t allLayersTextBound(const TMenuContent &content);
 
 // The same with the process-wide MenuSettings and MenuContent.
 

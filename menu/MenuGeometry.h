@@ -3,6 +3,9 @@
 #include "model/MenuSettings.h"
 #include "model/MenuTree.h"
 
+#include <array>
+#include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -85,16 +88,58 @@ namespace telvo::geometry {
     return "-cl.gif";
 }
 
+/// A picture's id and file name in a state, held in place without an allocation.
+class PictureText {
+public:
+    PictureText(std::int32_t item, std::int32_t subItem, PictureState state) noexcept
+    {
+        char *at = text_.data();
+        char *const last = text_.data() + text_.size();
+        *at++ = 'm';
+        if (subItem == 0) {
+            *at++ = '0';
+            dash_ = 2;
+            *at++ = '-';
+            at = std::to_chars(at, last, item).ptr;
+        } else {
+            at = std::to_chars(at, last, item).ptr;
+            dash_ = static_cast<std::size_t>(at - text_.data());
+            *at++ = '-';
+            at = std::to_chars(at, last, subItem).ptr;
+        }
+        idEnd_ = static_cast<std::size_t>(at - text_.data());
+        const std::string_view suffix = pictureSuffix(state);
+        suffix.copy(at, suffix.size());
+        nameEnd_ = idEnd_ + suffix.size();
+    }
+
+    /// How the page names the picture of a main item (subItem 0) or a sub item: "0-3", "3-1".
+    [[nodiscard]] std::string_view id() const noexcept { return {text_.data() + 1, idEnd_ - 1}; }
+    /// The number before the "-" of the id: "0" for a main item, the item for a sub item.
+    [[nodiscard]] std::string_view idHead() const noexcept { return {text_.data() + 1, dash_ - 1}; }
+    /// The number after the "-" of the id: the main item, or the sub item.
+    [[nodiscard]] std::string_view idTail() const noexcept { return {text_.data() + dash_ + 1, idEnd_ - dash_ - 1}; }
+    /// The picture's file name: "m0-3-cl.gif", "m3-1-op.gif".
+    [[nodiscard]] std::string_view name() const noexcept { return {text_.data(), nameEnd_}; }
+
+private:
+    // "m", two numbers of at most 11 characters, "-" and the 7 of the suffix
+    std::array<char, 32> text_{};
+    std::size_t dash_ = 0;
+    std::size_t idEnd_ = 0;
+    std::size_t nameEnd_ = 0;
+};
+
 /// How the page names the picture of a main item (subItem 0) or a sub item: "0-3", "3-1".
 [[nodiscard]] inline std::string pictureId(std::int32_t item, std::int32_t subItem)
 {
-    return subItem == 0 ? "0-" + std::to_string(item) : std::to_string(item) + "-" + std::to_string(subItem);
+    return std::string(PictureText(item, subItem, PictureState::Closed).id());
 }
 
 /// File name of that picture in a state: "m0-3-cl.gif", "m3-1-op.gif".
 [[nodiscard]] inline std::string pictureName(std::int32_t item, std::int32_t subItem, PictureState state)
 {
-    return "m" + pictureId(item, subItem) + std::string(pictureSuffix(state));
+    return std::string(PictureText(item, subItem, state).name());
 }
 
 } // namespace telvo::geometry

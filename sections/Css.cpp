@@ -4,40 +4,49 @@
 #include "model/MenuContent.h"
 
 namespace telvo {
+namespace {
+
+// The whole sheet with its three numbers at their longest is shorter.
+constexpr std::size_t cssTextBound = 1024;
+
+// One rule and its line break.
+[[gnu::always_inline]] inline void appendRule(TextOut &css, std::string_view element, std::string_view cssClass,
+                                              Pieces body)
+{
+    appendCssElement(css, element, cssClass, body);
+    css += '\n';
+}
+
+} // namespace
 
 std::string GenCss(const TMenuSettings &settings, const TMenuContent & /*content*/)
 {
-    const std::string l1 = std::to_string(settings.ItemsLeft);
-    const std::string l2 = std::to_string(settings.SubItemsLeft);
-    const std::string l3 = std::to_string(settings.Sub2ItemsLeft);
+    const DecimalText l1(settings.ItemsLeft);
+    const DecimalText l2(settings.SubItemsLeft);
+    const DecimalText l3(settings.Sub2ItemsLeft);
 
-    struct Rule {
-        std::string_view element;
-        std::string_view cssClass;
-        std::string body;
-    };
-    // The hidden classes end without a semicolon; pages have them that way.
-    const Rule rules[] = {
-        {"DIV", "mcont1style", "position:absolute;left:" + l1 + "px;"},
-        {"DIV", "mcont2style", "position:absolute;left:" + l2 + "px;visibility:hidden"},
-        {"DIV", "mcont2actstyle", "position:absolute;left:" + l2 + "px;"},
-        {"DIV", "mcont3style", "position:absolute;left:" + l3 + "px;visibility:hidden"},
-        {"DIV", "mcont3actstyle", "position:absolute;left:" + l3 + "px;"},
-        {"DIV", "formcontstyle", "position:absolute;left:" + l1 + "px;"},
-        {"A", "sub2link", "font-family:Verdana;font-size:10px;color:#6699CC;text-decoration:none;"},
-        {"A", "sub2link:hover", "color:#3399CC;text-decoration:underline;"},
-        {"", "sub2", "font-family:Verdana;font-size:10px;color:#FF9933;text-decoration:none;cursor:default;"},
-        {"A", "sub2linkact", "font-family:Verdana;font-size:10px;color:#FF9933;text-decoration:none;"},
-        {"A", "sub2linkact:hover", "color:#FF9933;text-decoration:underline;"},
-    };
+    std::string text;
+    {
+        TextOut css(text, cssTextBound);
 
-    // The sheet opens with an HTML comment, not a CSS one, as the site's pages expect.
-    std::string css = Gen_Comment("External CSS") + "\n";
-    for (const auto &rule : rules) {
-        css += Gen_CssElement(rule.element, rule.cssClass, rule.body);
+        // The sheet opens with an HTML comment, not a CSS one, as the site's pages expect.
+        appendComment(css, {"External CSS"});
         css += '\n';
+        // The hidden classes end without a semicolon; pages have them that way.
+        appendRule(css, "DIV", "mcont1style", {"position:absolute;left:", l1, "px;"});
+        appendRule(css, "DIV", "mcont2style", {"position:absolute;left:", l2, "px;visibility:hidden"});
+        appendRule(css, "DIV", "mcont2actstyle", {"position:absolute;left:", l2, "px;"});
+        appendRule(css, "DIV", "mcont3style", {"position:absolute;left:", l3, "px;visibility:hidden"});
+        appendRule(css, "DIV", "mcont3actstyle", {"position:absolute;left:", l3, "px;"});
+        appendRule(css, "DIV", "formcontstyle", {"position:absolute;left:", l1, "px;"});
+        appendRule(css, "A", "sub2link", {"font-family:Verdana;font-size:10px;color:#6699CC;text-decoration:none;"});
+        appendRule(css, "A", "sub2link:hover", {"color:#3399CC;text-decoration:underline;"});
+        appendRule(css, "", "sub2",
+                   {"font-family:Verdana;font-size:10px;color:#FF9933;text-decoration:none;cursor:default;"});
+        appendRule(css, "A", "sub2linkact", {"font-family:Verdana;font-size:10px;color:#FF9933;text-decoration:none;"});
+        appendRule(css, "A", "sub2linkact:hover", {"color:#FF9933;text-decoration:underline;"});
     }
-    return css;
+    return text;
 }
 
 std::string GenCss()

@@ -1,5 +1,6 @@
 #include "sections/Navigation.h"
 
+#include "html/TextPieces.h"
 #include "menu/MenuGeometry.h"
 #include "model/MenuContent.h"
 
@@ -73,14 +74,16 @@ constexpr std::string_view blockEnd = R"nav(</tr>
 <!--end of navigation-->
 )nav";
 
-std::string passwordLine()
+void appendPasswordLine(TextOut &out)
 {
-    const std::string p(passwordPlaceholder);
-    return " <input type=\"password\" name=\"pasw\" size=\"10\" value=\"" + p + "\" onFocus=\"if (this.value=='" + p
-        + "'){this.value=''}\" onBlur=\"if  (this.value==''){this.value='" + p + "'}\" class=\"navigform\">\n";
+    const std::string_view p = passwordPlaceholder;
+    appendPieces(out, {" <input type=\"password\" name=\"pasw\" size=\"10\" value=\"", p,
+                       "\" onFocus=\"if (this.value=='", p,
+                       "'){this.value=''}\" onBlur=\"if  (this.value==''){this.value='", p,
+                       "'}\" class=\"navigform\">\n"});
 }
 
-void appendBanner(std::string &line, const TBanner &banner, std::string_view sizeAndName)
+void appendBanner(TextOut &line, const TBanner &banner, std::string_view sizeAndName)
 {
     line += "<a href=\"";
     line += banner.address;
@@ -93,41 +96,57 @@ void appendBanner(std::string &line, const TBanner &banner, std::string_view siz
     line += "\" border=\"0\"></a>";
 }
 
-std::string bannerLine(const TMenuContent &content)
+void appendBannerLine(TextOut &out, const TMenuContent &content)
 {
     // Only the first image carries an (empty) name attribute, as the site has it.
-    std::string line = "<td align=\"left\" valign=\"top\">";
-    appendBanner(line, content.banners[0], "height=\"40\" width=\"53\" name=\"\"");
-    appendBanner(line, content.banners[1], "height=\"40\" width=\"102\"");
-    line += "</td>\n";
-    return line;
+    out += "<td align=\"left\" valign=\"top\">";
+    appendBanner(out, content.banners[0], "height=\"40\" width=\"53\" name=\"\"");
+    appendBanner(out, content.banners[1], "height=\"40\" width=\"102\"");
+    out += "</td>\n";
 }
+
+// The fixed text of the block outside its four long parts: the lines around
+// the top, the password line, the quick-jump options and the banners.
+constexpr std::size_t fixedLinesBound = 1024;
 
 } // namespace
 
+void GenNavigation(TextOut &out, const TMenuSettings &settings, const TMenuContent &content)
+{
+    const DecimalText top(geometry::navigationTop(settings, content));
+
+    out += "<!--navigation-->\n";
+    appendPieces(out, {"<div id=\"formcont\" class=\"formcontstyle\" style=\"top:", top,
+                       "px; width: 200px; height: 160px\">\n"});
+    out += separatorAndLogin;
+    appendPasswordLine(out);
+    out += loginEndAndSearch;
+    for (const TQuickJump &jump : content.quickJumps)
+        appendPieces(out, {"<option value=\"", jump.page, "\">", jump.title, "</option>\n"});
+    out += quickJumpEnd;
+    appendBannerLine(out, content);
+    out += blockEnd;
+}
+
+std::size_t navigationTextBound(const TMenuContent &content)
+{
+    std::size_t bound = fixedLinesBound + separatorAndLogin.size() + loginEndAndSearch.size() + quickJumpEnd.size()
+        + blockEnd.size();
+    for (const TQuickJump &jump : content.quickJumps)
+        bound += jump.page.size() + jump.title.size();
+    for (const TBanner &banner : content.banners)
+        bound += banner.address.size() + banner.image.size() + banner.alt.size();
+    return bound;
+}
+
 std::string GenNavigation(const TMenuSettings &settings, const TMenuContent &content)
 {
-    const std::int64_t top = geometry::navigationTop(settings, content);
-
-    std::string out;
-    out.reserve(4096);
-    out += "<!--navigation-->\n";
-    out += "<div id=\"formcont\" class=\"formcontstyle\" style=\"top:" + std::to_string(top)
-        + "px; width: 200px; height: 160px\">\n";
-    out += separatorAndLogin;
-    out += passwordLine();
-    out += loginEndAndSearch;
-    for (const TQuickJump &jump : content.quickJumps) {
-        out += "<option value=\"";
-        out += jump.page;
-        out += "\">";
-        out += jump.title;
-        out += "</option>\n";
+    std::string text;
+    {
+        TextOut out(text, navigationTextBound(content));
+        GenNavigation(out, settings, content);
     }
-    out += quickJumpEnd;
-    out += bannerLine(content);
-    out += blockEnd;
-    return out;
+    return text;
 }
 
 std::string GenNavigation()

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "html/TextPieces.h"
 #include "model/MenuSettings.h"
 #include "model/MenuTree.h"
 
+#include <cstddef>
 #include <string>
 
 namespace telvo {
 
 /// The fixed search, quick-jump and banner block below the last main item.
 [[nodiscard]] std::string GenNavigation(const TMenuSettings &settings, const TMenuContent &content);
+/// The same appended to out, keeping what out already holds.
+void GenNavigation(TextOut &out, const TMenuSettings &settings, const TMenuContent &content);
+/// At most the length of GenNavigation's text.
+[[nodiscard]] std::size_t navigationTextBound(const TMenuContent &content);
 /// The same with the process-wide MenuSettings and MenuContent.
 [[nodiscard]] std::string GenNavigation();
 

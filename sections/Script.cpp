@@ -1,8 +1,10 @@
 #include "sections/Script.h"
 
+#include "html/TextPieces.h"
 #include "menu/MenuGeometry.h"
 #include "model/MenuContent.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -42,16 +44,32 @@ constexpr std::string_view fixedFunctions =
 
 // "name=new Array(" + value(1) + "," + ... + value(count) + ")\n"
 template <typename Value>
-void appendArray(std::string &out, std::string_view head, std::int32_t count, Value value)
+void appendArray(TextOut &out, Pieces head, std::int32_t count, Value value)
 {
-    out += head;
+    appendPieces(out, head);
     out += "new Array(";
     for (std::int32_t i = 1; i <= count; ++i) {
         if (i > 1)
             out += ',';
-        out += std::to_string(value(i));
+        appendNumber(out, value(i));
     }
     out += ")\n";
+}
+
+// At most the length of the whole text: the fixed lines, and every number
+// of the arrays at its longest with its comma.
+std::size_t scriptTextBound(const TMenuContent &content)
+{
+    constexpr std::size_t numberBound = 21;
+    const std::int32_t items = content.MainItemCount();
+    std::size_t numbers = 3 * static_cast<std::size_t>(items > 0 ? items : 0);
+    std::size_t lines = 8;
+    for (std::int32_t i = 1; i <= items; ++i) {
+        const std::int32_t count = content.SubItemCount(i);
+        numbers += 1 + static_cast<std::size_t>(count > 0 ? count : 0);
+        ++lines;
+    }
+    return fixedFunctions.size() + content.ImagePath.size() + 64 * lines + numberBound * (numbers + 4);
 }
 
 } // namespace
@@ -60,29 +78,31 @@ std::string GenScript(const TMenuSettings &settings, const TMenuContent &content
 {
     const std::int32_t items = content.MainItemCount();
 
-    std::string out;
-    out.reserve(fixedFunctions.size() + 1024);
-    out += "mainitems=" + std::to_string(items) + "\n";
-    out += "imgpath=\"";
-    out += content.ImagePath;
-    out += "\"\n";
+    std::string text;
+    {
+        TextOut out(text, scriptTextBound(content));
+        appendPieces(out, {"mainitems=", DecimalText(items), "\n"});
+        out += "imgpath=\"";
+        out += content.ImagePath;
+        out += "\"\n";
 
-    appendArray(out, "itemsheight=", items, [&](std::int32_t) { return geometry::mainItemPitch(settings); });
-    appendArray(out, "subitems=", items, [&](std::int32_t i) { return content.SubItemCount(i); });
-    appendArray(out, "subitemsheight=", items,
-                [&](std::int32_t i) { return geometry::openItemHeight(settings, content, i); });
+        appendArray(out, {"itemsheight="}, items, [&](std::int32_t) { return geometry::mainItemPitch(settings); });
+        appendArray(out, {"subitems="}, items, [&](std::int32_t i) { return content.SubItemCount(i); });
+        appendArray(out, {"subitemsheight="}, items,
+                    [&](std::int32_t i) { return geometry::openItemHeight(settings, content, i); });
 
-    out += "sub2itemsheight=new Array(mainitems)\n";
-    for (std::int32_t i = 1; i <= items; ++i) {
-        const std::string head = "sub2itemsheight[" + std::to_string(i - 1) + "]=";
-        appendArray(out, head, content.SubItemCount(i),
-                    [&](std::int32_t j) { return geometry::openBlockHeight(settings, content, i, j); });
+        out += "sub2itemsheight=new Array(mainitems)\n";
+        for (std::int32_t i = 1; i <= items; ++i) {
+            const DecimalText index(i - 1);
+            appendArray(out, {"sub2itemsheight[", index, "]="}, content.SubItemCount(i),
+                        [&](std::int32_t j) { return geometry::openBlockHeight(settings, content, i, j); });
+        }
+
+        out.append("openeditem=", DecimalText(settings.ActiveItem), ";openedsubitem=",
+                   DecimalText(settings.ActiveSubItem), ";openedsub2item=", DecimalText(settings.ActiveSub2Item), '\n');
+        out += fixedFunctions;
     }
-
-    out += "openeditem=" + std::to_string(settings.ActiveItem) + ";openedsubitem="
-        + std::to_string(settings.ActiveSubItem) + ";openedsub2item=" + std::to_string(settings.ActiveSub2Item) + "\n";
-    out += fixedFunctions;
-    return out;
+    return text;
 }
 
 std::string GenScript()

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace {
@@ -83,6 +85,98 @@ TEST(TagBuilders, TextPassesThroughUnescaped)
         {"attribute", Gen_A(raw, raw, raw), "<A href=\"" + raw + "\" class=\"" + raw + "\">" + raw + "</A>"},
         {"comment", Gen_Comment(raw), "<!--" + raw + "-->"},
     });
+}
+
+} // namespace
+
+namespace {
+
+using namespace telvo;
+
+// Writes through a TextOut over a copy of before, with the room given.
+template <typename Write>
+std::string appended(std::string before, std::size_t room, Write write)
+{
+    {
+        TextOut out(before, room);
+        write(out);
+    }
+    return before;
+}
+
+TEST(TagBuilders, AppendingFormsKeepWhatTheBufferHolds)
+{
+    const std::string held = "<!--kept-->\n";
+    const struct {
+        const char *name;
+        std::function<void(TextOut &)> write;
+        std::string expected;
+    } cases[] = {
+        {"img after text",
+         [](TextOut &o) { appendImg(o, 12, 100, {"img/", "m0-3-cl.gif"}, {"menuimg", "0-3"}, {}, false); },
+         held + R"x(<IMG src="img/m0-3-cl.gif" height="12" width="100" name="menuimg0-3" border="0">)x"},
+        {"two builders one after the other",
+         [](TextOut &o) {
+             appendTr(o, "a");
+             appendTd(o, "b", "left");
+         },
+         held + R"x(<TR>a</TR><TD align="left">b</TD>)x"},
+        {"element opened, filled and closed in place",
+         [](TextOut &o) {
+             openDiv(o, {"mcont", "3-1", "-1"}, "mcont3style", {"top:", DecimalText(-7), "px"});
+             openTable(o, {}, {}, "0", "0");
+             openTr(o);
+             openTd(o, {}, {}, {}, {}, "class=\"sub2\"");
+             o += "x";
+             appendEndTag(o, "TD");
+             appendEndTag(o, "TR");
+             appendEndTag(o, "TABLE");
+             appendEndTag(o, "DIV");
+         },
+         held
+             + R"x(<DIV id="mcont3-1-1" class="mcont3style" style="top:-7px">)x"
+             + R"x(<TABLE  cellpadding="0" cellspacing="0"><TR><TD  class="sub2">x</TD></TR></TABLE></DIV>)x"},
+        {"scripts left out when every part is empty",
+         [](TextOut &o) { openA(o, "p.html", {}, {"", ""}, {}, {"out(", DecimalText(2), ")"}); },
+         held + R"x(<A href="p.html" onMouseOut="out(2)">)x"},
+        {"comment and rule from parts",
+         [](TextOut &o) {
+             appendComment(o, {"3", ".", "1", " ACTIVE"});
+             appendCssElement(o, "", "sub2", {"left:", DecimalText(std::int64_t{-9223372036854775807} - 1), "px"});
+         },
+         held + "<!--3.1 ACTIVE-->.sub2{left:-9223372036854775808px}"},
+        {"tag with attributes from parts and without", [](TextOut &o) {
+             appendTag(o, "BODY", {}, {"a=1", " b=", DecimalText(2)}, false);
+             appendTag(o, "B", "x", {"", ""}, true);
+         },
+         held + "<BODY a=1 b=2><B>x</B>"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // With room to spare, with none at all, and with less than one tag needs.
+        for (std::size_t room : {std::size_t{4096}, std::size_t{0}, std::size_t{5}})
+            EXPECT_EQ(appended(held, room, c.write), c.expected) << "room " << room;
+    }
+}
+
+TEST(TagBuilders, TextOutEndsAtWhatWasWritten)
+{
+    // Room left over is cut away, and a second writer goes on at the end.
+    std::string text = "ab";
+    {
+        TextOut out(text, 100);
+        out += 'c';
+        out.append("de", DecimalText(-12), Pieces{"", "f"});
+        EXPECT_EQ(out.size(), 9U);
+    }
+    EXPECT_EQ(text, "abcde-12f");
+    {
+        TextOut out(text, 1);
+        out += std::string(300, 'x');
+    }
+    EXPECT_EQ(text.size(), 309U);
+    EXPECT_EQ(text.substr(0, 9), "abcde-12f");
+    EXPECT_EQ(text.find_first_not_of('x', 9), std::string::npos);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <regex>
 #include <string>
 #include <vector>
@@ -309,6 +310,89 @@ TEST(LayerGenerators, OnlyTheNamedRowOfTheActiveBlockIsActive)
                 << block;
         }
     }
+}
+
+// The appending forms write after what the buffer holds and leave it as it was.
+TEST(LayerGenerators, AppendingFormsKeepWhatTheBufferHolds)
+{
+    const TMenuSettings s;
+    const std::string held = "<BODY>\n";
+    const struct {
+        const char *name;
+        std::function<void(TextOut &)> write;
+        std::string expected;
+    } cases[] = {
+        {"item", [&](TextOut &o) { GenItem(o, s, MenuContent, 3, true, false); },
+         held + GenItem(s, MenuContent, 3, true, false)},
+        {"sub item after item",
+         [&](TextOut &o) {
+             GenItem(o, s, MenuContent, 2, true, true);
+             GenSubItem(o, s, MenuContent, 2, 5, true, true);
+         },
+         held + GenItem(s, MenuContent, 2, true, true) + GenSubItem(s, MenuContent, 2, 5, true, true)},
+        {"row and rows", [&](TextOut &o) {
+             GenSub2SubItem(o, s, MenuContent, 4, 1, 3, true, true);
+             GenSub2SubItems(o, s, MenuContent, 6, 9, 2, true);
+         },
+         held + GenSub2SubItem(s, MenuContent, 4, 1, 3, true, true) + GenSub2SubItems(s, MenuContent, 6, 9, 2, true)},
+        {"block", [&](TextOut &o) { GenSub2Item(o, s, MenuContent, 2, 5, 2, true); },
+         held + GenSub2Item(s, MenuContent, 2, 5, 2, true)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = held;
+        {
+            TextOut out(text, 0);
+            c.write(out);
+        }
+        EXPECT_EQ(text, c.expected);
+    }
+}
+
+// Sub item 0 is named in the comment and the scripts by its own numbers, its layer and picture like main item n.
+TEST(LayerGenerators, SubItemZeroKeepsItsNumbersApart)
+{
+    const TMenuSettings s;
+    const std::string layer = GenSubItem(s, MenuContent, 3, 0, true, false);
+    EXPECT_TRUE(layer.starts_with("<!--3.0--><DIV id=\"mcont0-3\" class=\"mcont2style\"")) << layer;
+    EXPECT_NE(layer.find("onClick=\"togglesubitem(0);"), std::string::npos) << layer;
+    EXPECT_NE(layer.find("onMouseOver=\"mouseoveritem(3,0)\" onMouseOut=\"mouseoutitem(3,0)\""), std::string::npos)
+        << layer;
+    EXPECT_NE(layer.find("m0-3-cl.gif\""), std::string::npos) << layer;
+    EXPECT_NE(layer.find("name=\"menuimg0-3\""), std::string::npos) << layer;
+}
+
+// The room reserved for a layer holds it even with every number at its longest.
+TEST(LayerGenerators, TextBoundsHoldAtTheLongestNumbers)
+{
+    Settings s;
+    s.MenuTop = std::numeric_limits<std::int32_t>::min();
+    s.ItemHeight = std::numeric_limits<std::int32_t>::min();
+    s.SubItemHeight = std::numeric_limits<std::int32_t>::min();
+    s.ItemSpacing = std::numeric_limits<std::int32_t>::min();
+    s.SubItemSpacing = std::numeric_limits<std::int32_t>::min();
+    TMenuContent content = MenuContent;
+    content.items[1].subItems[4].width = std::numeric_limits<std::int32_t>::min();
+    // Far enough outside the tree for long numbers, near enough that the tops stay in 64 bits.
+    const std::int32_t far = -999999;
+    for (bool flag : {false, true}) {
+        SCOPED_TRACE(flag);
+        EXPECT_LE(GenItem(s, content, 2, true, flag).size(), itemTextBound(content, 2));
+        EXPECT_LE(GenSubItem(s, content, 2, 5, true, flag).size(), subItemTextBound(content, 2, 5));
+        EXPECT_LE(GenSub2SubItem(s, content, 2, 5, 1, flag, true).size(), sub2SubItemTextBound(content, 2, 5, 1));
+        EXPECT_LE(GenSub2Item(s, content, 2, 5, 1, flag).size(), sub2ItemTextBound(content, 2, 5));
+        // Positions outside the tree give empty texts from the content but long numbers.
+        EXPECT_LE(GenSubItem(s, content, far, far, true, flag).size(), subItemTextBound(content, far, far));
+        EXPECT_LE(GenSub2Item(s, content, far, far, 1, flag).size(), sub2ItemTextBound(content, far, far));
+    }
+    std::size_t all = 0;
+    for (std::int32_t i = 1; i <= content.MainItemCount(); ++i) {
+        all += GenItem(s, content, i, true, true).size();
+        for (std::int32_t j = 1; j <= content.SubItemCount(i); ++j)
+            all += GenSubItem(s, content, i, j, true, true).size()
+                + (content.Sub2ItemCount(i, j) > 0 ? GenSub2Item(s, content, i, j, 1, true).size() : 0);
+    }
+    EXPECT_LE(all, allLayersTextBound(content));
 }
 
 // The system's names pass the process-wide records, which start at the window's compiled defaults.

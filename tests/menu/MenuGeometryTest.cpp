@@ -15,6 +15,30 @@ TEST(MenuGeometry, PicturesAreNamedByPlaceAndState)
     EXPECT_EQ(geometry::pictureName(6, 12, PictureState::Open), "m6-12-op.gif");
 }
 
+TEST(MenuGeometry, PictureTextGivesTheIdItsNumbersAndTheName)
+{
+    constexpr std::int32_t low = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        std::int32_t item, subItem;
+        const char *id, *head, *tail, *name;
+    } cases[] = {
+        {3, 0, "0-3", "0", "3", "m0-3-op.gif"},
+        {6, 12, "6-12", "6", "12", "m6-12-op.gif"},
+        {0, 0, "0-0", "0", "0", "m0-0-op.gif"},
+        {-4, 7, "-4-7", "-4", "7", "m-4-7-op.gif"},
+        {low, low, "-2147483648--2147483648", "-2147483648", "-2147483648", "m-2147483648--2147483648-op.gif"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        const geometry::PictureText picture(c.item, c.subItem, PictureState::Open);
+        EXPECT_EQ(picture.id(), c.id);
+        EXPECT_EQ(picture.idHead(), c.head);
+        EXPECT_EQ(picture.idTail(), c.tail);
+        EXPECT_EQ(picture.name(), c.name);
+        EXPECT_EQ(geometry::pictureId(c.item, c.subItem), c.id);
+    }
+}
+
 TEST(MenuGeometry, TopsFollowThePitches)
 {
     const TMenuSettings s{.MenuTop = 100, .ItemHeight = 12, .SubItemHeight = 10, .ItemSpacing = 3,

@@ -1,0 +1,184 @@
+#pragma once
+
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// Small pieces for writing text into one buffer: a writer that appends to a
+// string reserved once, a value made of several parts, and integers as
+// decimal text without a heap allocation.
+namespace telvo {
+
+/// Parts of one value, written one after the other: {"mcont", id, "-1"}.
+using Pieces = std::initializer_list<std::string_view>;
+
+/// Appends to the end of a string, keeping what it holds. The string is
+/// grown once by the room asked for and cut back to what was written when
+/// the writer ends; writing more than the room grows it again, so the room
+/// is a hint for speed and never a limit. Leave the string alone while the
+/// writer lives: it holds the string's end.
+class TextOut {
+public:
+    TextOut(std::string &out, std::size_t room) : out_(out)
+    {
+        const std::size_t begin = out_.size();
+        out_.resize(begin + room);
+        at_ = out_.data() + begin;
+        end_ = out_.data() + out_.size();
+    }
+    TextOut(const TextOut &) = delete;
+    TextOut &operator=(const TextOut &) = delete;
+    ~TextOut() { out_.resize(size()); }
+
+    /// Appends text.
+    [[gnu::always_inline]] TextOut &operator+=(std::string_view text)
+    {
+        if (static_cast<std::size_t>(end_ - at_) < text.size())
+            grow(text.size());
+        copy(at_, text.data(), text.size());
+        at_ += text.size();
+        return *this;
+    }
+
+    /// Appends one character.
+    [[gnu::always_inline]] TextOut &operator+=(char c)
+    {
+        if (at_ == end_)
+            grow(1);
+        *at_++ = c;
+        return *this;
+    }
+
+    /// Appends every part in order: texts, Pieces and characters, with one check of the room for all.
+    template <typename... Parts>
+    [[gnu::always_inline]] void append(const Parts &...parts)
+    {
+        const std::size_t total = (partSize(parts) + ...);
+        if (static_cast<std::size_t>(end_ - at_) < total)
+            grow(total);
+        // One cursor in a register for the whole run: the stores through it
+        // cannot be taken for a change of the writer itself.
+        char *at = at_;
+        ((at = put(at, parts)), ...);
+        at_ = at;
+    }
+
+    /// Length of the whole string so far, what it held before included.
+    [[nodiscard]] std::size_t size() const noexcept { return static_cast<std::size_t>(at_ - out_.data()); }
+
+private:
+    [[gnu::always_inline]] static std::size_t partSize(std::string_view text) { return text.size(); }
+    [[gnu::always_inline]] static std::size_t partSize(char) { return 1; }
+    [[gnu::always_inline]] static std::size_t partSize(Pieces parts)
+    {
+        std::size_t size = 0;
+        for (std::string_view part : parts)
+            size += part.size();
+        return size;
+    }
+
+    [[gnu::always_inline]] static char *put(char *at, std::string_view text)
+    {
+        copy(at, text.data(), text.size());
+        return at + text.size();
+    }
+    [[gnu::always_inline]] static char *put(char *at, char c)
+    {
+        *at = c;
+        return at + 1;
+    }
+    [[gnu::always_inline]] static char *put(char *at, Pieces parts)
+    {
+        for (std::string_view part : parts)
+            at = put(at, part);
+        return at;
+    }
+
+    // Most parts are a few bytes long: two fixed-size moves that may overlap
+    // cost less than a call of memcpy for each.
+    [[gnu::always_inline]] static void copy(char *to, const char *from, std::size_t n)
+    {
+        if (n >= 8) {
+            if (n > 16) {
+                std::memcpy(to, from, n);
+                return;
+            }
+            std::memcpy(to, from, 8);
+            std::memcpy(to + n - 8, from + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + n - 4, from + n - 4, 4);
+        } else if (n > 0) {
+            to[0] = from[0];
+            to[n / 2] = from[n / 2];
+            to[n - 1] = from[n - 1];
+        }
+    }
+
+    [[gnu::noinline, gnu::cold]] void grow(std::size_t more)
+    {
+        const std::size_t written = size();
+        out_.resize(written + more + out_.size());
+        at_ = out_.data() + written;
+        end_ = out_.data() + out_.size();
+    }
+
+    std::string &out_;
+    char *at_ = nullptr;
+    char *end_ = nullptr;
+};
+
+/// Appends value in decimal, a minus sign when negative.
+[[gnu::always_inline]] inline void appendNumber(TextOut &out, std::int64_t value)
+{
+    std::array<char, 20> digits{}; // the longest is "-9223372036854775808"
+    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    out += std::string_view(digits.data(), static_cast<std::size_t>(result.ptr - digits.data()));
+}
+
+/// Appends every part in order.
+[[gnu::always_inline]] inline void appendPieces(TextOut &out, Pieces parts)
+{
+    out.append(parts);
+}
+
+/// Whether every part is empty.
+[[nodiscard]] inline bool piecesEmpty(Pieces parts)
+{
+    for (std::string_view part : parts)
+        if (!part.empty())
+            return false;
+    return true;
+}
+
+/// The decimal text of an integer, held in place, to be used as a part of a value.
+class DecimalText {
+public:
+    explicit DecimalText(std::int64_t value) noexcept
+        : size_(static_cast<std::size_t>(
+              std::to_chars(digits_.data(), digits_.data() + digits_.size(), value).ptr - digits_.data()))
+    {
+    }
+    // Most numbers are 32-bit, and their conversion is the quicker one.
+    explicit DecimalText(std::int32_t value) noexcept
+        : size_(static_cast<std::size_t>(
+              std::to_chars(digits_.data(), digits_.data() + digits_.size(), value).ptr - digits_.data()))
+    {
+    }
+
+    /// The digits; valid while this object lives.
+    [[nodiscard]] std::string_view view() const noexcept { return {digits_.data(), size_}; }
+    /// The digits as a part of a value.
+    operator std::string_view() const noexcept { return view(); }
+
+private:
+    std::array<char, 20> digits_{};
+    std::size_t size_;
+};
+
+} // namespace telvo
