@@ -2,7 +2,10 @@
 
 #include "cli/FileOutput.h"
 #include "model/MenuContent.h"
+#include "model/ProjectFile.h"
 
+#include <algorithm>
+#include <optional>
 #include <ostream>
 
 namespace telvo {
@@ -21,11 +24,12 @@ int print(std::ostream &out, const std::string &text)
     return 0;
 }
 
-int writeText(const Section &section, const Request &request, const TMenuContent &content, std::ostream &out)
+int writeText(const Section &section, const Request &request, const TMenuSettings &settings,
+              const TMenuContent &content, std::ostream &out)
 {
     std::string text;
     try {
-        text = encodeText(section.text(request.settings, content), request.encoding);
+        text = encodeText(section.text(settings, content), request.encoding);
     } catch (const EncodingError &e) {
         throw EncodingError(std::string(section.name) + " text: " + e.what());
     }
@@ -35,13 +39,23 @@ int writeText(const Section &section, const Request &request, const TMenuContent
     return 0;
 }
 
-int writeFolder(const Section &section, const Request &request, const TMenuContent &content, std::ostream &err)
+int writeFolder(const Section &section, const Request &request, const TMenuSettings &settings,
+                const TMenuContent &content, std::ostream &err)
 {
-    const FolderPlan plan = section.folder(*request.folder, request.settings, content, request.encoding);
+    const FolderPlan plan = section.folder(*request.folder, settings, content, request.encoding);
     writeFolderWhole(*request.folder, plan.files, err);
     for (const std::string &note : plan.notes)
         err << "telvo-menu: " << note << '\n';
     return 0;
+}
+
+// The settings of a request with a project: the line's own where it gives them, the file's layout for the rest.
+TMenuSettings settingsWith(const Request &request, TProject project)
+{
+    std::erase_if(project.layoutSet, [&request](std::string_view key) {
+        return std::ranges::find(request.givenSettings, key) != request.givenSettings.end();
+    });
+    return applyLayout(request.settings, project);
 }
 
 } // namespace
@@ -57,10 +71,22 @@ int runRequest(const Request &request, std::ostream &out, std::ostream &err)
         case Request::Action::Run:
             break;
         }
-        const TMenuContent &content = MenuContent;
+        std::optional<TProject> project;
+        if (request.projectFile) {
+            ProjectReading reading = readProjectFile(*request.projectFile, MenuContent);
+            if (!reading.project) {
+                // Each line starts with the file's place, as a compiler's do, so that editors can jump to it.
+                for (const ProjectProblem &problem : reading.problems)
+                    err << problem.text() << '\n';
+                return usageError;
+            }
+            project = std::move(reading.project);
+        }
+        const TMenuSettings settings = project ? settingsWith(request, *project) : request.settings;
+        const TMenuContent &content = project ? project->content : MenuContent;
         if (request.section->text != nullptr)
-            return writeText(*request.section, request, content, out);
-        return writeFolder(*request.section, request, content, err);
+            return writeText(*request.section, request, settings, content, out);
+        return writeFolder(*request.section, request, settings, content, err);
     } catch (const std::runtime_error &e) {
         err << "telvo-menu: " << e.what() << '\n';
         return outputError;

@@ -30,6 +30,7 @@ struct Section {
     FolderPlan (*folder)(const std::string &folder, const TMenuSettings &settings, const TMenuContent &content,
                          TextEncoding encoding);
     bool refusesActivePath;                                                      // every page has its own
+    bool layoutOnly; // takes the layout numbers only: no active path, no --sub3, no --encoding
 };
 
 /// Every section, in the order the help lists them.
@@ -50,6 +51,8 @@ struct Request {
     TextEncoding encoding = TextEncoding::Utf8;
     std::optional<std::string> outputFile; // -o FILE of a text section
     std::optional<std::string> folder;     // --out DIR of a folder section
+    std::optional<std::string> projectFile; // --project FILE: the layout and the menu come from it
+    std::vector<std::string_view> givenSettings; // keys of the settings given on the line, which override the file
 };
 
 /// The request of these arguments (without the program name); throws UsageError.

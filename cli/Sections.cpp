@@ -3,6 +3,7 @@
 #include "cli/SiteOutput.h"
 
 #include "app/TestReport.h"
+#include "model/ProjectFile.h"
 #include "sections/Body.h"
 #include "sections/Compat.h"
 #include "sections/Css.h"
@@ -39,17 +40,19 @@ FolderPlan previewPlan(const std::string &folder, const TMenuSettings &settings,
 }
 
 const Section sectionTable[] = {
-    {"head", "the lines every page needs in its head element", GenHead, nullptr, false},
-    {"body", "the page body: BODY tag, every menu layer, the navigation block", GenBody, nullptr, false},
-    {"script", "the menu script file menu_u.js", GenScript, nullptr, false},
-    {"css", "the menu style sheet", GenCss, nullptr, false},
-    {"selftest", "sample output of every tag builder and layer generator", selfTestReport, nullptr, false},
+    {"head", "the lines every page needs in its head element", GenHead, nullptr, false, false},
+    {"body", "the page body: BODY tag, every menu layer, the navigation block", GenBody, nullptr, false, false},
+    {"script", "the menu script file menu_u.js", GenScript, nullptr, false, false},
+    {"css", "the menu style sheet", GenCss, nullptr, false, false},
+    {"selftest", "sample output of every tag builder and layer generator", selfTestReport, nullptr, false, false},
     {"compat", "the script for the site's all.js that lets current browsers run the menu", GenCompat, nullptr,
-     false},
+     false, false},
     {"site", "every page at once: head.html, all.css, menu_u.js and body/PAGE for each page of the menu", nullptr,
-     sitePlan, true},
+     sitePlan, true, false},
     {"preview", "a page with placeholder pictures to try the menu in a current browser", nullptr, previewPlan,
-     false},
+     false, false},
+    {"project", "the layout and the menu as a commented TOML project file, to edit and give to --project",
+     projectText, nullptr, false, true},
 };
 
 } // namespace
