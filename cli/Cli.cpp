@@ -24,12 +24,11 @@ int print(std::ostream &out, const std::string &text)
     return 0;
 }
 
-int writeText(const Section &section, const Request &request, const TMenuSettings &settings,
-              const TMenuContent &content, std::ostream &out)
+int writeText(const Section &section, const Request &request, const TMenuContent &content, std::ostream &out)
 {
     std::string text;
     try {
-        text = encodeText(section.text(settings, content), request.encoding);
+        text = encodeText(section.text(request.settings, content), request.encoding);
     } catch (const EncodingError &e) {
         throw EncodingError(std::string(section.name) + " text: " + e.what());
     }
@@ -39,10 +38,9 @@ int writeText(const Section &section, const Request &request, const TMenuSetting
     return 0;
 }
 
-int writeFolder(const Section &section, const Request &request, const TMenuSettings &settings,
-                const TMenuContent &content, std::ostream &err)
+int writeFolder(const Section &section, const Request &request, const TMenuContent &content, std::ostream &err)
 {
-    const FolderPlan plan = section.folder(*request.folder, settings, content, request.encoding);
+    const FolderPlan plan = section.folder(*request.folder, request.settings, content, request.encoding);
     writeFolderWhole(*request.folder, plan.files, err);
     for (const std::string &note : plan.notes)
         err << "telvo-menu: " << note << '\n';
@@ -71,6 +69,8 @@ int runRequest(const Request &request, std::ostream &out, std::ostream &err)
         case Request::Action::Run:
             break;
         }
+        // With a project, its menu and its layout stand in for the compiled-in ones; the sections see only those.
+        Request resolved = request;
         std::optional<TProject> project;
         if (request.projectFile) {
             ProjectReading reading = readProjectFile(*request.projectFile, MenuContent);
@@ -81,12 +81,12 @@ int runRequest(const Request &request, std::ostream &out, std::ostream &err)
                 return usageError;
             }
             project = std::move(reading.project);
+            resolved.settings = settingsWith(request, *project);
         }
-        const TMenuSettings settings = project ? settingsWith(request, *project) : request.settings;
         const TMenuContent &content = project ? project->content : MenuContent;
         if (request.section->text != nullptr)
-            return writeText(*request.section, request, settings, content, out);
-        return writeFolder(*request.section, request, settings, content, err);
+            return writeText(*request.section, resolved, content, out);
+        return writeFolder(*request.section, resolved, content, err);
     } catch (const std::runtime_error &e) {
         err << "telvo-menu: " << e.what() << '\n';
         return outputError;
