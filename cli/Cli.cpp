@@ -2,7 +2,10 @@
 
 #include "cli/FileOutput.h"
 #include "model/MenuContent.h"
+#include "model/ProjectFile.h"
 
+#include <algorithm>
+#include <optional>
 #include <ostream>
 
 namespace telvo {
@@ -44,6 +47,15 @@ int writeFolder(const Section &section, const Request &request, const TMenuConte
     return 0;
 }
 
+// The settings of a request with a project: the line's own where it gives them, the file's layout for the rest.
+TMenuSettings settingsWith(const Request &request, TProject project)
+{
+    std::erase_if(project.layoutSet, [&request](std::string_view key) {
+        return std::ranges::find(request.givenSettings, key) != request.givenSettings.end();
+    });
+    return applyLayout(request.settings, project);
+}
+
 } // namespace
 
 int runRequest(const Request &request, std::ostream &out, std::ostream &err)
@@ -57,10 +69,24 @@ int runRequest(const Request &request, std::ostream &out, std::ostream &err)
         case Request::Action::Run:
             break;
         }
-        const TMenuContent &content = MenuContent;
+        // With a project, its menu and its layout stand in for the compiled-in ones; the sections see only those.
+        Request resolved = request;
+        std::optional<TProject> project;
+        if (request.projectFile) {
+            ProjectReading reading = readProjectFile(*request.projectFile, MenuContent);
+            if (!reading.project) {
+                // Each line starts with the file's place, as a compiler's do, so that editors can jump to it.
+                for (const ProjectProblem &problem : reading.problems)
+                    err << problem.text() << '\n';
+                return usageError;
+            }
+            project = std::move(reading.project);
+            resolved.settings = settingsWith(request, *project);
+        }
+        const TMenuContent &content = project ? project->content : MenuContent;
         if (request.section->text != nullptr)
-            return writeText(*request.section, request, content, out);
-        return writeFolder(*request.section, request, content, err);
+            return writeText(*request.section, resolved, content, out);
+        return writeFolder(*request.section, resolved, content, err);
     } catch (const std::runtime_error &e) {
         err << "telvo-menu: " << e.what() << '\n';
         return outputError;

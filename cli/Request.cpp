@@ -86,7 +86,7 @@ std::string nearest(std::string_view word, const std::vector<std::string> &candi
     return best != nullptr ? " (did you mean " + *best + "?)" : std::string();
 }
 
-enum class OptionKind { Setting, Sub3, Encoding, OutputFile, Folder, Quirks, Help, Version };
+enum class OptionKind { Setting, Sub3, Encoding, OutputFile, Folder, Quirks, Project, Help, Version };
 
 struct Option {
     std::string name; // as the help shows it: "--top", "-o, --output"
@@ -124,6 +124,10 @@ const std::vector<Option> &options()
                         "the folder site and preview write into; created when missing", "a folder name on one line"});
         list.push_back({"--quirks", {"--quirks"}, OptionKind::Quirks, "",
                         "write the preview page without a doctype, as old pages of the site are", ""});
+        list.push_back({"--project", {"--project"}, OptionKind::Project, "FILE",
+                        "read the layout and the menu from the project file FILE; a setting on the line overrides "
+                        "the file's",
+                        "a file name on one line"});
         list.push_back({"-h, --help", {"-h", "--help"}, OptionKind::Help, "", "print this help and stop", ""});
         list.push_back({"--version", {"--version"}, OptionKind::Version, "", "print the version and stop", ""});
         return list;
@@ -172,6 +176,7 @@ void apply(Request &request, const Option &option, const std::string &spelling, 
             const std::int32_t number = toInt32(value);
             if (number >= f.minimum && number <= f.maximum) {
                 request.settings.*f.field = number;
+                request.givenSettings.push_back(f.key);
                 return;
             }
         } catch (const ConversionError &) {
@@ -194,6 +199,11 @@ void apply(Request &request, const Option &option, const std::string &spelling, 
             refuseValue(spelling, value, option.accepted);
         request.folder = value;
         return;
+    case OptionKind::Project:
+        if (value.empty() || !oneLine)
+            refuseValue(spelling, value, option.accepted);
+        request.projectFile = value;
+        return;
     case OptionKind::Sub3:
     case OptionKind::Quirks:
     case OptionKind::Help:
@@ -201,6 +211,12 @@ void apply(Request &request, const Option &option, const std::string &spelling, 
         break;
     }
     throw UsageError(spelling + " takes no value; give " + spelling + " alone");
+}
+
+// --active-item and the like, and --sub3: the place of one page in the menu.
+bool isActivePath(const Option &option)
+{
+    return option.kind == OptionKind::Sub3 || (option.setting != nullptr && option.setting->key.starts_with("active-"));
 }
 
 // Checks that hold between the options and the section.
@@ -225,6 +241,16 @@ void checkTogether(const Request &request, const std::set<const Option *> &given
             if (option->setting != nullptr && option->setting->key.starts_with("active-")) {
                 throw UsageError(option->name + " is not accepted by " + name +
                                  ": every page gets the active path of its place in the menu");
+            }
+        }
+    }
+    if (section.layoutOnly) {
+        for (const Option *option : given) {
+            if (option->kind == OptionKind::Encoding)
+                throw UsageError("--encoding is not accepted by " + name + ": a project file is always UTF-8");
+            if (isActivePath(*option)) {
+                throw UsageError(option->name + " is not accepted by " + name +
+                                 ": the active path belongs to each page and stays out of a project file");
             }
         }
     }
@@ -332,8 +358,10 @@ Request parseRequest(const std::vector<std::string> &args)
     for (const auto &[option, count] : parsed.flags) {
         if (count > 1)
             throw UsageError(option->spellings.back() + " is given twice; give each option once");
-        if (count == 1 && option->kind == OptionKind::Sub3)
+        if (count == 1 && option->kind == OptionKind::Sub3) {
             request.settings.Sub3Active = true;
+            given.insert(option);
+        }
         if (count == 1 && option->kind == OptionKind::Quirks)
             request.quirks = true;
     }
@@ -382,13 +410,18 @@ std::string helpText(const Section *section)
             text += "  " + left + std::string(left.size() < 26 ? 26 - left.size() : 1, ' ') + option.help + "\n";
         }
     };
-    list("Settings", [section](const Option &o) {
+    const bool layoutOnly = section != nullptr && section->layoutOnly;
+    list("Input", [](const Option &o) { return o.kind == OptionKind::Project; });
+    list("Settings", [section, layoutOnly](const Option &o) {
         const bool setting = o.kind == OptionKind::Setting || o.kind == OptionKind::Sub3;
         return setting && !(section != nullptr && section->refusesActivePath && o.setting != nullptr &&
-                            o.setting->key.starts_with("active-"));
+                            o.setting->key.starts_with("active-")) &&
+            !(layoutOnly && isActivePath(o));
     });
-    list("Output", [section](const Option &o) {
-        if (o.kind == OptionKind::Encoding || o.kind == OptionKind::Help || o.kind == OptionKind::Version)
+    list("Output", [section, layoutOnly](const Option &o) {
+        if (o.kind == OptionKind::Encoding)
+            return !layoutOnly;
+        if (o.kind == OptionKind::Help || o.kind == OptionKind::Version)
             return true;
         const bool folder = section != nullptr && section->folder != nullptr;
         const bool oneText = section != nullptr && section->text != nullptr;
@@ -399,10 +432,18 @@ std::string helpText(const Section *section)
 
     if (section != nullptr && section->refusesActivePath)
         text += "\nEvery page gets the active path of its place in the menu.\n";
+    if (layoutOnly) {
+        text += "\nWith --project FILE it prints FILE as read, a setting given on the line in place of the\n"
+                "file's own, so that -o can save a new layout. The active path belongs to each page and\n"
+                "stays out of the file; the file is always UTF-8.\n";
+    }
     text += "\nOptions may stand before or after the section. Every setting starts where the window's field\n"
             "starts, so a command without options prints what the window shows right after it opens.\n"
+            "With --project FILE, a setting that the line leaves out comes from the file's [layout] (or\n"
+            "starts as above where the file is silent too), and the file's menu replaces the compiled-in one.\n"
             "Exit status: 0 done; 1 a file could not be written or a text cannot be encoded;\n"
-            "2 a wrong option, value or section.\n";
+            "2 a wrong option, value or section, or a project file that cannot be read or has\n"
+            "problems (one line for each: FILE:LINE:COLUMN: what is wrong; what is accepted).\n";
     return text;
 }
 

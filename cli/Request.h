@@ -27,11 +27,12 @@ struct Section {
     std::string_view name;
     std::string_view help;
     // a text section, or nullptr
-    std::string (*text)(const TMenuSettings &settings, const TMenuContent &content);
+    std::string (*text)(const TMenuSettings &settings, const TMenuContent &content) = nullptr;
     // a folder section, or nullptr
-    FolderPlan (*folder)(const Request &request, const TMenuContent &content);
-    bool refusesActivePath; // every page has its own
-    bool takesQuirks;       // it writes a page that may go without a doctype
+    FolderPlan (*folder)(const Request &request, const TMenuContent &content) = nullptr;
+    bool refusesActivePath = false; // every page has its own
+    bool takesQuirks = false;       // it writes a page that may go without a doctype
+    bool layoutOnly = false;        // takes the layout numbers only: no active path, no --sub3, no --encoding
 };
 
 /// Every section, in the order the help lists them.
@@ -53,6 +54,8 @@ struct Request {
     std::optional<std::string> outputFile; // -o FILE of a text section
     std::optional<std::string> folder;     // --out DIR of a folder section
     bool quirks = false;                   // --quirks: the page without a doctype
+    std::optional<std::string> projectFile; // --project FILE: the layout and the menu come from it
+    std::vector<std::string_view> givenSettings; // keys of the settings given on the line, which override the file
 };
 
 /// The request of these arguments (without the program name); throws UsageError.

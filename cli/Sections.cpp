@@ -3,6 +3,7 @@
 #include "cli/SiteOutput.h"
 
 #include "app/TestReport.h"
+#include "model/ProjectFile.h"
 #include "sections/Body.h"
 #include "sections/Compat.h"
 #include "sections/Css.h"
@@ -40,19 +41,29 @@ FolderPlan previewPlan(const Request &request, const TMenuContent &content)
 }
 
 const Section sectionTable[] = {
-    {"head", "the lines every page needs in its head element", GenHead, nullptr, false, false},
-    {"body", "the page body: BODY tag, every menu layer, the navigation block", GenBody, nullptr, false, false},
-    {"script", "the menu script file menu_u.js", GenScript, nullptr, false, false},
-    {"css", "the menu style sheet", GenCss, nullptr, false, false},
-    {"selftest", "sample output of every tag builder and layer generator", selfTestReport, nullptr, false, false},
-    {"compat", "the script for the site's all.js that lets current browsers run the menu", GenCompat, nullptr,
-     false, false},
-    {"pictures", "the picture files the menu loads, one a line: path, width and height, tab-separated",
-     GenPictureList, nullptr, false, false},
-    {"site", "every page at once: head.html, all.css, menu_u.js and body/PAGE for each page of the menu", nullptr,
-     sitePlan, true, false},
-    {"preview", "a page with placeholder pictures to try the menu in a current browser", nullptr, previewPlan,
-     false, true},
+    {.name = "head", .help = "the lines every page needs in its head element", .text = GenHead},
+    {.name = "body", .help = "the page body: BODY tag, every menu layer, the navigation block", .text = GenBody},
+    {.name = "script", .help = "the menu script file menu_u.js", .text = GenScript},
+    {.name = "css", .help = "the menu style sheet", .text = GenCss},
+    {.name = "selftest", .help = "sample output of every tag builder and layer generator", .text = selfTestReport},
+    {.name = "compat",
+     .help = "the script for the site's all.js that lets current browsers run the menu",
+     .text = GenCompat},
+    {.name = "pictures",
+     .help = "the picture files the menu loads, one a line: path, width and height, tab-separated",
+     .text = GenPictureList},
+    {.name = "site",
+     .help = "every page at once: head.html, all.css, menu_u.js and body/PAGE for each page of the menu",
+     .folder = sitePlan,
+     .refusesActivePath = true},
+    {.name = "preview",
+     .help = "a page with placeholder pictures to try the menu in a current browser",
+     .folder = previewPlan,
+     .takesQuirks = true},
+    {.name = "project",
+     .help = "the layout and the menu as a commented TOML project file, to edit and give to --project",
+     .text = projectText,
+     .layoutOnly = true},
 };
 
 } // namespace

@@ -187,11 +187,11 @@ TEST(Cli, AnUnknownWordNamesTheNearestAcceptedOne)
         {{"css", "--ouptut", "x"}, "unknown option '--ouptut' (did you mean --output?); see telvo-menu --help"},
         {{"css", "--colour", "red"}, "unknown option '--colour'; see telvo-menu --help"},
         {{"bdy"}, "unknown section 'bdy' (did you mean body?); expected one of: head, body, script, css, selftest, "
-                  "compat, pictures, site, preview"},
+                  "compat, pictures, site, preview, project"},
         {{"previwe", "--out", "x"}, "unknown section 'previwe' (did you mean preview?); expected one of: head, body, "
-                                    "script, css, selftest, compat, pictures, site, preview"},
+                                    "script, css, selftest, compat, pictures, site, preview, project"},
         {{"footer"}, "unknown section 'footer'; expected one of: head, body, script, css, selftest, compat, pictures, "
-                     "site, preview"},
+                     "site, preview, project"},
     };
     for (const auto &[args, message] : cases) {
         const auto result = runCli(args);
@@ -245,7 +245,7 @@ TEST(Cli, TheHelpOfASectionShowsItsSettingsAndOneFooter)
         const std::string footer = "Options may stand before or after the section.";
         ASSERT_NE(text.find(footer), std::string::npos);
         EXPECT_EQ(text.find(footer), text.rfind(footer));
-        EXPECT_TRUE(text.ends_with("2 a wrong option, value or section.\n"));
+        EXPECT_TRUE(text.ends_with("(one line for each: FILE:LINE:COLUMN: what is wrong; what is accepted).\n"));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "model/MenuContent.h"
 #include "model/ProjectFile.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +124,7 @@ TEST(ProjectFile, PrintedProjectReadsBackEqual)
         TMenuSettings layout;
         TMenuContent content;
     } cases[] = {
+        {"start values, compiled-in site", startSettings(), MenuContent},
         {"start values, rich site", startSettings(), richContent()},
         {"custom layout, rich site", custom, richContent()},
         {"lowest layout, most of everything", layoutAt(&SettingField::minimum), fullContent()},
