@@ -102,6 +102,11 @@ bool CliProcess::ended()
     return status.has_value();
 }
 
+std::string CliProcess::errSoFar() const
+{
+    return slurp(errName);
+}
+
 CliResult CliProcess::finish()
 {
     if (!status) {

@@ -37,6 +37,8 @@ public:
     void kill(int signal) const;
     /// Whether it has ended, without waiting.
     [[nodiscard]] bool ended();
+    /// What it has printed on standard error so far.
+    [[nodiscard]] std::string errSoFar() const;
     /// Waits for it to end and gives what it printed.
     CliResult finish();
 

@@ -170,15 +170,17 @@ TEST(Folder, ASecondRunWaitsForTheLock)
     const int held = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
     CliProcess waiting(siteArgs(folder, "2"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // A loaded machine may take a while to start it; it says when it has come to the lock.
+    const std::string waitLine = "telvo-menu: waiting for another run that writes into '" + folder.string() + "'\n";
+    for (int tries = 0; tries < 600 && !waiting.ended() && !waiting.errSoFar().starts_with(waitLine); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_FALSE(waiting.ended());
     EXPECT_EQ(snapshot(folder), before);
     ::close(held); // releases the lock
     const auto result = waiting.finish();
     EXPECT_EQ(result.status, 0);
-    EXPECT_TRUE(result.err.starts_with("telvo-menu: waiting for another run that writes into '" + folder.string() +
-                                       "'\n"))
-        << result.err;
+    EXPECT_TRUE(result.err.starts_with(waitLine)) << result.err;
     EXPECT_EQ(snapshot(folder), siteOutput(scratch, "2"));
 }
 
