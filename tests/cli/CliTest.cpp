@@ -3,7 +3,7 @@
 
 #include "app/TestReport.h"
 #include "cli/Cli.h"
-#include "model/MenuSettings.h"
+#include "model/MenuContent.h"
 #include "model/SettingFields.h"
 #include "sections/Body.h"
 #include "sections/Script.h"
@@ -23,18 +23,13 @@ telvo::test::CliResult runCli(const std::vector<std::string> &args)
     std::ostringstream out;
     std::ostringstream err;
     const int status = telvo::run(args, out, err);
-    telvo::MenuSettings = telvo::TMenuSettings{};
     return {status, out.str(), err.str()};
 }
 
 // The texts the window shows right after it opens.
-struct AtStart : ::testing::Test {
-    void SetUp() override { telvo::MenuSettings = telvo::startSettings(); }
-    void TearDown() override { telvo::MenuSettings = telvo::TMenuSettings{}; }
-};
-
-TEST_F(AtStart, EverySectionPrintsWhatTheWindowShows)
+TEST(Cli, EverySectionPrintsWhatTheWindowShows)
 {
+    const telvo::TMenuSettings start = telvo::startSettings();
     struct Case {
         std::vector<std::string> args;
         std::string expected;
@@ -42,9 +37,9 @@ TEST_F(AtStart, EverySectionPrintsWhatTheWindowShows)
     const Case cases[] = {
         {{"head"}, golden("head.txt")},
         {{"css"}, golden("css_default.txt")},
-        {{"script"}, telvo::GenScript()},
-        {{"body"}, telvo::GenBody()},
-        {{"selftest"}, telvo::selfTestReport()},
+        {{"script"}, telvo::GenScript(start, telvo::MenuContent)},
+        {{"body"}, telvo::GenBody(start, telvo::MenuContent)},
+        {{"selftest"}, telvo::selfTestReport(start, telvo::MenuContent)},
     };
     for (const Case &c : cases) {
         const auto result = runCli(c.args);
