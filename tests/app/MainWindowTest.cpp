@@ -1,4 +1,5 @@
 #include "MessageBoxes.h"
+#include "WindowTestSupport.h"
 #include "app/MainWindow.h"
 #include "app/TestReport.h"
 #include "app/UpDown.h"
@@ -44,7 +45,6 @@ using telvo::UpDown;
 namespace {
 
 const QString windowCaption = QStringLiteral("Telvo menu generator");
-const QString clipboardBefore = QStringLiteral("on the clipboard before");
 
 /// One numeric field as the user meets it: the values it stores and how far its arrows go.
 struct Field {
@@ -71,43 +71,6 @@ const Field fields[] = {
     {"Sub2 item spacing", 22, &TMenuSettings::Sub2ItemSpacing, 0, 6, 0},
     {"End item spacing", 23, &TMenuSettings::EndItemSpacing, 0, 50, 0},
 };
-
-enum Generator { Head, Body, Script, Css, SelfTest };
-
-QString generated(int generator)
-{
-    switch (generator) {
-    case Head:
-        return QString::fromStdString(telvo::GenHead());
-    case Body:
-        return QString::fromStdString(telvo::GenBody());
-    case Script:
-        return QString::fromStdString(telvo::GenScript());
-    case Css:
-        return QString::fromStdString(telvo::GenCss());
-    default:
-        return QString::fromStdString(telvo::selfTestReport());
-    }
-}
-
-QString describe(const TMenuSettings &s)
-{
-    return QStringLiteral("top %1, left %2/%3/%4, height %5/%6, active %7/%8/%9, sub3 %10, spacing %11/%12/%13/%14")
-        .arg(s.MenuTop)
-        .arg(s.ItemsLeft)
-        .arg(s.SubItemsLeft)
-        .arg(s.Sub2ItemsLeft)
-        .arg(s.ItemHeight)
-        .arg(s.SubItemHeight)
-        .arg(s.ActiveItem)
-        .arg(s.ActiveSubItem)
-        .arg(s.ActiveSub2Item)
-        .arg(s.Sub3Active)
-        .arg(s.ItemSpacing)
-        .arg(s.SubItemSpacing)
-        .arg(s.Sub2ItemSpacing)
-        .arg(s.EndItemSpacing);
-}
 
 /// What the settings hold once the window is open.
 TMenuSettings settingsAtStart()
