@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <tuple>
@@ -81,5 +82,11 @@ inline const FieldPlace fieldPlaces[] = {
      0, &TForm1::Edit23Change},
 };
 static_assert(std::size(fieldPlaces) == std::tuple_size_v<decltype(settingFields)>, "one field for each setting");
+
+/// The setting record of the setting that a field writes.
+inline const SettingField &settingField(std::int32_t TMenuSettings::*setting)
+{
+    return *std::ranges::find(settingFields, setting, &SettingField::field);
+}
 
 } // namespace telvo

@@ -1,5 +1,6 @@
 #include "cli/Request.h"
 
+#include "cli/Options.h"
 #include "model/IntegerText.h"
 #include "model/SettingFields.h"
 
@@ -86,64 +87,6 @@ std::string nearest(std::string_view word, const std::vector<std::string> &candi
     return best != nullptr ? " (did you mean " + *best + "?)" : std::string();
 }
 
-enum class OptionKind { Setting, Sub3, Encoding, OutputFile, Folder, Quirks, Project, Help, Version };
-
-struct Option {
-    std::string name; // as the help shows it: "--top", "-o, --output"
-    std::vector<std::string> spellings;
-    OptionKind kind;
-    std::string value; // what the value is, "" for a flag
-    std::string help;
-    std::string accepted; // the values it takes
-    const SettingField *setting = nullptr;
-};
-
-std::string rangeText(const SettingField &f)
-{
-    return "an integer from " + std::to_string(f.minimum) + " to " + std::to_string(f.maximum);
-}
-
-const std::vector<Option> &options()
-{
-    static const std::vector<Option> all = [] {
-        std::vector<Option> list;
-        for (const SettingField &f : settingFields) {
-            const std::string name = "--" + std::string(f.key);
-            list.push_back({name, {name}, OptionKind::Setting, "N",
-                            std::string(f.help) + "; " + std::to_string(f.minimum) + " to " +
-                                std::to_string(f.maximum) + ", starts at " + std::to_string(f.startValue),
-                            rangeText(f), &f});
-        }
-        list.push_back({"--sub3", {"--sub3"}, OptionKind::Sub3, "", "the page lies below the active sub2 link", ""});
-        list.push_back({"--encoding", {"--encoding"}, OptionKind::Encoding, "NAME",
-                        "code page of the written text: " + encodingNames() + "; starts at utf-8",
-                        "one of: " + encodingNames()});
-        list.push_back({"-o, --output", {"-o", "--output"}, OptionKind::OutputFile, "FILE",
-                        "write the text of a text section to FILE instead of printing it", "a file name on one line"});
-        list.push_back({"--out", {"--out"}, OptionKind::Folder, "DIR",
-                        "the folder site and preview write into; created when missing", "a folder name on one line"});
-        list.push_back({"--quirks", {"--quirks"}, OptionKind::Quirks, "",
-                        "write the preview page without a doctype, as old pages of the site are", ""});
-        list.push_back({"--project", {"--project"}, OptionKind::Project, "FILE",
-                        "read the layout and the menu from the project file FILE; a setting on the line overrides "
-                        "the file's",
-                        "a file name on one line"});
-        list.push_back({"-h, --help", {"-h", "--help"}, OptionKind::Help, "", "print this help and stop", ""});
-        list.push_back({"--version", {"--version"}, OptionKind::Version, "", "print the version and stop", ""});
-        return list;
-    }();
-    return all;
-}
-
-const Option *findOption(std::string_view spelling)
-{
-    for (const Option &option : options()) {
-        if (std::ranges::find(option.spellings, spelling) != option.spellings.end())
-            return &option;
-    }
-    return nullptr;
-}
-
 [[noreturn]] void unknownOption(const std::string &spelling)
 {
     std::vector<std::string> known;
@@ -211,12 +154,6 @@ void apply(Request &request, const Option &option, const std::string &spelling, 
         break;
     }
     throw UsageError(spelling + " takes no value; give " + spelling + " alone");
-}
-
-// --active-item and the like, and --sub3: the place of one page in the menu.
-bool isActivePath(const Option &option)
-{
-    return option.kind == OptionKind::Sub3 || (option.setting != nullptr && option.setting->key.starts_with("active-"));
 }
 
 // Checks that hold between the options and the section.
@@ -386,70 +323,6 @@ Request parseRequest(const std::vector<std::string> &args)
     }
     checkTogether(request, given);
     return request;
-}
-
-std::string helpText(const Section *section)
-{
-    std::string text;
-    if (section == nullptr) {
-        text = "Usage: telvo-menu SECTION [OPTIONS]\n"
-               "Generates the HTML, script and style sheet of the site's fold-out menu.\n\nSections:\n";
-        for (const Section &s : sections())
-            text += "  " + std::string(s.name) + std::string(12 - s.name.size(), ' ') + std::string(s.help) + "\n";
-    } else {
-        text = "Usage: telvo-menu " + std::string(section->name) +
-               (section->folder != nullptr ? " --out DIR" : "") + " [OPTIONS]\n" + std::string(section->help) + "\n";
-    }
-
-    const auto list = [&text](const char *heading, auto keep) {
-        text += std::string("\n") + heading + ":\n";
-        for (const Option &option : options()) {
-            if (!keep(option))
-                continue;
-            const std::string left = option.name + (option.value.empty() ? "" : " " + option.value);
-            text += "  " + left + std::string(left.size() < 26 ? 26 - left.size() : 1, ' ') + option.help + "\n";
-        }
-    };
-    const bool layoutOnly = section != nullptr && section->layoutOnly;
-    list("Input", [](const Option &o) { return o.kind == OptionKind::Project; });
-    list("Settings", [section, layoutOnly](const Option &o) {
-        const bool setting = o.kind == OptionKind::Setting || o.kind == OptionKind::Sub3;
-        return setting && !(section != nullptr && section->refusesActivePath && o.setting != nullptr &&
-                            o.setting->key.starts_with("active-")) &&
-            !(layoutOnly && isActivePath(o));
-    });
-    list("Output", [section, layoutOnly](const Option &o) {
-        if (o.kind == OptionKind::Encoding)
-            return !layoutOnly;
-        if (o.kind == OptionKind::Help || o.kind == OptionKind::Version)
-            return true;
-        const bool folder = section != nullptr && section->folder != nullptr;
-        const bool oneText = section != nullptr && section->text != nullptr;
-        const bool quirks = section == nullptr || section->takesQuirks;
-        return (o.kind == OptionKind::OutputFile && !folder) || (o.kind == OptionKind::Folder && !oneText) ||
-            (o.kind == OptionKind::Quirks && quirks);
-    });
-
-    if (section != nullptr && section->refusesActivePath)
-        text += "\nEvery page gets the active path of its place in the menu.\n";
-    if (layoutOnly) {
-        text += "\nWith --project FILE it prints FILE as read, a setting given on the line in place of the\n"
-                "file's own, so that -o can save a new layout. The active path belongs to each page and\n"
-                "stays out of the file; the file is always UTF-8.\n";
-    }
-    text += "\nOptions may stand before or after the section. Every setting starts where the window's field\n"
-            "starts, so a command without options prints what the window shows right after it opens.\n"
-            "With --project FILE, a setting that the line leaves out comes from the file's [layout] (or\n"
-            "starts as above where the file is silent too), and the file's menu replaces the compiled-in one.\n"
-            "Exit status: 0 done; 1 a file could not be written or a text cannot be encoded;\n"
-            "2 a wrong option, value or section, or a project file that cannot be read or has\n"
-            "problems (one line for each: FILE:LINE:COLUMN: what is wrong; what is accepted).\n";
-    return text;
-}
-
-std::string versionText()
-{
-    return std::string("telvo-menu ") + TELVO_VERSION + "\n";
 }
 
 } // namespace telvo

@@ -133,6 +133,18 @@ private:
     char *end_ = nullptr;
 };
 
+/// A new string that write fills through a TextOut given room for the bytes expected.
+template <typename Write>
+[[nodiscard]] std::string writtenText(std::size_t room, Write write)
+{
+    std::string text;
+    {
+        TextOut out(text, room);
+        write(out);
+    }
+    return text;
+}
+
 /// Appends value in decimal, a minus sign when negative.
 [[gnu::always_inline]] inline void appendNumber(TextOut &out, std::int64_t value)
 {

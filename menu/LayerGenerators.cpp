@@ -27,17 +27,6 @@ PictureState pictureState(bool active)
 constexpr std::size_t layerFixedBound = 512;
 constexpr std::size_t rowFixedBound = 160;
 
-template <typename Generate>
-std::string generated(std::size_t bound, Generate generate)
-{
-    std::string text;
-    {
-        TextOut out(text, bound);
-        generate(out);
-    }
-    return text;
-}
-
 } // namespace
 
 void GenItem(TextOut &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t n,
@@ -185,28 +174,28 @@ std::size_t allLayersTextBound(const TMenuContent &content)
 std::string GenItem(const TMenuSettings &settings, const TMenuContent &content, std::int32_t n, bool hasSubItems,
                     bool active)
 {
-    return generated(itemTextBound(content, n),
+    return writtenText(itemTextBound(content, n),
                      [&](TextOut &out) { GenItem(out, settings, content, n, hasSubItems, active); });
 }
 
 std::string GenSubItem(const TMenuSettings &settings, const TMenuContent &content, std::int32_t n, std::int32_t m,
                        bool hasSub2Block, bool active)
 {
-    return generated(subItemTextBound(content, n, m),
+    return writtenText(subItemTextBound(content, n, m),
                      [&](TextOut &out) { GenSubItem(out, settings, content, n, m, hasSub2Block, active); });
 }
 
 std::string GenSub2SubItem(const TMenuSettings &settings, const TMenuContent &content, std::int32_t i,
                            std::int32_t j, std::int32_t k, bool marked, bool active)
 {
-    return generated(sub2SubItemTextBound(content, i, j, k),
+    return writtenText(sub2SubItemTextBound(content, i, j, k),
                      [&](TextOut &out) { GenSub2SubItem(out, settings, content, i, j, k, marked, active); });
 }
 
 std::string GenSub2SubItems(const TMenuSettings &settings, const TMenuContent &content, std::int32_t i, std::int32_t j,
                             std::int32_t activeSub2, bool blockActive)
 {
-    return generated(sub2ItemTextBound(content, i, j), [&](TextOut &out) {
+    return writtenText(sub2ItemTextBound(content, i, j), [&](TextOut &out) {
         GenSub2SubItems(out, settings, content, i, j, activeSub2, blockActive);
     });
 }
@@ -214,7 +203,7 @@ std::string GenSub2SubItems(const TMenuSettings &settings, const TMenuContent &c
 std::string GenSub2Item(const TMenuSettings &settings, const TMenuContent &content, std::int32_t i, std::int32_t j,
                         std::int32_t activeSub2, bool blockActive)
 {
-    return generated(sub2ItemTextBound(content, i, j), [&](TextOut &out) {
+    return writtenText(sub2ItemTextBound(content, i, j), [&](TextOut &out) {
         GenSub2Item(out, settings, content, i, j, activeSub2, blockActive);
     });
 }

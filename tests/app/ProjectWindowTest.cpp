@@ -2,6 +2,7 @@
 // again when it changes, and a broken file refused with a message box.
 
 #include "MessageBoxes.h"
+#include "WindowTestSupport.h"
 #include "app/MainWindow.h"
 #include "app/TestReport.h"
 #include "app/UpDown.h"
@@ -39,8 +40,6 @@ using telvo::TMenuContent;
 using telvo::TMenuSettings;
 
 namespace {
-
-const QString clipboardBefore = QStringLiteral("on the clipboard before");
 
 // A small site written by hand: two main items, the first opening a sub item with a page and one with two sub2
 // links; the layout sets two numbers.
@@ -140,44 +139,7 @@ std::pair<int, int> placeOf(const std::string &text, const std::string &needle)
     return {int(before.count(QLatin1Char('\n'))) + 1, int(before.size() - lineStart) + 1};
 }
 
-enum Command { Head, Body, Script, Css, SelfTest };
-
 const char *const buttons[] = {"Button1", "Button2", "Button5", "Button6", "BitBtn1"};
-
-QString generated(int command, const TMenuSettings &settings, const TMenuContent &content)
-{
-    switch (command) {
-    case Head:
-        return QString::fromStdString(telvo::GenHead(settings, content));
-    case Body:
-        return QString::fromStdString(telvo::GenBody(settings, content));
-    case Script:
-        return QString::fromStdString(telvo::GenScript(settings, content));
-    case Css:
-        return QString::fromStdString(telvo::GenCss(settings, content));
-    default:
-        return QString::fromStdString(telvo::selfTestReport(settings, content));
-    }
-}
-
-QString describe(const TMenuSettings &s)
-{
-    return QStringLiteral("top %1, left %2/%3/%4, height %5/%6, active %7/%8/%9, sub3 %10, spacing %11/%12/%13/%14")
-        .arg(s.MenuTop)
-        .arg(s.ItemsLeft)
-        .arg(s.SubItemsLeft)
-        .arg(s.Sub2ItemsLeft)
-        .arg(s.ItemHeight)
-        .arg(s.SubItemHeight)
-        .arg(s.ActiveItem)
-        .arg(s.ActiveSubItem)
-        .arg(s.ActiveSub2Item)
-        .arg(s.Sub3Active)
-        .arg(s.ItemSpacing)
-        .arg(s.SubItemSpacing)
-        .arg(s.Sub2ItemSpacing)
-        .arg(s.EndItemSpacing);
-}
 
 } // namespace
 

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "model/ProjectFile.h"
+
+#include <toml++/toml.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The pieces that read checked values out of a project file's TOML tables,
+// each problem reported at its place, and the names of the menu's places that
+// the problems and the printed file share. Only the project library includes
+// this header.
+namespace telvo::projectfile {
+
+/// The kinds of text a project holds, each with its own rule.
+enum class TextKind {
+    Target, // a page name or address
+    Folder, // the pictures' folder prefix, which may be empty
+    PlainText, // shown as written, in element text and in attribute values alike
+    Title, // may hold markup
+};
+
+/// Collects the problems of one file, each at its place.
+class Reader {
+public:
+    explicit Reader(std::string_view file) : file_(file) {}
+
+    void add(const toml::source_position &at, std::string message)
+    {
+        // The document itself reports no place; its problems stand at its start.
+        const bool placed = at.line > 0 && at.column > 0;
+        problems_.push_back({file_, placed ? at.line : 1, placed ? at.column : 1, std::move(message)});
+    }
+
+    void add(const toml::node &node, std::string message) { add(node.source().begin, std::move(message)); }
+
+    /// Every problem in file order, at most MaxProblems and one line saying how many more there were.
+    [[nodiscard]] std::vector<ProjectProblem> problems() &&
+    {
+        std::ranges::stable_sort(problems_, [](const ProjectProblem &a, const ProjectProblem &b) {
+            return std::pair(a.line, a.column) < std::pair(b.line, b.column);
+        });
+        if (problems_.size() > MaxProblems) {
+            const std::size_t more = problems_.size() - MaxProblems;
+            ProjectProblem last = problems_[MaxProblems];
+            last.message = std::to_string(more) + (more == 1 ? " more problem" : " more problems") +
+                " from here on, not listed; mend the ones above and read the file again";
+            problems_.resize(MaxProblems);
+            problems_.push_back(std::move(last));
+        }
+        return std::move(problems_);
+    }
+
+    [[nodiscard]] bool clean() const { return problems_.empty(); }
+
+private:
+    std::string file_;
+    std::vector<ProjectProblem> problems_;
+};
+
+/// Reports every key of table that is not one of allowed; in [layout], the active path's keys say where they belong.
+void checkKeys(Reader &reader, const toml::table &table, std::initializer_list<std::string_view> allowed,
+               std::string_view place, bool layout = false);
+
+/// The integer under key, checked against its range; nothing when it is absent or bad.
+[[nodiscard]] std::optional<std::int32_t> readInteger(Reader &reader, const toml::table &table, std::string_view key,
+                                                      std::int32_t minimum, std::int32_t maximum,
+                                                      std::string_view place, bool required);
+
+/// The text under key, checked against the rule of kind; nothing when it is absent or bad.
+[[nodiscard]] std::optional<std::string> readText(Reader &reader, const toml::table &table, std::string_view key,
+                                                  TextKind kind, std::string_view place, bool required);
+
+/// The boolean under key, false when it is absent or bad.
+[[nodiscard]] bool readBoolean(Reader &reader, const toml::table &table, std::string_view key,
+                               std::string_view place);
+
+/// The table under key, or nothing when it is absent or not a table.
+[[nodiscard]] const toml::table *readTable(Reader &reader, const toml::table &parent, std::string_view key);
+
+/// The tables listed under key (written [[header]]), at most maximum of them. An entry that is not a table, and
+/// the first entry past maximum, is a problem; limit words what is accepted ("at most 16").
+[[nodiscard]] std::vector<const toml::table *> readTables(Reader &reader, const toml::table &parent,
+                                                          std::string_view key, std::string_view header,
+                                                          std::size_t maximum, std::string_view what,
+                                                          std::string_view limit);
+
+/// The name of a place in the menu: placeName("sub item", {2, 5}) is "sub item 2.5".
+[[nodiscard]] std::string placeName(std::string_view level, std::initializer_list<std::size_t> numbers);
+
+} // namespace telvo::projectfile
