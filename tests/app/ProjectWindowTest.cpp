@@ -171,10 +171,7 @@ private:
     template <typename Widget>
     Widget *child(const QString &name) const
     {
-        auto *widget = form->findChild<Widget *>(name);
-        if (widget == nullptr)
-            qFatal("no %s in the window", qPrintable(name));
-        return widget;
+        return childOf<Widget>(*form, name);
     }
     QPlainTextEdit *pane() const { return child<QPlainTextEdit>(QStringLiteral("RichEdit1")); }
 

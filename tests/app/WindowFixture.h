@@ -114,10 +114,7 @@ protected:
     template <typename Widget>
     Widget *child(const QString &name) const
     {
-        auto *widget = form->findChild<Widget *>(name);
-        if (widget == nullptr)
-            qFatal("no %s in the window", qPrintable(name));
-        return widget;
+        return childOf<Widget>(*form, name);
     }
     QLineEdit *edit(const Field &f) const { return child<QLineEdit>(QStringLiteral("Edit%1").arg(f.number)); }
     UpDown *spin(const Field &f) const { return child<UpDown>(QStringLiteral("UpDown%1").arg(f.number)); }

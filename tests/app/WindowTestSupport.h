@@ -11,6 +11,17 @@
 #include "sections/Script.h"
 
 #include <QString>
+#include <QWidget>
+
+/// The window's widget of this type and object name; a missing one ends the test run.
+template <typename Widget>
+Widget *childOf(const QWidget &window, const QString &name)
+{
+    auto *widget = window.findChild<Widget *>(name);
+    if (widget == nullptr)
+        qFatal("no %s in the window", qPrintable(name));
+    return widget;
+}
 
 /// What the clipboard holds before a test, to tell whether a command copied.
 inline const QString clipboardBefore = QStringLiteral("on the clipboard before");
