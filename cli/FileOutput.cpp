@@ -225,6 +225,18 @@ public:
             action(fd.get());
     }
 
+    // One folder of each file system the folders are on (a subfolder may be a mount point).
+    template <typename Action>
+    void forEachFileSystem(const Action &action) const
+    {
+        std::set<dev_t> done;
+        for (const auto &[path, fd] : folders_) {
+            struct stat st {};
+            if (::fstat(fd.get(), &st) != 0 || done.insert(st.st_dev).second)
+                action(fd.get());
+        }
+    }
+
 private:
     void openSubfolders(bool create)
     {
@@ -390,10 +402,16 @@ void writeFolderWhole(const std::filesystem::path &folder, const std::vector<Out
         deferred.check();
     }
     // Durable together: every file is complete before any is synced, and synced before any is renamed.
+    // One syncfs for each file system the folders are on costs less than an fsync of every file, and
+    // reports a failed write of any of them, as the folders were opened before the files were written.
     for (std::size_t i = 0; i < written.size(); ++i) {
-        if (::fsync(written[i].get()) != 0 || ::close(written[i].release()) != 0)
+        if (::close(written[i].release()) != 0)
             failWriting(replacing.items[i].shown, errno);
     }
+    tree.forEachFileSystem([&folder](int fd) {
+        if (::syncfs(fd) != 0)
+            throw OutputError("cannot write into '" + folder.string() + "': " + std::strerror(errno));
+    });
     deferred.check();
     for (Replacement &item : replacing.items) {
         struct stat st {};
