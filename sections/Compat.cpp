@@ -4,7 +4,6 @@
 #include "model/MenuContent.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <string_view>
 
 namespace telvo {
@@ -48,32 +47,35 @@ char32_t nextCodePoint(std::string_view text, std::size_t &at)
     return value;
 }
 
-std::string unicodeEscape(std::uint32_t unit)
+void appendUnicodeEscape(std::string &out, std::uint32_t unit)
 {
-    char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "\\u%04x", static_cast<unsigned>(unit & 0xFFFFU));
-    return buffer;
+    constexpr std::string_view hex = "0123456789abcdef";
+    const char escape[] = {'\\', 'u', hex[(unit >> 12) & 15U], hex[(unit >> 8) & 15U], hex[(unit >> 4) & 15U],
+                           hex[unit & 15U]};
+    out.append(escape, sizeof escape);
 }
 
 // A JavaScript string literal of a UTF-8 text, in ASCII alone: the script
 // file is read in whatever code page the page declares.
-std::string scriptString(std::string_view text)
+void appendScriptString(std::string &out, std::string_view text)
 {
-    std::string literal = "\"";
+    out += '"';
     for (std::size_t at = 0; at < text.size();) {
         const char32_t c = nextCodePoint(text, at);
-        if (c == U'"' || c == U'\\')
-            literal += {'\\', static_cast<char>(c)};
-        else if (c >= 0x20 && c < 0x7F)
-            literal += static_cast<char>(c);
-        else if (c < 0x10000)
-            literal += unicodeEscape(static_cast<std::uint32_t>(c));
-        else {
+        if (c == U'"' || c == U'\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else if (c < 0x10000) {
+            appendUnicodeEscape(out, static_cast<std::uint32_t>(c));
+        } else {
             const std::uint32_t rest = static_cast<std::uint32_t>(c) - 0x10000U;
-            literal += unicodeEscape(0xD800U + (rest >> 10)) + unicodeEscape(0xDC00U + (rest & 0x3FFU));
+            appendUnicodeEscape(out, 0xD800U + (rest >> 10));
+            appendUnicodeEscape(out, 0xDC00U + (rest & 0x3FFU));
         }
     }
-    return literal + "\"";
+    out += '"';
 }
 
 } // namespace
@@ -99,7 +101,13 @@ std::string GenCompat(const TMenuSettings &settings, const TMenuContent &content
     // Written for the oldest script engines too: no "in", no try, no function
     // expressions, so the browsers the menu was made for read it without an
     // error and skip it at the first test.
-    std::string text =
+    std::string text;
+    // The fixed script stays under 8 KB; a label takes at most six bytes for each byte of its UTF-8 text.
+    std::size_t room = 8192;
+    for (const PictureLabel &label : labels)
+        room += label.image.size() + 6 * label.label.size() + 8;
+    text.reserve(room);
+    text +=
         "// Lets a current browser run menu_u.js with the MSIE 5 object model; older browsers skip it.\n"
         "function menucompatgettop(){return parseInt(this.top,10)||0}\n"
         "function menucompatsettop(v){this.top=v+\"px\"}\n"
@@ -110,7 +118,10 @@ std::string GenCompat(const TMenuSettings &settings, const TMenuContent &content
     // Each picture's words as its text alternative, by image name.
     text += "var menucompatlabels=new Array(";
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        text += (i == 0 ? "" : ",\n") + scriptString(labels[i].image) + "," + scriptString(labels[i].label);
+        text += i == 0 ? "" : ",\n";
+        appendScriptString(text, labels[i].image);
+        text += ',';
+        appendScriptString(text, labels[i].label);
     }
     text += ")\n";
 
