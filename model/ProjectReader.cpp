@@ -1,5 +1,6 @@
 #include "model/ProjectReader.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace telvo::projectfile {
@@ -11,8 +12,8 @@ std::string_view acceptedText(TextKind kind)
     case TextKind::Target:
         return "a page name or address, not empty, without \", <, >, control characters or blanks at either end";
     case TextKind::Folder:
-        return "a folder prefix such as \"img/menu_u/\" (or empty), without \", <, >, control characters or blanks "
-               "at either end";
+        return "a folder prefix beside the page such as \"img/menu_u/\" (or empty): not starting with /, without . "
+               "or .. parts, \\, \", <, >, control characters or blanks at either end";
     case TextKind::PlainText:
         return "plain text, not empty, without <, >, &, \" or control characters (write quotes as « »)";
     case TextKind::Title:
@@ -64,6 +65,20 @@ std::optional<std::string> textFault(std::string_view text, TextKind kind)
             return "begins with a blank";
         if (text.back() == ' ')
             return "ends with a blank";
+    }
+    // The preview writes the pictures below its folder at this prefix, so it must stay inside it.
+    if (kind == TextKind::Folder) {
+        if (text.front() == '/')
+            return std::string("starts with /");
+        if (text.find('\\') != std::string_view::npos)
+            return std::string("holds \\");
+        for (std::size_t begin = 0; begin < text.size();) {
+            const std::size_t end = std::min(text.find('/', begin), text.size());
+            const std::string_view part = text.substr(begin, end - begin);
+            if (part == "." || part == "..")
+                return "holds the part " + std::string(part);
+            begin = end + 1;
+        }
     }
     return std::nullopt;
 }

@@ -227,6 +227,9 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
                                "characters or blanks at either end";
     const std::string plain = "; accepted: plain text, not empty, without <, >, &, \" or control characters "
                               "(write quotes as « »)";
+    const std::string folder = "; accepted: a folder prefix beside the page such as \"img/menu_u/\" (or empty): not "
+                               "starting with /, without . or .. parts, \\, \", <, >, control characters or blanks "
+                               "at either end";
     std::string manyItems;
     for (int n = 0; n < 9; ++n)
         manyItems += item;
@@ -343,8 +346,16 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
          "block-height = 12\n[[item.sub-item.link]]\ntitle = \"Підтримка\"\nurl = \"support_u.html\"\nsub3 = \"так\"\n",
          11, 8, "sub2 link 1.1.1: sub3 is a string; accepted: true or false"},
         {"picture folder not a text", item + "[menu]\nimage-path = 5\n", 6, 14,
-         "[menu]: image-path is an integer; accepted: a folder prefix such as \"img/menu_u/\" (or empty), without "
-         "\", <, >, control characters or blanks at either end"},
+         "[menu]: image-path is an integer" + folder},
+        // The preview writes the pictures at this prefix below its folder.
+        {"picture folder above the page", item + "[menu]\nimage-path = \"../img/\"\n", 6, 14,
+         "[menu]: image-path holds the part .." + folder},
+        {"picture folder climbing back", item + "[menu]\nimage-path = \"img/../../x/\"\n", 6, 14,
+         "[menu]: image-path holds the part .." + folder},
+        {"absolute picture folder", item + "[menu]\nimage-path = \"/var/www/img/\"\n", 6, 14,
+         "[menu]: image-path starts with /" + folder},
+        {"picture folder with a backslash", item + "[menu]\nimage-path = 'img\\menu\\'\n", 6, 14,
+         "[menu]: image-path holds \\" + folder},
         {"three quick jumps", fewJumps, 6, 1,
          "quick-jump options: there are 3; accepted: exactly 10 [[navigation.quick-jump]] tables"},
         {"three banners", manyBanners, 13, 1, "partner banners: this is number 3 of 3; accepted: exactly 2"},
