@@ -54,8 +54,6 @@ struct Banner {
     std::string_view alt;
 };
 
-/// Height in pixels of one text line of a sub2 block.
-inline constexpr std::int32_t sub2LineHeight = 12;
 /// Most characters of a sub2 title, markup included.
 inline constexpr std::int32_t maxTitleLength = 39;
 
@@ -214,7 +212,7 @@ constexpr bool blockHeightsFollowTextLines(Sub2Blocks blocks)
             if (!link.title.empty())
                 lines += 1 + occurrences(link.title, "<br>");
         }
-        if (block.height != sub2LineHeight * lines)
+        if (block.height != Sub2LineHeight * lines)
             return false;
     }
     return true;

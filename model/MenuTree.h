@@ -74,6 +74,8 @@ struct TBanner {
     return true;
 }
 
+/// Height in pixels of one text line of a sub2 block: block heights count lines at this pitch.
+inline constexpr std::int32_t Sub2LineHeight = 12;
 /// Number of options of the quick-jump list, fixed by the navigation block.
 inline constexpr std::size_t QuickJumpCount = 10;
 /// Most main items a site may have: the window's "Item" field reaches 8.

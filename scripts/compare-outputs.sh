@@ -50,7 +50,7 @@ echo "$cases" >"$work/cases"
 while IFS= read -r line; do
     name=${line%% *}
     options=${line#"$name"}
-    for section in head body script css selftest compat; do
+    for section in head body script css selftest compat pictures; do
         # shellcheck disable=SC2086
         run_both "$section $name" $section $options
     done

@@ -9,10 +9,6 @@
 namespace telvo {
 namespace {
 
-// Each text line of a sub2 block is this high: the block heights of the
-// content count lines at this pitch, and the script opens that much room.
-constexpr int sub2LinePitch = 12;
-
 // Decodes one UTF-8 sequence at text[at]; a byte that starts no valid sequence stands for itself.
 char32_t nextCodePoint(std::string_view text, std::size_t &at)
 {
@@ -205,7 +201,7 @@ std::string GenCompat(const TMenuSettings &settings, const TMenuContent &content
     // half a pixel out of its row in some engines; the block ends where its rows
     // end, so that the picture below it takes its own clicks, and the focus frame
     // is drawn inside the link so the block's edge does not cut it off.
-    const std::string pitch = std::to_string(sub2LinePitch);
+    const std::string pitch = std::to_string(Sub2LineHeight);
     text += "menucompatrule(\"DIV.mcont3style{overflow:hidden}DIV.mcont3style TD{font-family:Verdana;"
             "font-size:10px;line-height:" + pitch + "px}DIV.mcont3style A{line-height:" + pitch +
             "px}DIV.mcont3style A:focus{outline-offset:-1px}\")\n";

@@ -1,7 +1,6 @@
 #include "sections/PictureList.h"
 
 #include "menu/MenuGeometry.h"
-#include "model/MenuContent.h"
 
 namespace telvo {
 namespace {
@@ -13,7 +12,8 @@ void addItemFiles(std::vector<PictureFile> &files, const TMenuContent &content, 
                   std::int32_t subItem, std::int32_t width, std::int32_t height)
 {
     for (const PictureState state : listedStates)
-        files.push_back({content.ImagePath + geometry::pictureName(item, subItem, state), width, height});
+        files.push_back({content.ImagePath + geometry::pictureName(item, subItem, state), width, height, item, subItem,
+                         state});
 }
 
 } // namespace
@@ -37,11 +37,6 @@ std::string GenPictureList(const TMenuSettings &settings, const TMenuContent &co
     for (const PictureFile &file : menuPictureFiles(settings, content))
         text += file.path + "\t" + std::to_string(file.width) + "\t" + std::to_string(file.height) + "\n";
     return text;
-}
-
-std::string GenPictureList()
-{
-    return GenPictureList(MenuSettings, MenuContent);
 }
 
 } // namespace telvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menu/MenuGeometry.h"
 #include "model/MenuSettings.h"
 #include "model/MenuTree.h"
 
@@ -14,6 +15,9 @@ struct PictureFile {
     std::string path;
     std::int32_t width = 0;
     std::int32_t height = 0;
+    std::int32_t item = 0;    // the main item it belongs to
+    std::int32_t subItem = 0; // its sub item, 0 for the main item's own picture
+    PictureState state = PictureState::Closed;
 
     friend bool operator==(const PictureFile &, const PictureFile &) = default;
 };
@@ -24,8 +28,5 @@ struct PictureFile {
 
 /// The same list as text, one file a line: path, width and height separated by tabs.
 [[nodiscard]] std::string GenPictureList(const TMenuSettings &settings, const TMenuContent &content);
-
-/// The same with the process-wide MenuSettings and MenuContent.
-[[nodiscard]] std::string GenPictureList();
 
 } // namespace telvo

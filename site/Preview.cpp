@@ -2,24 +2,9 @@
 
 #include "sections/Body.h"
 #include "sections/Head.h"
+#include "sections/PictureList.h"
 
 namespace telvo {
-namespace {
-
-constexpr PictureState pictureStates[] = {PictureState::Closed, PictureState::Over, PictureState::Open};
-
-// The label is the picture's place, "3" or "3-1": the words of the site's own pictures are not drawn.
-void addPictures(std::vector<PreviewPicture> &pictures, const TMenuSettings &settings, const TMenuContent &content,
-                 std::int32_t item, std::int32_t subItem, std::int32_t width)
-{
-    const std::string label = subItem == 0 ? std::to_string(item) : geometry::pictureId(item, subItem);
-    for (const PictureState state : pictureStates) {
-        const std::string path = content.ImagePath + geometry::pictureName(item, subItem, state);
-        pictures.push_back({path, width, settings.ItemHeight, label, state});
-    }
-}
-
-} // namespace
 
 std::string previewPage(const TMenuSettings &settings, const TMenuContent &content, std::string_view charset,
                         bool quirks)
@@ -40,10 +25,11 @@ std::string previewPage(const TMenuSettings &settings, const TMenuContent &conte
 std::vector<PreviewPicture> previewPictures(const TMenuSettings &settings, const TMenuContent &content)
 {
     std::vector<PreviewPicture> pictures;
-    for (std::int32_t i = 1; i <= content.MainItemCount(); ++i) {
-        addPictures(pictures, settings, content, i, 0, content.ItemWidth(i));
-        for (std::int32_t j = 1; j <= content.SubItemCount(i); ++j)
-            addPictures(pictures, settings, content, i, j, content.SubItemWidth(i, j));
+    for (PictureFile &file : menuPictureFiles(settings, content)) {
+        // The label is the picture's place, "3" or "3-1": the words of the site's own pictures are not drawn.
+        std::string label =
+            file.subItem == 0 ? std::to_string(file.item) : geometry::pictureId(file.item, file.subItem);
+        pictures.push_back({std::move(file.path), file.width, file.height, std::move(label), file.state});
     }
     return pictures;
 }
