@@ -2,6 +2,7 @@
 
 #include "model/ProjectReader.h"
 
+#include <algorithm>
 #include <sstream>
 
 // Printing a project in the canonical, commented form that reading takes back.
@@ -35,24 +36,7 @@ void appendPadded(std::string &out, const std::string &statement, std::string_vi
     out += '\n';
 }
 
-struct LayoutComment {
-    std::string_view key;
-    std::string_view meaning;
-};
-
-constexpr LayoutComment layoutComments[] = {
-    {"top", "top of the first main item"},
-    {"items-left", "left edge of the main items and of the navigation block"},
-    {"sub-items-left", "left edge of the sub items"},
-    {"sub2-items-left", "left edge of the sub2 blocks"},
-    {"item-height", "height of a main item"},
-    {"sub-item-height", "height of a sub item"},
-    {"item-spacing", "gap below each main item"},
-    {"sub-item-spacing", "gap below each sub item"},
-    {"sub2-item-spacing", "extra height of an open sub2 block"},
-    {"end-item-spacing", "gap between the last main item and the navigation block"},
-};
-static_assert(std::size(layoutComments) == layoutKeys.size());
+// Every layout key is a setting, whose range and help the comments show.
 static_assert(std::ranges::all_of(layoutKeys, [](std::string_view key) {
     return std::ranges::find(settingFields, key, &SettingField::key) != settingFields.end();
 }));
@@ -119,11 +103,11 @@ std::string projectText(const TMenuSettings &layout, const TMenuContent &content
     std::string out;
     out.reserve(16384);
     out += fileHeading;
-    for (const LayoutComment &line : layoutComments) {
-        const SettingField field = *findSettingField(line.key);
-        const std::string statement = std::string(line.key) + " = " + std::to_string(layout.*field.field);
+    for (const std::string_view key : layoutKeys) {
+        const SettingField field = *findSettingField(key);
+        const std::string statement = std::string(key) + " = " + std::to_string(layout.*field.field);
         const std::string comment = std::to_string(field.minimum) + " to " + std::to_string(field.maximum) + ": " +
-            std::string(line.meaning);
+            std::string(field.help);
         appendPadded(out, statement, comment, 26);
     }
 
