@@ -32,7 +32,7 @@ std::string helpText(const Section *section)
     list("Settings", [section, layoutOnly](const Option &o) {
         const bool setting = o.kind == OptionKind::Setting || o.kind == OptionKind::Sub3;
         return setting && !(section != nullptr && section->refusesActivePath && o.setting != nullptr &&
-                            o.setting->key.starts_with("active-")) &&
+                            isActivePathField(*o.setting)) &&
             !(layoutOnly && isActivePath(o));
     });
     list("Output", [section, layoutOnly](const Option &o) {

@@ -57,7 +57,7 @@ const Option *findOption(std::string_view spelling)
 
 bool isActivePath(const Option &option)
 {
-    return option.kind == OptionKind::Sub3 || (option.setting != nullptr && option.setting->key.starts_with("active-"));
+    return option.kind == OptionKind::Sub3 || (option.setting != nullptr && isActivePathField(*option.setting));
 }
 
 } // namespace telvo

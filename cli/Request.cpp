@@ -175,7 +175,7 @@ void checkTogether(const Request &request, const std::set<const Option *> &given
         throw UsageError("--quirks is not accepted by " + name + "; it goes with 'preview', which writes a page");
     if (section.refusesActivePath) {
         for (const Option *option : given) {
-            if (option->setting != nullptr && option->setting->key.starts_with("active-")) {
+            if (option->setting != nullptr && isActivePathField(*option->setting)) {
                 throw UsageError(option->name + " is not accepted by " + name +
                                  ": every page gets the active path of its place in the menu");
             }

@@ -36,10 +36,18 @@ void appendPadded(std::string &out, const std::string &statement, std::string_vi
     out += '\n';
 }
 
-// Every layout key is a setting, whose range and help the comments show.
-static_assert(std::ranges::all_of(layoutKeys, [](std::string_view key) {
-    return std::ranges::find(settingFields, key, &SettingField::key) != settingFields.end();
-}));
+// The layout keys are the settings outside the active path, in their order; the comments show their ranges and help.
+static_assert([] {
+    std::size_t next = 0;
+    for (const SettingField &f : settingFields) {
+        if (isActivePathField(f))
+            continue;
+        if (next == layoutKeys.size() || layoutKeys[next] != f.key)
+            return false;
+        ++next;
+    }
+    return next == layoutKeys.size();
+}());
 
 constexpr std::string_view fileHeading = R"(# Telvo menu project: the layout and the menu of one site, in TOML.
 #

@@ -40,6 +40,12 @@ inline constexpr std::array<SettingField, 13> settingFields{{
      "gap between the last main item and the navigation block"},
 }};
 
+/// Whether the field is part of the active path, which belongs to each page rather than to the layout.
+[[nodiscard]] constexpr bool isActivePathField(const SettingField &f)
+{
+    return f.key.starts_with("active-");
+}
+
 /// The field with this key, or nothing.
 [[nodiscard]] std::optional<SettingField> findSettingField(std::string_view key);
 
