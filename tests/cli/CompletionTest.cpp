@@ -1,6 +1,7 @@
 // The bash completion of telvo-menu, run in a real bash: what it offers after what the user has typed.
 
-#include "model/SettingFields.h"
+#include "cli/Options.h"
+#include "cli/Request.h"
 
 #include <gtest/gtest.h>
 
@@ -53,13 +54,20 @@ std::vector<std::string> complete(const std::vector<std::string> &words, const f
 
 using Offered = std::vector<std::string>;
 
-TEST(Completion, OffersEveryNumericSetting)
+// What the command line itself knows, so that a new section or option cannot be left out of the completion.
+TEST(Completion, OffersEverySectionAndLongOptionOfTheCommandLine)
 {
-    const Offered offered = complete({"telvo-menu", "--"});
-    for (const auto &field : telvo::settingFields) {
-        const std::string option = "--" + std::string(field.key);
-        EXPECT_NE(std::find(offered.begin(), offered.end(), option), offered.end()) << option;
+    const Offered options = complete({"telvo-menu", "--"});
+    for (const telvo::Option &option : telvo::options()) {
+        for (const std::string &spelling : option.spellings) {
+            if (spelling.starts_with("--")) {
+                EXPECT_NE(std::find(options.begin(), options.end(), spelling), options.end()) << spelling;
+            }
+        }
     }
+    const Offered sections = complete({"telvo-menu", ""});
+    for (const telvo::Section &section : telvo::sections())
+        EXPECT_NE(std::find(sections.begin(), sections.end(), section.name), sections.end()) << section.name;
 }
 
 TEST(Completion, SectionsOptionsAndCodePages)
