@@ -19,7 +19,7 @@ FolderPlan sitePlan(const Request &request, const TMenuContent &content)
 {
     const std::string &folder = *request.folder;
     const SitePlan plan = planSitePages(menuLinks(content));
-    FolderPlan written{siteFiles({}, plan, request.settings, content, request.encoding), {}};
+    FolderPlan written{siteFiles(plan, request.settings, content, request.encoding), {}};
     for (const RepeatedLink &repeat : plan.repeats) {
         written.notes.push_back("page '" + repeat.name + "' is linked from " + describePlace(repeat.first) +
                                 " and again from " + describePlace(repeat.again) + "; its BODY text is the one for " +
@@ -34,7 +34,7 @@ FolderPlan sitePlan(const Request &request, const TMenuContent &content)
 FolderPlan previewPlan(const Request &request, const TMenuContent &content)
 {
     const std::string &folder = *request.folder;
-    FolderPlan written{previewFiles({}, request.settings, content, request.encoding, request.quirks), {}};
+    FolderPlan written{previewFiles(request.settings, content, request.encoding, request.quirks), {}};
     written.notes.push_back("wrote " + std::to_string(written.files.size()) + " files to '" + folder + "'; open " +
                             (std::filesystem::path(folder) / "index.html").string() + " in a browser");
     return written;

@@ -11,11 +11,11 @@
 namespace telvo {
 namespace {
 
-OutputFile textFile(const std::filesystem::path &folder, const std::string &name, const std::string &text,
+OutputFile textFile(const std::string &name, const std::string &text,
                     TextEncoding encoding)
 {
     try {
-        return {folder / name, encodeText(text, encoding)};
+        return {name, encodeText(text, encoding)};
     } catch (const EncodingError &e) {
         throw EncodingError(name + ": " + e.what());
     }
@@ -30,7 +30,7 @@ std::string sharedScript(const TMenuSettings &settings, const TMenuContent &cont
 
 } // namespace
 
-std::vector<OutputFile> siteFiles(const std::filesystem::path &folder, const SitePlan &plan,
+std::vector<OutputFile> siteFiles(const SitePlan &plan,
                                   const TMenuSettings &settings, const TMenuContent &content, TextEncoding encoding)
 {
     for (const SitePage &page : plan.pages) {
@@ -42,28 +42,28 @@ std::vector<OutputFile> siteFiles(const std::filesystem::path &folder, const Sit
     }
 
     std::vector<OutputFile> files;
-    files.push_back(textFile(folder, "head.html", GenHead(settings, content), encoding));
-    files.push_back(textFile(folder, "all.css", GenCss(settings, content), encoding));
-    files.push_back(textFile(folder, "menu_u.js", sharedScript(settings, content), encoding));
+    files.push_back(textFile("head.html", GenHead(settings, content), encoding));
+    files.push_back(textFile("all.css", GenCss(settings, content), encoding));
+    files.push_back(textFile("menu_u.js", sharedScript(settings, content), encoding));
     for (const SitePage &page : plan.pages) {
         const std::string body = GenBody(withActivePath(settings, page.activePath), content);
-        files.push_back(textFile(folder, "body/" + page.name, body, encoding));
+        files.push_back(textFile("body/" + page.name, body, encoding));
     }
     return files;
 }
 
-std::vector<OutputFile> previewFiles(const std::filesystem::path &folder, const TMenuSettings &settings,
+std::vector<OutputFile> previewFiles(const TMenuSettings &settings,
                                      const TMenuContent &content, TextEncoding encoding, bool quirks)
 {
     std::vector<OutputFile> files;
     const std::string page = previewPage(settings, content, encodingName(encoding), quirks);
-    files.push_back(textFile(folder, "index.html", page, encoding));
-    files.push_back(textFile(folder, "all.css", GenCss(settings, content), encoding));
-    files.push_back(textFile(folder, "menu_u.js", sharedScript(settings, content), encoding));
-    files.push_back(textFile(folder, "all.js", GenCompat(settings, content), encoding));
+    files.push_back(textFile("index.html", page, encoding));
+    files.push_back(textFile("all.css", GenCss(settings, content), encoding));
+    files.push_back(textFile("menu_u.js", sharedScript(settings, content), encoding));
+    files.push_back(textFile("all.js", GenCompat(settings, content), encoding));
     for (const PreviewPicture &picture : previewPictures(settings, content))
         files.push_back(
-            {folder / picture.path, placeholderGif(picture.width, picture.height, picture.label, picture.state)});
+            {picture.path, placeholderGif(picture.width, picture.height, picture.label, picture.state)});
     return files;
 }
 

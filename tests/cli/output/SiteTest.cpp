@@ -222,7 +222,7 @@ TEST(Site, AnUnsafePageNameIsRefusedBeforeAnythingIsWritten)
     telvo::SitePlan plan = telvo::planSitePages(telvo::menuLinks(telvo::MenuContent));
     plan.pages.insert(plan.pages.begin() + 2, telvo::SitePage{"../outside_u.html", {3, 4, 0}});
     try {
-        (void)telvo::siteFiles("site", plan, telvo::TMenuSettings{}, telvo::MenuContent, telvo::TextEncoding::Utf8);
+        (void)telvo::siteFiles(plan, telvo::TMenuSettings{}, telvo::MenuContent, telvo::TextEncoding::Utf8);
         ADD_FAILURE() << "an unsafe name was accepted";
     } catch (const telvo::OutputError &e) {
         EXPECT_EQ(std::string(e.what()),
