@@ -187,6 +187,21 @@ void removeLeftovers(int folder)
     ::closedir(entries);
 }
 
+// Refuses a file path that could lead out of the folder: every file is named by a relative path of plain
+// names, so that nothing is written outside it, nor created before the whole set is known to fit.
+void checkInside(const std::filesystem::path &folder, const std::vector<OutputFile> &files)
+{
+    for (const OutputFile &file : files) {
+        bool plain = !file.path.empty() && !file.path.has_root_path();
+        for (const auto &part : file.path)
+            plain = plain && !part.empty() && part != "." && part != "..";
+        if (!plain) {
+            throw OutputError("refusing to write '" + file.path.string() + "': the files go only inside '" +
+                              folder.string() + "', by a relative path without '.' or '..' parts");
+        }
+    }
+}
+
 // The folder and its subfolders, open; a subfolder is never reached through a link.
 class FolderTree {
 public:
@@ -375,6 +390,7 @@ void writeFileCarefully(const std::filesystem::path &file, const std::string &by
 
 void writeFolderWhole(const std::filesystem::path &folder, const std::vector<OutputFile> &files, std::ostream &err)
 {
+    checkInside(folder, files);
     FolderTree tree(folder, files);
     if (::flock(tree.root(), LOCK_EX | LOCK_NB) != 0) {
         err << "telvo-menu: waiting for another run that writes into '" << folder.string() << "'" << std::endl;

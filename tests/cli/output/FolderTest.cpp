@@ -106,6 +106,53 @@ TEST(Folder, ASubfolderThatIsALinkIsRefusedAndNothingIsWritten)
     }
 }
 
+TEST(Folder, AFilePathThatLeavesTheFolderIsRefusedBeforeAnythingIsWritten)
+{
+    const ScratchFolder scratch;
+    const auto folder = scratch / "out";
+    const std::string paths[] = {"../escaped/x.gif", (scratch / "abs" / "x.gif").string(), "img/../../x.gif",
+                                 "./x.gif", "img/./x.gif", "img/..", "img/"};
+    for (const std::string &path : paths) {
+        std::ostringstream err;
+        try {
+            telvo::writeFolderWhole(folder, {{"head.html", "kept out\n"}, {path, "a picture"}}, err);
+            ADD_FAILURE() << path << " was written";
+        } catch (const telvo::OutputError &error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "refusing to write '" + path + "': the files go only inside '" + folder.string() +
+                          "', by a relative path without '.' or '..' parts")
+                << path;
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder)) << path;
+        EXPECT_EQ(telvo::test::entriesOf(scratch.path()), std::set<std::string>{}) << path;
+    }
+}
+
+// The picture folder of a project file leads the preview's pictures; one that leaves DIR writes nothing.
+TEST(Folder, APreviewWhosePictureFolderLeavesTheFolderWritesNothing)
+{
+    const ScratchFolder scratch;
+    const auto project = runCli({"project"});
+    ASSERT_EQ(project.status, 0);
+    const std::string line = "image-path = \"img/menu_u/\"";
+    ASSERT_NE(project.out.find(line), std::string::npos);
+    for (const std::string &imagePath : {std::string("../escaped/"), (scratch / "abs").string() + "/"}) {
+        std::string text = project.out;
+        text.replace(text.find(line), line.size(), "image-path = \"" + imagePath + "\"");
+        const auto file = scratch / "site.toml";
+        telvo::test::putFile(file, text);
+        const auto folder = scratch / "out";
+        std::filesystem::create_directory(folder);
+
+        const auto result = runCli({"preview", "--project", file.string(), "--out", folder.string()});
+        EXPECT_EQ(result.status, 1) << imagePath;
+        EXPECT_NE(result.err.find(imagePath), std::string::npos) << result.err;
+        EXPECT_EQ(telvo::test::entriesOf(scratch.path()), (std::set<std::string>{"out", "site.toml"})) << imagePath;
+        EXPECT_TRUE(std::filesystem::is_empty(folder)) << imagePath;
+        std::filesystem::remove(folder);
+    }
+}
+
 TEST(Folder, TheFolderItselfMayBeALink)
 {
     const ScratchFolder scratch;
