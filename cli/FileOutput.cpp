@@ -441,6 +441,9 @@ void writeFolderWhole(const std::filesystem::path &folder, const std::vector<Out
                     backup.clear();
                 }
             }
+            // Without a second link the earlier file could not be put back.
+            if (backup.empty())
+                failWriting(item.shown, EEXIST);
             item.backup = backup;
         }
         if (::renameat(item.folder, item.temporary.c_str(), item.folder, item.name.c_str()) != 0)
