@@ -176,9 +176,13 @@ void writeInPlace(const std::filesystem::path &file, const std::string &bytes)
 
 void removeLeftovers(int folder)
 {
-    DIR *entries = ::fdopendir(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+    Descriptor copy(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+    if (copy.get() < 0)
+        return;
+    DIR *entries = ::fdopendir(copy.get());
     if (entries == nullptr)
         return;
+    (void)copy.release(); // closedir closes it
     ::rewinddir(entries);
     while (const dirent *entry = ::readdir(entries)) {
         if (isTemporaryName(entry->d_name))
