@@ -238,7 +238,8 @@ public:
         return folders_.at(file.parent_path()).get();
     }
 
-    void forEach(void (*action)(int)) const
+    template <typename Action>
+    void forEach(const Action &action) const
     {
         for (const auto &[path, fd] : folders_)
             action(fd.get());
@@ -389,7 +390,9 @@ void writeFileCarefully(const std::filesystem::path &file, const std::string &by
         failWriting(shown, errno);
     item.temporary.clear();
     replacing.complete = true;
-    ::fsync(folder.get());
+    // The new file is in place; a folder that fails to sync is still reported, as the rename may not last.
+    if (::fsync(folder.get()) != 0)
+        failWriting(shown, errno);
 }
 
 void writeFolderWhole(const std::filesystem::path &folder, const std::vector<OutputFile> &files, std::ostream &err)
@@ -456,7 +459,11 @@ void writeFolderWhole(const std::filesystem::path &folder, const std::vector<Out
         item.temporary.clear();
         deferred.check();
     }
-    tree.forEach([](int fd) { ::fsync(fd); });
+    // The renames last only once the folders are synced; until then the run is not complete and rolls back.
+    tree.forEach([&folder](int fd) {
+        if (::fsync(fd) != 0)
+            throw OutputError("cannot write into '" + folder.string() + "': " + std::strerror(errno));
+    });
     replacing.complete = true;
 }
 
