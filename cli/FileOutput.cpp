@@ -22,8 +22,11 @@
 namespace telvo {
 namespace {
 
-// Temporary and backup files are named ".telvo-menu-" and ten letters or digits; a later run removes them.
+// Temporary and backup files of a folder run are named ".telvo-menu-" and ten letters or digits; a later run
+// removes them. The temporary file of a single file (-o) has a prefix of its own, so that a folder run into
+// the same folder never removes it while it is being written.
 constexpr std::string_view temporaryPrefix = ".telvo-menu-";
+constexpr std::string_view fileTemporaryPrefix = ".telvo-menu-file-";
 constexpr std::size_t randomLength = 10;
 constexpr std::string_view nameLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
 
@@ -44,7 +47,7 @@ mode_t newFileMode()
     return static_cast<mode_t>(0666 & ~mask);
 }
 
-std::string randomName()
+std::string randomName(std::string_view prefix = temporaryPrefix)
 {
     std::array<unsigned char, randomLength> raw{};
     std::size_t got = 0;
@@ -54,7 +57,7 @@ std::string randomName()
             throw OutputError(std::string("cannot make a temporary name: ") + std::strerror(errno));
         got += n > 0 ? static_cast<std::size_t>(n) : 0;
     }
-    std::string name(temporaryPrefix);
+    std::string name(prefix);
     for (const unsigned char byte : raw)
         name += nameLetters[byte % nameLetters.size()];
     return name;
@@ -132,10 +135,11 @@ private:
 };
 
 // A new file of a folder under a temporary name, open for writing.
-Descriptor createTemporary(int folder, std::string &name, const std::string &shown)
+Descriptor createTemporary(int folder, std::string &name, const std::string &shown,
+                           std::string_view prefix = temporaryPrefix)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = randomName();
+        name = randomName(prefix);
         const int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0)
             return Descriptor(fd);
@@ -381,7 +385,7 @@ void writeFileCarefully(const std::filesystem::path &file, const std::string &by
     Replacements replacing;
     Replacement &item = replacing.items.emplace_back();
     item.folder = folder.get();
-    const Descriptor fd = createTemporary(folder.get(), item.temporary, shown);
+    const Descriptor fd = createTemporary(folder.get(), item.temporary, shown, fileTemporaryPrefix);
     fillTemporary(fd.get(), bytes, exists ? &st : nullptr, shown);
     if (::fsync(fd.get()) != 0)
         failWriting(shown, errno);
