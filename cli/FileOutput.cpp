@@ -104,7 +104,8 @@ int writeAll(int fd, std::string_view bytes)
 
 // Stops SIGINT, SIGTERM and SIGHUP from ending the process while files are being replaced. check() turns
 // a signal that came into an error, so that the earlier files are put back; once they are, the signal is
-// delivered when the old mask returns.
+// delivered when the old mask returns. A signal that then ends the process leaves no time to report the
+// error, so its line goes to standard error first.
 class DeferredSignals {
 public:
     DeferredSignals()
@@ -116,7 +117,15 @@ public:
     }
     DeferredSignals(const DeferredSignals &) = delete;
     DeferredSignals &operator=(const DeferredSignals &) = delete;
-    ~DeferredSignals() { ::pthread_sigmask(SIG_SETMASK, &saved, nullptr); }
+    ~DeferredSignals()
+    {
+        struct sigaction action {};
+        if (stoppedBy != 0 && ::sigaction(stoppedBy, nullptr, &action) == 0 && action.sa_handler == SIG_DFL) {
+            const std::string line = "telvo-menu: " + stoppedMessage() + "\n";
+            (void)writeAll(STDERR_FILENO, line);
+        }
+        ::pthread_sigmask(SIG_SETMASK, &saved, nullptr);
+    }
 
     void check() const
     {
@@ -124,12 +133,20 @@ public:
         sigemptyset(&pending);
         ::sigpending(&pending);
         for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-            if (sigismember(&pending, signal) == 1 && sigismember(&saved, signal) == 0)
-                throw OutputError(std::string("stopped by SIG") + ::sigabbrev_np(signal) + "; nothing was changed");
+            if (sigismember(&pending, signal) == 1 && sigismember(&saved, signal) == 0) {
+                stoppedBy = signal;
+                throw OutputError(stoppedMessage());
+            }
         }
     }
 
 private:
+    [[nodiscard]] std::string stoppedMessage() const
+    {
+        return std::string("stopped by SIG") + ::sigabbrev_np(stoppedBy) + "; nothing was changed";
+    }
+
+    mutable int stoppedBy = 0;
     sigset_t deferred{};
     sigset_t saved{};
 };
