@@ -212,8 +212,8 @@ void removeLeftovers(int folder)
     ::closedir(entries);
 }
 
-// Refuses a file path that could lead out of the folder: every file is named by a relative path of plain
-// names, so that nothing is written outside it, nor created before the whole set is known to fit.
+// Refuses, before anything is created, a file path that could lead out of the folder: every file must be
+// named by a relative path of plain names.
 void checkInside(const std::filesystem::path &folder, const std::vector<OutputFile> &files)
 {
     for (const OutputFile &file : files) {
