@@ -22,8 +22,11 @@
 namespace telvo {
 namespace {
 
-// Temporary and backup files are named ".telvo-menu-" and ten letters or digits; a later run removes them.
+// Temporary and backup files of a folder run are named ".telvo-menu-" and ten letters or digits; a later run
+// removes them. The temporary file of a single file (-o) has a prefix of its own, so that a folder run into
+// the same folder never removes it while it is being written.
 constexpr std::string_view temporaryPrefix = ".telvo-menu-";
+constexpr std::string_view fileTemporaryPrefix = ".telvo-menu-file-";
 constexpr std::size_t randomLength = 10;
 constexpr std::string_view nameLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
 
@@ -44,7 +47,7 @@ mode_t newFileMode()
     return static_cast<mode_t>(0666 & ~mask);
 }
 
-std::string randomName()
+std::string randomName(std::string_view prefix = temporaryPrefix)
 {
     std::array<unsigned char, randomLength> raw{};
     std::size_t got = 0;
@@ -54,7 +57,7 @@ std::string randomName()
             throw OutputError(std::string("cannot make a temporary name: ") + std::strerror(errno));
         got += n > 0 ? static_cast<std::size_t>(n) : 0;
     }
-    std::string name(temporaryPrefix);
+    std::string name(prefix);
     for (const unsigned char byte : raw)
         name += nameLetters[byte % nameLetters.size()];
     return name;
@@ -101,7 +104,8 @@ int writeAll(int fd, std::string_view bytes)
 
 // Stops SIGINT, SIGTERM and SIGHUP from ending the process while files are being replaced. check() turns
 // a signal that came into an error, so that the earlier files are put back; once they are, the signal is
-// delivered when the old mask returns.
+// delivered when the old mask returns. A signal that then ends the process leaves no time to report the
+// error, so its line goes to standard error first.
 class DeferredSignals {
 public:
     DeferredSignals()
@@ -113,7 +117,15 @@ public:
     }
     DeferredSignals(const DeferredSignals &) = delete;
     DeferredSignals &operator=(const DeferredSignals &) = delete;
-    ~DeferredSignals() { ::pthread_sigmask(SIG_SETMASK, &saved, nullptr); }
+    ~DeferredSignals()
+    {
+        struct sigaction action {};
+        if (stoppedBy != 0 && ::sigaction(stoppedBy, nullptr, &action) == 0 && action.sa_handler == SIG_DFL) {
+            const std::string line = "telvo-menu: " + stoppedMessage() + "\n";
+            (void)writeAll(STDERR_FILENO, line);
+        }
+        ::pthread_sigmask(SIG_SETMASK, &saved, nullptr);
+    }
 
     void check() const
     {
@@ -121,21 +133,30 @@ public:
         sigemptyset(&pending);
         ::sigpending(&pending);
         for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-            if (sigismember(&pending, signal) == 1 && sigismember(&saved, signal) == 0)
-                throw OutputError(std::string("stopped by SIG") + ::sigabbrev_np(signal) + "; nothing was changed");
+            if (sigismember(&pending, signal) == 1 && sigismember(&saved, signal) == 0) {
+                stoppedBy = signal;
+                throw OutputError(stoppedMessage());
+            }
         }
     }
 
 private:
+    [[nodiscard]] std::string stoppedMessage() const
+    {
+        return std::string("stopped by SIG") + ::sigabbrev_np(stoppedBy) + "; nothing was changed";
+    }
+
+    mutable int stoppedBy = 0;
     sigset_t deferred{};
     sigset_t saved{};
 };
 
 // A new file of a folder under a temporary name, open for writing.
-Descriptor createTemporary(int folder, std::string &name, const std::string &shown)
+Descriptor createTemporary(int folder, std::string &name, const std::string &shown,
+                           std::string_view prefix = temporaryPrefix)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = randomName();
+        name = randomName(prefix);
         const int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0)
             return Descriptor(fd);
@@ -176,15 +197,34 @@ void writeInPlace(const std::filesystem::path &file, const std::string &bytes)
 
 void removeLeftovers(int folder)
 {
-    DIR *entries = ::fdopendir(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+    Descriptor copy(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+    if (copy.get() < 0)
+        return;
+    DIR *entries = ::fdopendir(copy.get());
     if (entries == nullptr)
         return;
+    (void)copy.release(); // closedir closes it
     ::rewinddir(entries);
     while (const dirent *entry = ::readdir(entries)) {
         if (isTemporaryName(entry->d_name))
             ::unlinkat(folder, entry->d_name, 0);
     }
     ::closedir(entries);
+}
+
+// Refuses, before anything is created, a file path that could lead out of the folder: every file must be
+// named by a relative path of plain names.
+void checkInside(const std::filesystem::path &folder, const std::vector<OutputFile> &files)
+{
+    for (const OutputFile &file : files) {
+        bool plain = !file.path.empty() && !file.path.has_root_path();
+        for (const auto &part : file.path)
+            plain = plain && !part.empty() && part != "." && part != "..";
+        if (!plain) {
+            throw OutputError("refusing to write '" + file.path.string() + "': the files go only inside '" +
+                              folder.string() + "', by a relative path without '.' or '..' parts");
+        }
+    }
 }
 
 // The folder and its subfolders, open; a subfolder is never reached through a link.
@@ -219,7 +259,8 @@ public:
         return folders_.at(file.parent_path()).get();
     }
 
-    void forEach(void (*action)(int)) const
+    template <typename Action>
+    void forEach(const Action &action) const
     {
         for (const auto &[path, fd] : folders_)
             action(fd.get());
@@ -361,7 +402,7 @@ void writeFileCarefully(const std::filesystem::path &file, const std::string &by
     Replacements replacing;
     Replacement &item = replacing.items.emplace_back();
     item.folder = folder.get();
-    const Descriptor fd = createTemporary(folder.get(), item.temporary, shown);
+    const Descriptor fd = createTemporary(folder.get(), item.temporary, shown, fileTemporaryPrefix);
     fillTemporary(fd.get(), bytes, exists ? &st : nullptr, shown);
     if (::fsync(fd.get()) != 0)
         failWriting(shown, errno);
@@ -370,11 +411,14 @@ void writeFileCarefully(const std::filesystem::path &file, const std::string &by
         failWriting(shown, errno);
     item.temporary.clear();
     replacing.complete = true;
-    ::fsync(folder.get());
+    // The new file is in place; a folder that fails to sync is still reported, as the rename may not last.
+    if (::fsync(folder.get()) != 0)
+        failWriting(shown, errno);
 }
 
 void writeFolderWhole(const std::filesystem::path &folder, const std::vector<OutputFile> &files, std::ostream &err)
 {
+    checkInside(folder, files);
     FolderTree tree(folder, files);
     if (::flock(tree.root(), LOCK_EX | LOCK_NB) != 0) {
         err << "telvo-menu: waiting for another run that writes into '" << folder.string() << "'" << std::endl;
@@ -425,6 +469,9 @@ void writeFolderWhole(const std::filesystem::path &folder, const std::vector<Out
                     backup.clear();
                 }
             }
+            // Without a second link the earlier file could not be put back.
+            if (backup.empty())
+                failWriting(item.shown, EEXIST);
             item.backup = backup;
         }
         if (::renameat(item.folder, item.temporary.c_str(), item.folder, item.name.c_str()) != 0)
@@ -433,7 +480,11 @@ void writeFolderWhole(const std::filesystem::path &folder, const std::vector<Out
         item.temporary.clear();
         deferred.check();
     }
-    tree.forEach([](int fd) { ::fsync(fd); });
+    // The renames last only once the folders are synced; until then the run is not complete and rolls back.
+    tree.forEach([&folder](int fd) {
+        if (::fsync(fd) != 0)
+            throw OutputError("cannot write into '" + folder.string() + "': " + std::strerror(errno));
+    });
     replacing.complete = true;
 }
 

@@ -28,7 +28,8 @@ public:
 /// until the temporary file is gone again. Throws OutputError naming FILE and the reason.
 void writeFileCarefully(const std::filesystem::path &file, const std::string &bytes);
 
-/// Writes every file (paths relative to folder) into folder, all of them or none.
+/// Writes every file (paths relative to folder) into folder, all of them or none. A path that is absolute or
+/// holds a "." or ".." part is refused before anything is written.
 /// The folder is created when missing and may be a symbolic link; its subfolders are opened without following
 /// links and created when missing, and one that is a link is refused. A lock on the folder makes a second run
 /// wait for the first. Temporary files that a killed run left are removed first. Every file goes to a temporary

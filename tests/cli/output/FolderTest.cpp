@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -103,6 +104,53 @@ TEST(Folder, ASubfolderThatIsALinkIsRefusedAndNothingIsWritten)
                                   "'\n");
         EXPECT_TRUE(std::filesystem::is_empty(elsewhere)) << c.link;
         EXPECT_EQ(snapshot(folder), before) << c.link;
+    }
+}
+
+TEST(Folder, AFilePathThatLeavesTheFolderIsRefusedBeforeAnythingIsWritten)
+{
+    const ScratchFolder scratch;
+    const auto folder = scratch / "out";
+    const std::string paths[] = {"../escaped/x.gif", (scratch / "abs" / "x.gif").string(), "img/../../x.gif",
+                                 "./x.gif", "img/./x.gif", "img/..", "img/"};
+    for (const std::string &path : paths) {
+        std::ostringstream err;
+        try {
+            telvo::writeFolderWhole(folder, {{"head.html", "kept out\n"}, {path, "a picture"}}, err);
+            ADD_FAILURE() << path << " was written";
+        } catch (const telvo::OutputError &error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "refusing to write '" + path + "': the files go only inside '" + folder.string() +
+                          "', by a relative path without '.' or '..' parts")
+                << path;
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder)) << path;
+        EXPECT_EQ(telvo::test::entriesOf(scratch.path()), std::set<std::string>{}) << path;
+    }
+}
+
+// The picture folder of a project file leads the preview's pictures; one that leaves DIR writes nothing.
+TEST(Folder, APreviewWhosePictureFolderLeavesTheFolderWritesNothing)
+{
+    const ScratchFolder scratch;
+    const auto project = runCli({"project"});
+    ASSERT_EQ(project.status, 0);
+    const std::string line = "image-path = \"img/menu_u/\"";
+    ASSERT_NE(project.out.find(line), std::string::npos);
+    for (const std::string &imagePath : {std::string("../escaped/"), (scratch / "abs").string() + "/"}) {
+        std::string text = project.out;
+        text.replace(text.find(line), line.size(), "image-path = \"" + imagePath + "\"");
+        const auto file = scratch / "site.toml";
+        telvo::test::putFile(file, text);
+        const auto folder = scratch / "out";
+        std::filesystem::create_directory(folder);
+
+        const auto result = runCli({"preview", "--project", file.string(), "--out", folder.string()});
+        EXPECT_EQ(result.status, 1) << imagePath;
+        EXPECT_NE(result.err.find(imagePath), std::string::npos) << result.err;
+        EXPECT_EQ(telvo::test::entriesOf(scratch.path()), (std::set<std::string>{"out", "site.toml"})) << imagePath;
+        EXPECT_TRUE(std::filesystem::is_empty(folder)) << imagePath;
+        std::filesystem::remove(folder);
     }
 }
 
@@ -214,13 +262,17 @@ TEST_P(Interrupted, AStoppedRunLeavesEveryFileAsItWas)
     std::mt19937 random(static_cast<unsigned>(GetParam()));
     std::uniform_int_distribution<int> delay(0, 60000);
     int stoppedPartway = 0;
+    int toldStop = 0;
+    const std::string stoppedLine =
+        std::string("telvo-menu: stopped by SIG") + ::sigabbrev_np(GetParam()) + "; nothing was changed\n";
     for (int attempt = 0; attempt < 20; ++attempt) {
         const auto folder = scratch / ("site-" + std::to_string(attempt));
         ASSERT_EQ(runCli(siteArgs(folder, "1")).status, 0);
         CliProcess run(siteArgs(folder, "2"));
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
         run.kill(GetParam());
-        const int status = run.finish().status;
+        const auto result = run.finish();
+        const int status = result.status;
         const Snapshot now = snapshot(folder);
         if (status == 0) {
             EXPECT_EQ(now, fresh) << "attempt " << attempt;
@@ -228,16 +280,103 @@ TEST_P(Interrupted, AStoppedRunLeavesEveryFileAsItWas)
             EXPECT_EQ(status, 128 + GetParam()) << "attempt " << attempt;
             EXPECT_TRUE(now == old || now == fresh) << "attempt " << attempt << " left a mix";
             stoppedPartway += now == old ? 1 : 0;
+            // Stopped while writing, the run says so; stopped before, it ends by the signal at once.
+            EXPECT_TRUE(result.err.empty() || result.err == stoppedLine) << result.err;
+            toldStop += result.err == stoppedLine ? 1 : 0;
         }
         EXPECT_EQ(leftovers(now), std::vector<std::string>{}) << "attempt " << attempt;
     }
     RecordProperty("stopped_partway", stoppedPartway);
+    RecordProperty("told_stop", toldStop);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, Interrupted, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
                          [](const ::testing::TestParamInfo<int> &signal) {
                              return std::string(::sigabbrev_np(signal.param));
                          });
+
+// A field of /proc/PID/status, "" once the process is gone.
+std::string procStatusField(pid_t pid, const std::string &field)
+{
+    std::istringstream lines(readFile("/proc/" + std::to_string(pid) + "/status"));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(field + ":")) {
+            const auto start = line.find_first_not_of(" \t", field.size() + 1);
+            return start == std::string::npos ? "" : line.substr(start);
+        }
+    }
+    return "";
+}
+
+// A signal sent while the run holds it back (seen in the run's blocked mask while it is stopped) ends the run
+// with every file as it was and a line that says so.
+TEST(Folder, ASignalHeldBackWhileWritingIsToldBeforeTheRunEnds)
+{
+    const ScratchFolder scratch;
+    const Snapshot old = siteOutput(scratch, "1");
+    const Snapshot fresh = siteOutput(scratch, "2");
+    const std::string stoppedLine = "telvo-menu: stopped by SIGTERM; nothing was changed\n";
+    const auto pidFile = scratch / "pid";
+    bool told = false;
+    for (int attempt = 0; attempt < 30 && !told; ++attempt) {
+        const auto folder = scratch / ("site-" + std::to_string(attempt));
+        ASSERT_EQ(runCli(siteArgs(folder, "1")).status, 0);
+        std::filesystem::remove(pidFile);
+        const std::string pidPath = pidFile.string();
+        CliProcess run(siteArgs(folder, "2"), {.inChild = [&pidPath] {
+                           const std::string pid = std::to_string(::getpid());
+                           const int fd = ::open(pidPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+                           (void)!::write(fd, pid.data(), pid.size());
+                           ::close(fd);
+                       }});
+        pid_t pid = 0;
+        for (int tries = 0; tries < 1000 && pid == 0; ++tries) {
+            const std::string text = readFile(pidFile);
+            if (text.empty())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            else
+                pid = static_cast<pid_t>(std::stol(text));
+        }
+        ASSERT_NE(pid, 0);
+        bool sent = false;
+        while (!sent && !run.ended()) {
+            run.kill(SIGSTOP);
+            std::string state;
+            for (int tries = 0; tries < 1000; ++tries) {
+                state = procStatusField(pid, "State");
+                if (state.empty() || state[0] == 'T' || state[0] == 'Z')
+                    break;
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
+            }
+            if (!state.empty() && state[0] == 'T') {
+                const std::string blocked = procStatusField(pid, "SigBlk");
+                if (!blocked.empty() && ((std::stoull(blocked, nullptr, 16) >> (SIGTERM - 1)) & 1U) != 0) {
+                    run.kill(SIGTERM);
+                    sent = true;
+                }
+            }
+            run.kill(SIGCONT);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        const auto result = run.finish();
+        const Snapshot now = snapshot(folder);
+        if (!sent) {
+            EXPECT_EQ(result.status, 0) << "attempt " << attempt;
+            continue;
+        }
+        EXPECT_EQ(result.status, 128 + SIGTERM) << "attempt " << attempt;
+        // After the last rename the run is complete; the signal then ends it without a word.
+        if (result.err == stoppedLine) {
+            told = true;
+            EXPECT_EQ(now, old) << "attempt " << attempt;
+        } else {
+            EXPECT_EQ(result.err, "") << "attempt " << attempt;
+            EXPECT_EQ(now, fresh) << "attempt " << attempt;
+        }
+        EXPECT_EQ(leftovers(now), std::vector<std::string>{}) << "attempt " << attempt;
+    }
+    EXPECT_TRUE(told) << "no run was stopped while it held the signal back";
+}
 
 TEST(Folder, AKilledRunLeavesWholeFilesAndTheNextRunCompletesTheFolder)
 {

@@ -4,6 +4,7 @@
 #include <grp.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -81,6 +82,35 @@ TEST(OutputFile, AWriteThatFailsHalfWayLeavesTheEarlierFileUntouched)
     EXPECT_EQ(result.err, "telvo-menu: cannot write '" + file.string() + "': File too large\n");
     EXPECT_EQ(readFile(file), "the earlier page\n");
     EXPECT_EQ(telvo::test::entriesOf(scratch.path()), std::set<std::string>{"body.html"});
+}
+
+// A site run into the folder removes what killed folder runs left there, never the temporary file of a -o
+// write that runs beside it.
+TEST(OutputFile, ItsTemporaryFileIsNotOneThatAFolderRunRemoves)
+{
+    const ScratchFolder scratch;
+    const auto folder = scratch / "site";
+    std::filesystem::create_directory(folder);
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, folder.c_str(), IN_CREATE), 0);
+    ASSERT_EQ(runCli({"css", "-o", (folder / "all.css").string()}).status, 0);
+    std::vector<std::string> created;
+    alignas(inotify_event) char events[4096];
+    const ssize_t got = ::read(watch, events, sizeof events);
+    for (ssize_t at = 0; at < got;) {
+        const auto *event = reinterpret_cast<const inotify_event *>(events + at);
+        created.emplace_back(event->name);
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+    ::close(watch);
+    // all.css itself comes by a rename, so the one file created is the temporary.
+    ASSERT_EQ(created.size(), 1U);
+    EXPECT_TRUE(created[0].starts_with(".telvo-menu-")) << created[0];
+
+    telvo::test::putFile(folder / created[0], "a -o write on its way\n");
+    ASSERT_EQ(runCli({"site", "--out", folder.string()}).status, 0);
+    EXPECT_EQ(readFile(folder / created[0]), "a -o write on its way\n");
 }
 
 TEST(Encoding, Windows1251BytesDecodeBackToTheText)
