@@ -145,9 +145,10 @@ TEST(Folder, APreviewWhosePictureFolderLeavesTheFolderWritesNothing)
         const auto folder = scratch / "out";
         std::filesystem::create_directory(folder);
 
+        // The project file is refused as a whole, before the folder writer would refuse the paths.
         const auto result = runCli({"preview", "--project", file.string(), "--out", folder.string()});
-        EXPECT_EQ(result.status, 1) << imagePath;
-        EXPECT_NE(result.err.find(imagePath), std::string::npos) << result.err;
+        EXPECT_EQ(result.status, 2) << imagePath;
+        EXPECT_NE(result.err.find("[menu]: image-path "), std::string::npos) << result.err;
         EXPECT_EQ(telvo::test::entriesOf(scratch.path()), (std::set<std::string>{"out", "site.toml"})) << imagePath;
         EXPECT_TRUE(std::filesystem::is_empty(folder)) << imagePath;
         std::filesystem::remove(folder);
