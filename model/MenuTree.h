@@ -1,8 +1,11 @@
 #pragma once
 
+#include "model/MenuStyle.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,6 +92,7 @@ struct TMenuContent {
     std::vector<TMainItem> items;
     std::array<TQuickJump, QuickJumpCount> quickJumps{};
     std::array<TBanner, 2> banners{};
+    std::optional<TMenuStyle> style; // the look a project gives; none for the compiled-in site
 
     /// Number of main items.
     [[nodiscard]] std::int32_t MainItemCount() const;
