@@ -3,10 +3,12 @@
 #include "cli/FileOutput.h"
 #include "model/MenuContent.h"
 #include "model/ProjectFile.h"
+#include "pictures/DrawingLoader.h"
 
 #include <algorithm>
 #include <optional>
 #include <ostream>
+#include <string_view>
 
 namespace telvo {
 namespace {
@@ -84,9 +86,18 @@ int runRequest(const Request &request, std::ostream &out, std::ostream &err)
             resolved.settings = settingsWith(request, *project);
         }
         const TMenuContent &content = project ? project->content : MenuContent;
-        if (request.section->text != nullptr)
+        if (request.section->text != nullptr && !request.folder)
             return writeText(*request.section, resolved, content, out);
         return writeFolder(*request.section, resolved, content, err);
+    } catch (const DrawingError &e) {
+        // One line for each label that cannot be drawn.
+        const std::string lines = e.what();
+        for (std::size_t at = 0; at < lines.size();) {
+            const std::size_t end = std::min(lines.find('\n', at), lines.size());
+            err << "telvo-menu: " << std::string_view(lines).substr(at, end - at) << '\n';
+            at = end + 1;
+        }
+        return outputError;
     } catch (const std::runtime_error &e) {
         err << "telvo-menu: " << e.what() << '\n';
         return outputError;

@@ -161,13 +161,15 @@ void checkTogether(const Request &request, const std::set<const Option *> &given
 {
     const Section &section = *request.section;
     const std::string name = shown(section.name);
+    // A section with both prints its text, or with --out DIR writes its files.
     if (section.folder != nullptr && request.outputFile) {
         throw UsageError("--output is not accepted by " + name +
+                         (section.text != nullptr ? " with --out DIR" : "") +
                          ", which writes its files into the folder given by --out");
     }
-    if (section.folder != nullptr && !request.folder)
+    if (section.folder != nullptr && section.text == nullptr && !request.folder)
         throw UsageError(name + " needs --out DIR, the folder to write into");
-    if (section.text != nullptr && request.folder) {
+    if (section.text != nullptr && section.folder == nullptr && request.folder) {
         throw UsageError("--out is not accepted by " + name +
                          ", which writes one text; give -o FILE to write it to a file");
     }

@@ -1,6 +1,7 @@
 #include "cli/SiteOutput.h"
 
 #include "cli/Pictures.h"
+#include "pictures/MenuPictures.h"
 #include "sections/Body.h"
 #include "sections/Compat.h"
 #include "sections/Css.h"
@@ -45,6 +46,8 @@ std::vector<OutputFile> siteFiles(const SitePlan &plan,
     files.push_back(textFile("head.html", GenHead(settings, content), encoding));
     files.push_back(textFile("all.css", GenCss(settings, content), encoding));
     files.push_back(textFile("menu_u.js", sharedScript(settings, content), encoding));
+    // A file of its own, so that a rebuild replaces it where appending to all.js would add a second copy.
+    files.push_back(textFile("compat.js", GenCompat(settings, content), encoding));
     for (const SitePage &page : plan.pages) {
         const std::string body = GenBody(withActivePath(settings, page.activePath), content);
         files.push_back(textFile("body/" + page.name, body, encoding));
@@ -61,9 +64,22 @@ std::vector<OutputFile> previewFiles(const TMenuSettings &settings,
     files.push_back(textFile("all.css", GenCss(settings, content), encoding));
     files.push_back(textFile("menu_u.js", sharedScript(settings, content), encoding));
     files.push_back(textFile("all.js", GenCompat(settings, content), encoding));
-    for (const PreviewPicture &picture : previewPictures(settings, content))
-        files.push_back(
-            {picture.path, placeholderGif(picture.width, picture.height, picture.label, picture.state)});
+    return files;
+}
+
+std::vector<OutputFile> pictureFiles(const Request &request, const TMenuContent &content)
+{
+    const std::string fontFolder =
+        request.projectFile ? std::filesystem::path(*request.projectFile).parent_path().string() : std::string();
+    std::vector<OutputFile> files;
+    if (!content.style) {
+        for (const PreviewPicture &picture : previewPictures(request.settings, content))
+            files.push_back(
+                {picture.path, placeholderGif(picture.width, picture.height, picture.label, picture.state)});
+        return files;
+    }
+    for (DrawnPicture &picture : drawMenuPictures(request.settings, content, *content.style, fontFolder))
+        files.push_back({std::move(picture.path), std::move(picture.bytes)});
     return files;
 }
 

@@ -223,7 +223,7 @@ TEST(Project, SiteAndPreviewFollowTheFile)
     ASSERT_EQ(expected.erase("audit_u.html"), 1U);
     expected.insert({"audit_review_u.html", "courses_u.html", "schedule_u.html"});
     EXPECT_EQ(telvo::test::entriesOf(scratch / "site" / "body"), expected);
-    EXPECT_NE(site.err.find("wrote " + std::to_string(expected.size() + 3) + " files to '"), std::string::npos)
+    EXPECT_NE(site.err.find("wrote " + std::to_string(expected.size() + 4) + " files to '"), std::string::npos)
         << site.err;
     EXPECT_EQ(readFile(scratch / "site" / "body" / "schedule_u.html"),
               run({"body", "--project", file.string(), "--active-item", "2", "--active-sub-item", "8",
