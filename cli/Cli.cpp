@@ -1,9 +1,11 @@
 #include "cli/Cli.h"
 
 #include "cli/FileOutput.h"
+#include "cli/SiteOutput.h"
 #include "model/MenuContent.h"
 #include "model/ProjectFile.h"
 #include "pictures/DrawingLoader.h"
+#include "pictures/MenuPictures.h"
 
 #include <algorithm>
 #include <optional>
@@ -84,6 +86,9 @@ int runRequest(const Request &request, std::ostream &out, std::ostream &err)
             }
             project = std::move(reading.project);
             resolved.settings = settingsWith(request, *project);
+            // Every text uses the widths that the labels need; the project file itself keeps "auto".
+            if (!request.section->layoutOnly && hasAutoWidths(project->content))
+                project->content = withAutoWidths(std::move(project->content), fontFolder(*request.projectFile));
         }
         const TMenuContent &content = project ? project->content : MenuContent;
         if (request.section->text != nullptr && !request.folder)

@@ -69,8 +69,6 @@ std::vector<OutputFile> previewFiles(const TMenuSettings &settings,
 
 std::vector<OutputFile> pictureFiles(const Request &request, const TMenuContent &content)
 {
-    const std::string fontFolder =
-        request.projectFile ? std::filesystem::path(*request.projectFile).parent_path().string() : std::string();
     std::vector<OutputFile> files;
     if (!content.style) {
         for (const PreviewPicture &picture : previewPictures(request.settings, content))
@@ -78,9 +76,15 @@ std::vector<OutputFile> pictureFiles(const Request &request, const TMenuContent 
                 {picture.path, placeholderGif(picture.width, picture.height, picture.label, picture.state)});
         return files;
     }
-    for (DrawnPicture &picture : drawMenuPictures(request.settings, content, *content.style, fontFolder))
+    const std::string folder = request.projectFile ? fontFolder(*request.projectFile) : std::string();
+    for (DrawnPicture &picture : drawMenuPictures(request.settings, content, *content.style, folder))
         files.push_back({std::move(picture.path), std::move(picture.bytes)});
     return files;
+}
+
+std::string fontFolder(const std::string &projectFile)
+{
+    return std::filesystem::path(projectFile).parent_path().string();
 }
 
 } // namespace telvo

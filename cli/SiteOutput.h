@@ -27,4 +27,7 @@ namespace telvo {
 /// naming every label that cannot be drawn.
 [[nodiscard]] std::vector<OutputFile> pictureFiles(const Request &request, const TMenuContent &content);
 
+/// The folder that a font file named in this project file is relative to.
+[[nodiscard]] std::string fontFolder(const std::string &projectFile);
+
 } // namespace telvo

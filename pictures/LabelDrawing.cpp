@@ -353,7 +353,7 @@ DrawingResult drawLabels(const DrawingJob &job)
             std::vector<std::string> ignored;
             shaped[n] = drawer.shape(label, ignored).value_or(ShapedLabel{});
         }
-        const std::int32_t width = label.width != 0 ? label.width : result.neededWidths[n];
+        const std::int32_t width = label.width != 0 ? label.width : autoWidth(result.neededWidths[n], job.paddingLeft);
         result.pictures.push_back(drawer.render(shaped[n], width * job.scale, label.height * job.scale,
                                                 std::int64_t{job.paddingLeft} * job.scale * One));
     }

@@ -20,7 +20,7 @@ struct LabelFont {
 struct LabelJob {
     std::string label;
     std::string place;      // how messages name it: "main item 3"
-    std::int32_t width = 0; // page pixels; 0 for as wide as the label needs
+    std::int32_t width = 0; // page pixels; 0 for the label's auto width
     std::int32_t height = 0;
 };
 
@@ -49,6 +49,12 @@ struct DrawingResult {
     std::string fontDescription;            // the family and the file the labels were drawn from
     std::vector<std::string> problems;      // one line each; nothing drawn when there are any
 };
+
+/// The width of a picture that is as wide as its label: the text's needed width and the padding once more after it.
+[[nodiscard]] constexpr std::int32_t autoWidth(std::int32_t neededWidth, std::int32_t paddingLeft)
+{
+    return neededWidth + paddingLeft;
+}
 
 /// Changes whenever the records above change, so that a module of another build is refused.
 inline constexpr std::int32_t DrawingInterfaceVersion = 1;

@@ -93,6 +93,13 @@ TEST(LabelDrawing, AutoWidthsAreThePaddingAndTheFontsAdvances)
         // The advances are held in 1/64 pixel, so the sum may round across a whole pixel.
         EXPECT_NEAR(result.neededWidths[n], job.paddingLeft + expected, 1) << labels[n];
     }
+
+    // Drawn at its auto width, a label has the padding on both sides.
+    job.draw = true;
+    const DrawingResult drawn = drawLabels(job);
+    ASSERT_EQ(drawn.problems, std::vector<std::string>{});
+    for (std::size_t n = 0; n < std::size(labels); ++n)
+        EXPECT_EQ(drawn.pictures[n].width, result.neededWidths[n] + job.paddingLeft) << labels[n];
 }
 
 TEST(LabelDrawing, ProblemsNameThePlaceTheCharacterAndTheFont)

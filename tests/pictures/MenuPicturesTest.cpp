@@ -1,5 +1,6 @@
 #include "DecodedGif.h"
 #include "pictures/DrawingLoader.h"
+#include "pictures/LabelDrawing.h"
 #include "pictures/MenuPictures.h"
 #include "sections/PictureList.h"
 
@@ -74,6 +75,27 @@ TEST_F(MenuPictures, ALabelThatCannotBeDrawnNamesItsPlace)
         EXPECT_EQ(std::string(e.what()), "sub item 1.2 'Консультації ☃ 中': the character '中' (U+4E2D) is not in "
                                          "the font (" + style.font + ")");
     }
+}
+
+TEST_F(MenuPictures, AutoWidthsAreTheLabelsWithThePaddingOnBothSides)
+{
+    TMenuContent content = smallSite();
+    content.style = TMenuStyle{};
+    content.style->font = "DejaVuSans.ttf";
+    content.items[0].width = AutoWidth;
+    content.items[0].subItems[1].width = AutoWidth;
+    const TMenuContent measured = withAutoWidths(content, TELVO_FONTS);
+    EXPECT_FALSE(hasAutoWidths(measured));
+    EXPECT_TRUE(hasAutoWidths(content));
+
+    const DrawingResult labels = drawLabels({{std::string(TELVO_FONTS) + "/DejaVuSans.ttf", "", false, 10},
+                                             content.style->paddingLeft, 1, {{"Послуги", "", 0, 1}, {"Консультації", "", 0, 1}}, false});
+    ASSERT_EQ(labels.neededWidths.size(), 2U);
+    EXPECT_EQ(measured.items[0].width, labels.neededWidths[0] + content.style->paddingLeft);
+    EXPECT_EQ(measured.items[0].subItems[1].width, labels.neededWidths[1] + content.style->paddingLeft);
+    // Fixed widths stay as given.
+    EXPECT_EQ(measured.items[0].subItems[0].width, 70);
+    EXPECT_EQ(measured.items[1].width, 60);
 }
 
 TEST(MenuPicturesModule, AMissingModuleIsNamedWithTheWayToMendIt)
