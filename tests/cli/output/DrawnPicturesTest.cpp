@@ -140,7 +140,8 @@ TEST(DrawnPictures, SiteAndPreviewWriteTheSamePicturesAndTheTextsTheirWidths)
     // The BODY text gives main item 1's picture the width its label needs.
     const int width = listed(runCli({"pictures", "--project", project.string()}).out).at("m0-1-cl.gif").first;
     const std::string body = readFile(scratch / "site" / "body" / "news_u.html");
-    EXPECT_NE(body.find("m0-1-op.gif\" WIDTH=" + std::to_string(width)), std::string::npos) << body.substr(0, 600);
+    EXPECT_NE(body.find("m0-1-op.gif\" height=\"14\" width=\"" + std::to_string(width) + "\""), std::string::npos)
+        << body.substr(0, 600);
 }
 
 TEST(DrawnPictures, ALabelThatCannotBeDrawnStopsTheRunWithItsPlace)
