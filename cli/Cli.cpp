@@ -1,6 +1,6 @@
 #include "cli/Cli.h"
 
-#include "cli/FileOutput.h"
+#include "files/FileOutput.h"
 #include "model/MenuContent.h"
 #include "model/ProjectFile.h"
 

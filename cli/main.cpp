@@ -1,5 +1,5 @@
 #include "cli/Cli.h"
-#include "cli/FileOutput.h"
+#include "files/FileOutput.h"
 
 #include <fcntl.h>
 #include <signal.h>

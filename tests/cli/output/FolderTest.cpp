@@ -1,7 +1,7 @@
 // site and preview under faults: links, failures partway, signals, kills and a second run at once.
 #include "OutputSupport.h"
 
-#include "cli/FileOutput.h"
+#include "files/FileOutput.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,7 +1,7 @@
 #include "OutputSupport.h"
 
-#include "cli/Pictures.h"
 #include "model/MenuContent.h"
+#include "pictures/PlaceholderGif.h"
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>

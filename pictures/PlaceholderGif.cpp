@@ -1,4 +1,4 @@
-#include "cli/Pictures.h"
+#include "pictures/PlaceholderGif.h"
 
 #include <gif_lib.h>
 

@@ -1,4 +1,4 @@
-#include "cli/FileOutput.h"
+#include "files/FileOutput.h"
 
 #include <dirent.h>
 #include <fcntl.h>
