@@ -32,9 +32,9 @@ int main(int argc, char **argv)
     const int status = telvo::run(std::vector<std::string>(argv + 1, argv + argc), out, std::cerr);
     try {
         telvo::writeStandardOutput(out.view());
-    } catch (const telvo::OutputError &e) {
+    } catch (const telvo::Error &e) {
         std::cerr << "telvo-menu: " << e.what() << '\n';
-        return 1;
+        return e.exitStatus();
     }
     return status;
 }
