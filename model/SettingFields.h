@@ -43,7 +43,8 @@ inline constexpr std::array<SettingField, 13> settingFields{{
 /// Whether the field is part of the active path, which belongs to each page rather than to the layout.
 [[nodiscard]] constexpr bool isActivePathField(const SettingField &f)
 {
-    return f.key.starts_with("active-");
+    return f.field == &TMenuSettings::ActiveItem || f.field == &TMenuSettings::ActiveSubItem ||
+        f.field == &TMenuSettings::ActiveSub2Item;
 }
 
 /// The field with this key, or nothing.

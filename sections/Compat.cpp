@@ -2,6 +2,7 @@
 
 #include "menu/MenuGeometry.h"
 #include "model/MenuContent.h"
+#include "sections/Css.h"
 
 #include <cstdint>
 #include <string_view>
@@ -81,7 +82,7 @@ std::vector<PictureLabel> pictureLabels(const TMenuContent &content)
     std::vector<PictureLabel> labels;
     const auto add = [&labels](std::int32_t item, std::int32_t subItem, std::string_view label) {
         if (!label.empty())
-            labels.push_back({"menuimg" + geometry::pictureId(item, subItem), std::string(label)});
+            labels.push_back({geometry::imageName(item, subItem), std::string(label)});
     };
     for (std::int32_t i = 1; i <= content.MainItemCount(); ++i) {
         add(i, 0, content.ItemLabel(i));
@@ -189,8 +190,7 @@ std::string GenCompat(const TMenuSettings &settings, const TMenuContent &content
         "Object.defineProperty){Object.defineProperty(CSSStyleDeclaration.prototype,\"pixelTop\","
         "{get:menucompatgettop,set:menucompatsettop,configurable:true})}\n";
     // The style sheet's first rule is lost to the comment line above it in these browsers.
-    text += "menucompatrule(\"DIV.mcont1style{position:absolute;left:" + std::to_string(settings.ItemsLeft) +
-            "px;}\")\n";
+    text += "menucompatrule(\"" + mainLayerRule(settings) + "\")\n";
     // A picture set on a line of its own text grows its link and shifts it by the
     // line's strut, which differs between quirks and standards mode; as blocks the
     // link and the picture are exactly the picture's box in both.

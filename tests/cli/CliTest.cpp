@@ -1,12 +1,12 @@
 #include "Golden.h"
 #include "RunCli.h"
 
-#include "app/TestReport.h"
 #include "cli/Cli.h"
 #include "model/MenuContent.h"
 #include "model/SettingFields.h"
 #include "sections/Body.h"
 #include "sections/Script.h"
+#include "sections/TestReport.h"
 
 #include <gtest/gtest.h>
 

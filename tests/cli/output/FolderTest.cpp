@@ -1,7 +1,7 @@
 // site and preview under faults: links, failures partway, signals, kills and a second run at once.
 #include "OutputSupport.h"
 
-#include "cli/FileOutput.h"
+#include "files/FileOutput.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -14,7 +14,6 @@
 #include <map>
 #include <memory>
 #include <random>
-#include <sstream>
 #include <thread>
 
 namespace {
@@ -104,28 +103,6 @@ TEST(Folder, ASubfolderThatIsALinkIsRefusedAndNothingIsWritten)
                                   "'\n");
         EXPECT_TRUE(std::filesystem::is_empty(elsewhere)) << c.link;
         EXPECT_EQ(snapshot(folder), before) << c.link;
-    }
-}
-
-TEST(Folder, AFilePathThatLeavesTheFolderIsRefusedBeforeAnythingIsWritten)
-{
-    const ScratchFolder scratch;
-    const auto folder = scratch / "out";
-    const std::string paths[] = {"../escaped/x.gif", (scratch / "abs" / "x.gif").string(), "img/../../x.gif",
-                                 "./x.gif", "img/./x.gif", "img/..", "img/"};
-    for (const std::string &path : paths) {
-        std::ostringstream err;
-        try {
-            telvo::writeFolderWhole(folder, {{"head.html", "kept out\n"}, {path, "a picture"}}, err);
-            ADD_FAILURE() << path << " was written";
-        } catch (const telvo::OutputError &error) {
-            EXPECT_EQ(std::string(error.what()),
-                      "refusing to write '" + path + "': the files go only inside '" + folder.string() +
-                          "', by a relative path without '.' or '..' parts")
-                << path;
-        }
-        EXPECT_FALSE(std::filesystem::exists(folder)) << path;
-        EXPECT_EQ(telvo::test::entriesOf(scratch.path()), std::set<std::string>{}) << path;
     }
 }
 

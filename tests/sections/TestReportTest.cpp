@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 
-#include "app/TestReport.h"
 #include "model/MenuContent.h"
 #include "model/MenuSettings.h"
+#include "sections/TestReport.h"
 
 #include <gtest/gtest.h>
 
