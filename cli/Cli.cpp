@@ -4,7 +4,6 @@
 #include "model/MenuContent.h"
 #include "model/ProjectFile.h"
 
-#include <algorithm>
 #include <optional>
 #include <ostream>
 
