@@ -163,10 +163,7 @@ const toml::table *readNamedTable(Reader &reader, const toml::table &document, c
     if (table == nullptr)
         return nullptr;
     const std::string place(named.table.level);
-    std::vector<std::string_view> keys = keysOf(named.table);
-    for (const ListSchema *list : named.lists)
-        keys.push_back(list->key);
-    checkKeys(reader, *table, keys, place);
+    checkKeys(reader, *table, keysOf(named.table, named.lists), place);
     readKeys(reader, *table, named.table, place, false, record);
     return table;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 // The one place where the project file's keys are spelled.
 namespace telvo::projectfile {
@@ -55,8 +56,9 @@ constexpr std::array<Key<TBanner>, 3> bannerKeys{{
     {.key = "alt", .member = &TBanner::alt, .text = TextKind::PlainText, .comment = "plain text"},
 }};
 
+constexpr std::size_t bannerCount = std::tuple_size_v<decltype(TMenuContent::banners)>;
 // The banner list's comment says how many there are in words.
-static_assert(std::tuple_size_v<decltype(TMenuContent::banners)> == 2, "the banners' comment says two");
+static_assert(bannerCount == 2, "the banners' comment says two");
 
 constexpr std::array<const ListSchema *, 2> navigationLists{&quickJumpList, &bannerList};
 
@@ -91,7 +93,8 @@ constexpr ListSchema quickJumpList{"quick-jump", "navigation.quick-jump", "quick
                                    "The quick-jump list: {count} [[{header}]] options"};
 constexpr TableSchema<TQuickJump> quickJumpTable{"quick-jump option", "quick-jump option", quickJumpKeys, nullptr};
 
-constexpr ListSchema bannerList{"banner", "navigation.banner", "partner banners", 2, 2, false, Legend::Sentence,
+constexpr ListSchema bannerList{"banner", "navigation.banner", "partner banners", bannerCount, bannerCount, false,
+                                Legend::Sentence,
                                 "The two partner banners"};
 constexpr TableSchema<TBanner> bannerTable{"banner", "banner", bannerKeys, nullptr};
 
@@ -175,7 +178,8 @@ std::string filled(std::string_view text, std::int32_t minimum, std::int32_t max
     };
     std::string out;
     for (std::size_t at = 0; at < text.size();) {
-        const auto *field = std::ranges::find_if(fields, [&](const auto &f) { return text.substr(at).starts_with(f.first); });
+        const std::string_view rest = text.substr(at);
+        const auto *field = std::ranges::find_if(fields, [rest](const auto &f) { return rest.starts_with(f.first); });
         if (field != std::end(fields)) {
             out += field->second;
             at += field->first.size();
