@@ -102,6 +102,41 @@ constexpr NamedTable<TMenuContent> navigationTable{
     "navigation", "# The site texts of the navigation block below the menu.\n",
     {"[navigation]", "[navigation]", {}, nullptr}, navigationLists};
 
+namespace {
+
+/// Whether a table's keys are distinct, its ranges whole and its rules on children backed by a list of children.
+template <typename Record>
+constexpr bool isSound(const TableSchema<Record> &table)
+{
+    for (std::size_t k = 0; k < table.keys.size(); ++k) {
+        const Key<Record> &key = table.keys[k];
+        if (key.key.empty() || key.minimum > key.maximum)
+            return false;
+        if (table.children != nullptr && key.key == table.children->key)
+            return false;
+        const bool onChildren = key.when == When::WithoutChildren || key.when == When::WithChildren;
+        if (onChildren && table.children == nullptr)
+            return false;
+        for (std::size_t other = 0; other < k; ++other) {
+            if (table.keys[other].key == key.key)
+                return false;
+        }
+    }
+    return true;
+}
+
+constexpr bool isSound(const ListSchema &list)
+{
+    return !list.key.empty() && list.header.ends_with(list.key) && list.minimum <= list.maximum && list.maximum > 0;
+}
+
+static_assert(isSound(mainItemTable) && isSound(subItemTable) && isSound(linkTable) && isSound(menuTable.table) &&
+              isSound(quickJumpTable) && isSound(bannerTable) && isSound(navigationTable.table));
+static_assert(isSound(mainItemList) && isSound(subItemList) && isSound(linkList) && isSound(quickJumpList) &&
+              isSound(bannerList));
+
+} // namespace
+
 std::span<const std::string_view> documentKeys()
 {
     return topKeys;
