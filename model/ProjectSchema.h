@@ -102,7 +102,7 @@ struct NamedTable {
 [[nodiscard]] std::string_view layoutComment();
 /// The layout's keys: every setting field outside the active path, in order.
 [[nodiscard]] std::vector<std::string_view> layoutKeys();
-/// The keys that a [layout] table refuses with the advice to give them on the command line.
+/// Whether [layout] refuses key with the advice to give it on the command line: the active path's keys.
 [[nodiscard]] bool isPageKey(std::string_view key);
 
 /// [menu]: the pictures' folder.

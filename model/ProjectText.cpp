@@ -102,6 +102,20 @@ void appendSentence(std::string &out, const ListSchema &list, const TableSchema<
     out += line + '\n';
 }
 
+/// What the printed file says of a list and its keys, in the list's way.
+template <typename Record>
+void appendLegend(std::string &out, const ListSchema &list, const TableSchema<Record> &schema)
+{
+    switch (list.legend) {
+    case Legend::Columns:
+        appendColumns(out, list, schema);
+        break;
+    case Legend::Sentence:
+        appendSentence(out, list, schema);
+        break;
+    }
+}
+
 /// Every key of schema that record gives, as "key = value" lines; a flag stands only when it is set.
 template <typename Record>
 void appendKeys(std::string &out, const TableSchema<Record> &schema, const Record &record, bool hasChildren)
@@ -138,7 +152,7 @@ void appendEntries(std::string &out, const ListSchema &list, const TableSchema<E
                    const std::array<Entry, Count> &entries)
 {
     out += '\n';
-    appendSentence(out, list, schema);
+    appendLegend(out, list, schema);
     for (std::size_t n = 0; n < entries.size(); ++n) {
         if (n > 0)
             out += '\n';
@@ -167,9 +181,9 @@ std::string projectText(const TMenuSettings &layout, const TMenuContent &content
     out += "\n" + std::string(menuTable.comment) + "[" + std::string(menuTable.key) + "]\n";
     appendKeys(out, menuTable.table, content, false);
     out += '\n';
-    appendColumns(out, mainItemList, mainItemTable);
-    appendColumns(out, subItemList, subItemTable);
-    appendColumns(out, linkList, linkTable);
+    appendLegend(out, mainItemList, mainItemTable);
+    appendLegend(out, subItemList, subItemTable);
+    appendLegend(out, linkList, linkTable);
     out += treeNote();
     for (std::size_t i = 0; i < content.items.size(); ++i) {
         const TMainItem &item = content.items[i];
