@@ -4,7 +4,6 @@
 #include "model/MenuContent.h"
 #include "model/ProjectFile.h"
 
-#include <algorithm>
 #include <exception>
 #include <optional>
 #include <ostream>
@@ -46,12 +45,9 @@ int writeFolder(const Section &section, const Request &request, const TMenuConte
 }
 
 // The settings of a request with a project: the line's own where it gives them, the file's layout for the rest.
-TMenuSettings settingsWith(const Request &request, TProject project)
+TMenuSettings settingsWith(const Request &request, const TProject &project)
 {
-    std::erase_if(project.layoutSet, [&request](std::string_view key) {
-        return std::ranges::find(request.givenSettings, key) != request.givenSettings.end();
-    });
-    return applyLayout(request.settings, project);
+    return mergeSettings(request.settings, project.layout, project.layoutGiven & ~request.givenSettings);
 }
 
 // The line of an error on err, and the exit status it means: its own for ours, a failed run for any other.

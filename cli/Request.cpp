@@ -119,7 +119,7 @@ void apply(Request &request, const Option &option, const std::string &spelling, 
             const std::int32_t number = toInt32(value);
             if (number >= f.minimum && number <= f.maximum) {
                 request.settings.*f.field = number;
-                request.givenSettings.push_back(f.key);
+                request.givenSettings.set(settingIndex(f));
                 return;
             }
         } catch (const ConversionError &) {

@@ -5,6 +5,7 @@
 #include "model/Error.h"
 #include "model/MenuSettings.h"
 #include "model/MenuTree.h"
+#include "model/SettingFields.h"
 
 #include <optional>
 #include <span>
@@ -55,7 +56,7 @@ struct Request {
     std::optional<std::string> folder;     // --out DIR of a folder section
     bool quirks = false;                   // --quirks: the page without a doctype
     std::optional<std::string> projectFile; // --project FILE: the layout and the menu come from it
-    std::vector<std::string_view> givenSettings; // keys of the settings given on the line, which override the file
+    SettingsGiven givenSettings; // the settings given on the line, which override the file's
 };
 
 /// The request of these arguments (without the program name); throws UsageError.

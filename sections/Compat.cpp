@@ -2,6 +2,7 @@
 
 #include "menu/MenuGeometry.h"
 #include "model/MenuContent.h"
+#include "model/Utf8.h"
 #include "sections/Css.h"
 
 #include <cstdint>
@@ -10,38 +11,14 @@
 namespace telvo {
 namespace {
 
-// Decodes one UTF-8 sequence at text[at]; a byte that starts no valid sequence stands for itself.
+// Decodes one character at text[at]; a byte that starts no well-formed character stands for itself.
 char32_t nextCodePoint(std::string_view text, std::size_t &at)
 {
-    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    std::size_t length = 1;
-    char32_t value = lead;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        value = lead & 0x1FU;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        value = lead & 0x0FU;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        value = lead & 0x07U;
-    }
-    if (length > 1) {
-        if (at + length > text.size())
-            length = 1;
-        for (std::size_t i = 1; i < length; ++i) {
-            if ((byte(at + i) & 0xC0U) != 0x80U) {
-                length = 1;
-                break;
-            }
-            value = (value << 6) | (byte(at + i) & 0x3FU);
-        }
-        if (length == 1)
-            value = lead;
-    }
-    at += length;
-    return value;
+    const Utf8Char c = decodeUtf8(text, at);
+    if (c.length == 0)
+        return static_cast<unsigned char>(text[at++]);
+    at += c.length;
+    return c.value;
 }
 
 void appendUnicodeEscape(std::string &out, std::uint32_t unit)

@@ -222,7 +222,7 @@ TEST(MenuContent, LinkCellsHoldSixtySixDistinctTargets)
 TEST(MenuContent, TitlesHoldAtMostThirtyNineCharacters)
 {
     for (const auto &[where, title] : filledTitles())
-        EXPECT_LE(telvo::compiled::codePoints(title), 39) << title;
+        EXPECT_LE(telvo::codePoints(title), 39) << title;
 }
 
 TEST(MenuContent, TitleMarkupStandsExactlyWhereTheMenuNeedsIt)
