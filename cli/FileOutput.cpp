@@ -1,4 +1,5 @@
 #include "cli/FileOutput.h"
+#include "cli/TestStop.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -428,6 +429,7 @@ void writeFolderWhole(const std::filesystem::path &folder, const std::vector<Out
         }
     }
     tree.open();
+    testStopPoint("locked");
     const DeferredSignals deferred;
     tree.forEach(removeLeftovers);
 
@@ -443,6 +445,7 @@ void writeFolderWhole(const std::filesystem::path &folder, const std::vector<Out
             ::fstatat(item.folder, item.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
         written.push_back(createTemporary(item.folder, item.temporary, item.shown));
         fillTemporary(written.back().get(), file.bytes, replacesFile ? &st : nullptr, item.shown);
+        testStopPoint("written", written.size());
         deferred.check();
     }
     // Durable together: every file is complete before any is synced, and synced before any is renamed.
@@ -456,6 +459,7 @@ void writeFolderWhole(const std::filesystem::path &folder, const std::vector<Out
         if (::syncfs(fd) != 0)
             throw OutputError("cannot write into '" + folder.string() + "': " + std::strerror(errno));
     });
+    testStopPoint("synced");
     deferred.check();
     for (Replacement &item : replacing.items) {
         struct stat st {};
@@ -478,6 +482,7 @@ void writeFolderWhole(const std::filesystem::path &folder, const std::vector<Out
             failWriting(item.shown, errno);
         item.renamed = true;
         item.temporary.clear();
+        testStopPoint("renamed", static_cast<std::size_t>(&item - replacing.items.data()) + 1);
         deferred.check();
     }
     // The renames last only once the folders are synced; until then the run is not complete and rolls back.
@@ -486,6 +491,7 @@ void writeFolderWhole(const std::filesystem::path &folder, const std::vector<Out
             throw OutputError("cannot write into '" + folder.string() + "': " + std::strerror(errno));
     });
     replacing.complete = true;
+    testStopPoint("committed");
 }
 
 void writeStandardOutput(std::string_view bytes)
