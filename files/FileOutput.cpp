@@ -4,6 +4,7 @@
 #include "files/Descriptor.h"
 #include "files/FolderTree.h"
 #include "files/Replacements.h"
+#include "files/TestStop.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -214,6 +215,7 @@ void writeFolderWhole(const std::filesystem::path &folder, const std::vector<Out
         }
     }
     tree.open();
+    testStopPoint("locked");
     const DeferredSignals deferred;
     tree.forEach(removeLeftovers);
 
@@ -229,6 +231,7 @@ void writeFolderWhole(const std::filesystem::path &folder, const std::vector<Out
             ::fstatat(item.folder, item.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
         written.push_back(createTemporary(item.folder, item.temporary, item.shown));
         fillTemporary(written.back().get(), file.bytes, replacesFile ? &st : nullptr, item.shown);
+        testStopPoint("written", written.size());
         deferred.check();
     }
     // Durable together: every file is complete before any is synced, and synced before any is renamed.
@@ -242,6 +245,7 @@ void writeFolderWhole(const std::filesystem::path &folder, const std::vector<Out
         if (::syncfs(fd) != 0)
             throw OutputError("cannot write into '" + folder.string() + "': " + std::strerror(errno));
     });
+    testStopPoint("synced");
     deferred.check();
     for (Replacement &item : replacing.items) {
         struct stat st {};
@@ -264,6 +268,7 @@ void writeFolderWhole(const std::filesystem::path &folder, const std::vector<Out
             failWriting(item.shown, errno);
         item.renamed = true;
         item.temporary.clear();
+        testStopPoint("renamed", static_cast<std::size_t>(&item - replacing.items.data()) + 1);
         deferred.check();
     }
     // The renames last only once the folders are synced; until then the run is not complete and rolls back.
@@ -272,6 +277,7 @@ void writeFolderWhole(const std::filesystem::path &folder, const std::vector<Out
             throw OutputError("cannot write into '" + folder.string() + "': " + std::strerror(errno));
     });
     replacing.complete = true;
+    testStopPoint("committed");
 }
 
 void writeStandardOutput(std::string_view bytes)
