@@ -1,22 +1,19 @@
 #include "cli/Cli.h"
 
-#include "cli/FileOutput.h"
 #include "cli/SiteOutput.h"
+#include "files/FileOutput.h"
 #include "model/MenuContent.h"
 #include "model/ProjectFile.h"
-#include "pictures/DrawingLoader.h"
 #include "pictures/MenuPictures.h"
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 #include <ostream>
 #include <string_view>
 
 namespace telvo {
 namespace {
-
-constexpr int outputError = 1;
-constexpr int usageError = 2;
 
 // Text for standard output; a stream that fails is reported like a file that cannot be written.
 int print(std::ostream &out, const std::string &text)
@@ -52,12 +49,23 @@ int writeFolder(const Section &section, const Request &request, const TMenuConte
 }
 
 // The settings of a request with a project: the line's own where it gives them, the file's layout for the rest.
-TMenuSettings settingsWith(const Request &request, TProject project)
+TMenuSettings settingsWith(const Request &request, const TProject &project)
 {
-    std::erase_if(project.layoutSet, [&request](std::string_view key) {
-        return std::ranges::find(request.givenSettings, key) != request.givenSettings.end();
-    });
-    return applyLayout(request.settings, project);
+    return mergeSettings(request.settings, project.layout, project.layoutGiven & ~request.givenSettings);
+}
+
+// The line of an error on err (one for each line of its message: every label that cannot be drawn), and the exit
+// status it means: its own for ours, a failed run for any other.
+int reportError(const std::exception &e, std::ostream &err)
+{
+    const std::string_view lines = e.what();
+    for (std::size_t at = 0; at < lines.size();) {
+        const std::size_t end = std::min(lines.find('\n', at), lines.size());
+        err << "telvo-menu: " << lines.substr(at, end - at) << '\n';
+        at = end + 1;
+    }
+    const auto *ours = dynamic_cast<const Error *>(&e);
+    return ours != nullptr ? ours->exitStatus() : static_cast<int>(ExitStatus::Failed);
 }
 
 } // namespace
@@ -82,7 +90,7 @@ int runRequest(const Request &request, std::ostream &out, std::ostream &err)
                 // Each line starts with the file's place, as a compiler's do, so that editors can jump to it.
                 for (const ProjectProblem &problem : reading.problems)
                     err << problem.text() << '\n';
-                return usageError;
+                return static_cast<int>(ExitStatus::Usage);
             }
             project = std::move(reading.project);
             resolved.settings = settingsWith(request, *project);
@@ -94,18 +102,8 @@ int runRequest(const Request &request, std::ostream &out, std::ostream &err)
         if (request.section->text != nullptr && !request.folder)
             return writeText(*request.section, resolved, content, out);
         return writeFolder(*request.section, resolved, content, err);
-    } catch (const DrawingError &e) {
-        // One line for each label that cannot be drawn.
-        const std::string lines = e.what();
-        for (std::size_t at = 0; at < lines.size();) {
-            const std::size_t end = std::min(lines.find('\n', at), lines.size());
-            err << "telvo-menu: " << std::string_view(lines).substr(at, end - at) << '\n';
-            at = end + 1;
-        }
-        return outputError;
-    } catch (const std::runtime_error &e) {
-        err << "telvo-menu: " << e.what() << '\n';
-        return outputError;
+    } catch (const std::exception &e) {
+        return reportError(e, err);
     }
 }
 
@@ -114,9 +112,8 @@ int run(const std::vector<std::string> &args, std::ostream &out, std::ostream &e
     Request request;
     try {
         request = parseRequest(args);
-    } catch (const UsageError &e) {
-        err << "telvo-menu: " << e.what() << '\n';
-        return usageError;
+    } catch (const std::exception &e) {
+        return reportError(e, err);
     }
     return runRequest(request, out, err);
 }

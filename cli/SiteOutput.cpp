@@ -1,7 +1,7 @@
 #include "cli/SiteOutput.h"
 
-#include "cli/Pictures.h"
 #include "pictures/MenuPictures.h"
+#include "pictures/PlaceholderGif.h"
 #include "sections/Body.h"
 #include "sections/Compat.h"
 #include "sections/Css.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cli/FileOutput.h"
 #include "cli/Request.h"
 #include "cli/TextEncoding.h"
+#include "files/FileOutput.h"
 #include "model/MenuSettings.h"
 #include "model/MenuTree.h"
 #include "site/SitePlan.h"

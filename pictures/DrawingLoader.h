@@ -2,16 +2,16 @@
 
 #include "pictures/LabelDrawing.h"
 
-#include <stdexcept>
+#include "model/Error.h"
 
 // The drawing module opened on demand: the program links none of the font libraries, and only a run that draws
 // or measures labels loads them.
 namespace telvo {
 
 /// Labels could not be drawn: the module is missing or of another build, or the job has problems (one a line).
-class DrawingError : public std::runtime_error {
+class DrawingError : public Error {
 public:
-    using std::runtime_error::runtime_error;
+    using Error::Error;
 };
 
 /// The file name of the drawing module.

@@ -1,5 +1,7 @@
 #include "pictures/LabelDrawing.h"
 
+#include "model/Utf8.h"
+
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -7,8 +9,6 @@
 #include <hb.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -136,49 +136,6 @@ std::string freetypeReason(FT_Error error)
     return text ? text : "FreeType error " + std::to_string(error);
 }
 
-// The code point that starts at this byte of a UTF-8 text.
-char32_t codePointAt(std::string_view text, std::size_t at)
-{
-    const auto byte = [&](std::size_t n) { return static_cast<unsigned char>(at + n < text.size() ? text[at + n] : 0); };
-    const unsigned char first = byte(0);
-    if (first < 0x80)
-        return first;
-    if (first >= 0xF0)
-        return (char32_t{first & 0x07u} << 18) | (char32_t{byte(1) & 0x3Fu} << 12) | (char32_t{byte(2) & 0x3Fu} << 6) |
-               (byte(3) & 0x3Fu);
-    if (first >= 0xE0)
-        return (char32_t{first & 0x0Fu} << 12) | (char32_t{byte(1) & 0x3Fu} << 6) | (byte(2) & 0x3Fu);
-    return (char32_t{first & 0x1Fu} << 6) | (byte(1) & 0x3Fu);
-}
-
-std::string codePointName(char32_t c)
-{
-    std::array<char, 16> text{};
-    std::snprintf(text.data(), text.size(), "U+%04X", static_cast<unsigned>(c));
-    return text.data();
-}
-
-std::string utf8Of(char32_t c)
-{
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
 // One shaped label: its glyphs and where each goes, in 26.6 from the pen's start.
 struct ShapedLabel {
     std::vector<hb_glyph_info_t> glyphs;
@@ -244,9 +201,10 @@ public:
             if (info.codepoint != 0 || std::ranges::find(reported, info.cluster) != reported.end())
                 continue;
             reported.push_back(info.cluster);
-            const char32_t c = codePointAt(job.label, info.cluster);
-            problems.push_back(job.place + " '" + job.label + "': the character '" + utf8Of(c) + "' (" +
-                               codePointName(c) + ") is not in the font " + description);
+            const Utf8Char c = decodeUtf8(job.label, info.cluster);
+            problems.push_back(job.place + " '" + job.label + "': the character '" +
+                               job.label.substr(info.cluster, std::max<std::size_t>(c.length, 1)) + "' (" +
+                               codePointName(c.value) + ") is not in the font " + description);
             complete = false;
         }
         if (!complete)

@@ -3,7 +3,7 @@
 #include "pictures/DrawingLoader.h"
 #include "pictures/PaletteGif.h"
 #include "sections/PictureList.h"
-#include "site/SitePlan.h"
+#include "model/MenuPlace.h"
 
 #include <algorithm>
 #include <map>
