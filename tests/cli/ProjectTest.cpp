@@ -273,7 +273,7 @@ TEST(Project, ABadFileIsRefusedWholeWithEveryProblemAndNothingWritten)
           "\"img/menu_u/\" (or empty): not starting with /, without . or .. parts, \\, \", <, >, control characters "
           "or blanks at either end"}},
         {"missing values", "[[item]]\nlabel = \"Головна\"\n",
-         {"FILE:1:1: main item 1: width is missing; accepted: an integer from 1 to 1000",
+         {"FILE:1:1: main item 1: width is missing; accepted: an integer from 1 to 1000, or \"auto\"",
           "FILE:1:1: main item 1: url is missing; accepted: a url for a main item without sub items, or "
           "[[item.sub-item]] tables under it"}},
         {"no main item", "[layout]\ntop = 5\n",

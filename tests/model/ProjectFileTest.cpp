@@ -267,7 +267,7 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
         {"beyond 32 bits", "[layout]\ntop = 4294967396\n" + item, 2, 7,
          "[layout]: top is 4294967396; accepted: an integer from 0 to 1000"},
         {"floating-point width", "[[item]]\nlabel = \"Контакти\"\nwidth = 58.0\nurl = \"contacts_u.php\"\n", 3, 9,
-         "main item 1: width is a floating-point number; accepted: an integer from 1 to 1000"},
+         "main item 1: width is a floating-point number; accepted: an integer from 1 to 1000, or \"auto\""},
         {"typo in layout", "[layout]\nitme-height = 12\n" + item, 2, 1,
          "[layout]: unknown key 'itme-height'; the keys here are top, items-left, sub-items-left, "
          "sub2-items-left, item-height, sub-item-height, item-spacing, sub-item-spacing, sub2-item-spacing, "
@@ -280,7 +280,7 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
          "url = \"audit_u.html\"\nsub3 = true\n",
          8, 1, "sub item 1.1: unknown key 'sub3'; the keys here are label, width, url, block-height, link"},
         {"typo in a table name", "[layuot]\ntop = 1\n" + item, 1, 2,
-         "the file: unknown key 'layuot'; the keys here are layout, menu, item, navigation"},
+         "the file: unknown key 'layuot'; the keys here are layout, menu, item, navigation, style"},
         {"typo in an item", item + "lable = \"Ще\"\n", 5, 1,
          "main item 1: unknown key 'lable'; the keys here are label, width, url, sub-item"},
         {"layout not a table", "layout = 5\n" + item, 1, 10,
@@ -293,7 +293,7 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
         {"seventeen sub items", manySubItems, 68, 1,
          "sub items of main item 1: this is number 17 of 17; accepted: at most 16"},
         {"missing width", "[[item]]\nlabel = \"Контакти\"\nurl = \"contacts_u.php\"\n", 1, 1,
-         "main item 1: width is missing; accepted: an integer from 1 to 1000"},
+         "main item 1: width is missing; accepted: an integer from 1 to 1000, or \"auto\""},
         {"missing label", "\n[[item]]\nwidth = 58\nurl = \"contacts_u.php\"\n", 2, 1,
          "main item 1: label is missing" + plain},
         {"item with sub items and a url",
@@ -403,7 +403,7 @@ TEST(ProjectFile, EveryProblemAtOnceInFileOrder)
                   "sub2-item-spacing, end-item-spacing",
                   "dir/site.toml:5:9: main item 1: label is empty; accepted: plain text, not empty, without <, >, "
                   "&, \" or control characters (write quotes as « »)",
-                  "dir/site.toml:6:9: main item 1: width is 0; accepted: an integer from 1 to 1000",
+                  "dir/site.toml:6:9: main item 1: width is 0; accepted: an integer from 1 to 1000, or \"auto\"",
                   "dir/site.toml:7:7: main item 1: url ends with a blank; accepted: a page name or address, not "
                   "empty, without \", <, >, control characters or blanks at either end",
               }));

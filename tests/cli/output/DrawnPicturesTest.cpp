@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -192,14 +191,14 @@ TEST(DrawnPictures, AMissingDrawingModuleIsNamedAndTheTextSectionsNeedIt)
     const ScratchFolder scratch;
     const fs::path project = scratch / "site.toml";
     putFile(project, styledProject(fonts + "/DejaVuSans.ttf"));
-    const auto elsewhere = [] { setenv("TELVO_DRAWING_MODULE", "/nonexistent/telvo-drawing.so", 1); };
+    const telvo::test::RunOptions elsewhere{.environment = {"TELVO_DRAWING_MODULE=/nonexistent/telvo-drawing.so"}};
     const auto run = runCli({"pictures", "--project", project.string(), "--out", (scratch / "out").string()},
-                            {.inChild = elsewhere});
+                            elsewhere);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err.rfind("telvo-menu: cannot load the drawing module telvo-drawing.so (", 0), 0U) << run.err;
     EXPECT_FALSE(fs::exists(scratch / "out"));
     // The compiled-in site's texts never open it.
-    const auto body = runCli({"body"}, {.inChild = elsewhere});
+    const auto body = runCli({"body"}, elsewhere);
     EXPECT_EQ(body.status, 0) << body.err;
 }
 
