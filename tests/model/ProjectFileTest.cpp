@@ -136,6 +136,21 @@ TEST(ProjectFile, PrintedProjectReadsBackEqual)
              content.items = {{1, "index_u.html", "Головна", {}}};
              return content;
          }()},
+        {"a style and auto widths", startSettings(),
+         [] {
+             TMenuContent content = richContent();
+             TMenuStyle style;
+             style.font = "fonts/Site Sans.ttf";
+             style.fontSize = 13;
+             style.bold = true;
+             style.paddingLeft = 0;
+             style.scale = 2;
+             style.sub.over = {{0x01, 0xAB, 0xEF}, {0x00, 0x00, 0x00}};
+             content.style = style;
+             content.items[0].width = AutoWidth;
+             content.items[0].subItems[1].width = AutoWidth;
+             return content;
+         }()},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,6 +199,8 @@ TEST(ProjectFile, PrintedFileShowsValuesAsAPersonWritesThem)
          }) {
         EXPECT_NE(text.find(line), std::string::npos) << line;
     }
+    // No [style] without a style.
+    EXPECT_EQ(text.find("[style"), std::string::npos);
     // A title with both kinds of quote keeps them through the escapes.
     EXPECT_NE(text.find(R"(title = "Рубрика 'Новини' та \"Події\"")"), std::string::npos);
     // Only a marked link says sub3.
@@ -221,6 +238,31 @@ TEST(ProjectFile, FileLayoutOverridesOnlyWhatItGives)
     expected.MenuTop = 0;
     expected.ItemHeight = 20;
     EXPECT_EQ(applyLayout(commandLine, *reading.project), expected);
+}
+
+TEST(ProjectFile, AStyleReadsAsWrittenAndKeepsItsDefaultsElsewhere)
+{
+    const std::string text = "[style]\nfont = \"DejaVu Sans Mono\"\nscale = 2\n"
+                             "[style.main]\nover = { text = \"#0a0B0c\", background = \"#FFFFFF\" }\n"
+                             "[style.sub.open]\ntext = \"#123456\"\nbackground = \"#ABCDEF\"\n"
+                             "[[item]]\nlabel = \"Контакти\"\nwidth = \"auto\"\nurl = \"contacts_u.php\"\n";
+    const ProjectReading reading = readProject(text, "site.toml", baseContent());
+    ASSERT_EQ(problemLines(reading), std::vector<std::string>{});
+    TMenuStyle expected;
+    expected.font = "DejaVu Sans Mono";
+    expected.scale = 2;
+    expected.main.over = {{0x0A, 0x0B, 0x0C}, {0xFF, 0xFF, 0xFF}};
+    expected.sub.open = {{0x12, 0x34, 0x56}, {0xAB, 0xCD, 0xEF}};
+    EXPECT_EQ(reading.project->content.style, expected);
+    EXPECT_EQ(reading.project->content.items.at(0).width, AutoWidth);
+
+    const std::string printed = projectText(startSettings(), reading.project->content);
+    for (const char *line : {"\n[style]\nfont = \"DejaVu Sans Mono\"\nfont-size = 10\npadding-left = 3\nscale = 2\n",
+                             "\n[style.main]\nclosed = { text = \"#FFFFFF\", background = \"#336699\" }\n"
+                             "over = { text = \"#0A0B0C\", background = \"#FFFFFF\" }\n",
+                             "open = { text = \"#123456\", background = \"#ABCDEF\" }\n", "width = \"auto\"\n"})
+        EXPECT_NE(printed.find(line), std::string::npos) << line;
+    EXPECT_EQ(printed.find("\nbold"), std::string::npos) << "a flag that is not set is not written";
 }
 
 TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
@@ -281,6 +323,32 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
          8, 1, "sub item 1.1: unknown key 'sub3'; the keys here are label, width, url, block-height, link"},
         {"typo in a table name", "[layuot]\ntop = 1\n" + item, 1, 2,
          "the file: unknown key 'layuot'; the keys here are layout, menu, item, navigation, style"},
+        {"width neither a number nor auto", "[[item]]\nlabel = \"Контакти\"\nwidth = \"wide\"\nurl = \"c_u.php\"\n",
+         3, 9, "main item 1: width is \"wide\"; accepted: an integer from 1 to 1000, or \"auto\""},
+        {"style not a table", "style = 1\n" + item, 1, 9, "[style] is an integer; accepted: a table, written [style]"},
+        {"style key misspelt", "[style]\nfont-sise = 10\n" + item, 2, 1,
+         "[style]: unknown key 'font-sise'; the keys here are font, font-size, bold, padding-left, scale, main, sub"},
+        {"scale out of range", "[style]\nscale = 5\n" + item, 2, 9,
+         "[style]: scale is 5; accepted: an integer from 1 to 4"},
+        {"empty font", "[style]\nfont = \"\"\n" + item, 2, 8, "[style]: font is empty" + plain},
+        {"level not a table", "[style]\nmain = \"blue\"\n" + item, 2, 8,
+         "[style]: main is not a table; accepted: a table, written [style.main]"},
+        {"state not a table", "[style.sub]\nover = \"#FFFFFF\"\n" + item, 2, 8,
+         "[style.sub]: over is not a table; accepted: an inline table such as { text = \"#FFFFFF\", background = "
+         "\"#336699\" }"},
+        {"short colour", "[style.main]\nclosed = { text = \"#FFF\", background = \"#336699\" }\n" + item, 2, 19,
+         "[style.main] closed: text is \"#FFF\"; accepted: a colour written #RRGGBB, six hexadecimal digits such as "
+         "\"#336699\""},
+        {"colour not hexadecimal", "[style.main]\nopen = { text = \"#FFFFFG\", background = \"#336699\" }\n" + item,
+         2, 17,
+         "[style.main] open: text is \"#FFFFFG\"; accepted: a colour written #RRGGBB, six hexadecimal digits such as "
+         "\"#336699\""},
+        {"state without a background", "[style.main]\nopen = { text = \"#FFFFFF\" }\n" + item, 2, 8,
+         "[style.main] open: background is missing; accepted: a colour written #RRGGBB, six hexadecimal digits such "
+         "as \"#336699\""},
+        {"state with a key of its own",
+         "[style.main]\nopen = { text = \"#FFFFFF\", background = \"#000000\", shade = 1 }\n" + item, 2, 52,
+         "[style.main] open: unknown key 'shade'; the keys here are text, background"},
         {"typo in an item", item + "lable = \"Ще\"\n", 5, 1,
          "main item 1: unknown key 'lable'; the keys here are label, width, url, sub-item"},
         {"layout not a table", "layout = 5\n" + item, 1, 10,
