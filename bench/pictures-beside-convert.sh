@@ -38,5 +38,5 @@ label=$(sed -n 's/^label = "\(.*\)"$/\1/p' site.toml | head -1)
 echo "drawing $count pictures beside one of ${width}x${height} ('$label')"
 
 "$here/interleaved.sh" -r "$rounds" -n 20 -p 'rm -rf out one.gif' \
-  "convert -size ${width}x${height} xc:#336699 -font $font -pointsize 10 -fill #FFFFFF -annotate +3+9 '$label' one.gif" \
+  "convert -size ${width}x${height} 'xc:#336699' -font $font -pointsize 10 -fill '#FFFFFF' -annotate +3+9 '$label' one.gif" \
   "$menu pictures --project site.toml --out out 2>/dev/null"
