@@ -45,6 +45,16 @@ struct GifCloser {
     void operator()(GifFileType *gif) const { EGifCloseFile(gif, nullptr); }
 };
 
+// Sixteen shades from the background to the text are as many as an eye tells apart at the edge of a letter, and
+// keep the palette, most of a small picture's bytes, at 48 bytes.
+constexpr unsigned ShadeSteps = 15;
+
+std::uint8_t shadeOf(std::uint8_t share)
+{
+    const unsigned step = (share * ShadeSteps + 127u) / 255u;
+    return static_cast<std::uint8_t>(step * 255u / ShadeSteps);
+}
+
 } // namespace
 
 PalettePicture blendPicture(const Coverage &coverage, const TStateColours &colours)
@@ -52,7 +62,7 @@ PalettePicture blendPicture(const Coverage &coverage, const TStateColours &colou
     std::array<bool, 256> used{};
     used[0] = true;
     for (const std::uint8_t share : coverage.alpha)
-        used[share] = true;
+        used[shadeOf(share)] = true;
 
     // Shares that blend to the same colour share an entry.
     PalettePicture picture{coverage.width, coverage.height, {}, {}};
@@ -67,7 +77,7 @@ PalettePicture blendPicture(const Coverage &coverage, const TStateColours &colou
     }
     picture.pixels.reserve(coverage.alpha.size());
     for (const std::uint8_t share : coverage.alpha)
-        picture.pixels.push_back(indexOf[share]);
+        picture.pixels.push_back(indexOf[shadeOf(share)]);
     return picture;
 }
 

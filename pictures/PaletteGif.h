@@ -19,8 +19,8 @@ struct PalettePicture {
     std::vector<std::uint8_t> pixels;
 };
 
-/// The coverage in these colours: one palette entry per distinct shade, the background first, then the blends
-/// from the lightest to the fullest ink.
+/// The coverage in these colours, in sixteen steps from background to text: one palette entry per shade that the
+/// picture uses, the background first, then the blends from the lightest to the fullest ink.
 [[nodiscard]] PalettePicture blendPicture(const Coverage &coverage, const TStateColours &colours);
 
 /// The picture as GIF bytes, its palette padded to a power of two with the background colour.

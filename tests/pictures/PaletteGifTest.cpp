@@ -8,15 +8,16 @@ namespace {
 
 const TStateColours blueOnWhite{{0x00, 0x00, 0xFF}, {0xFF, 0xFF, 0xFF}};
 
-TEST(PaletteGif, EveryShadeOfTheEdgesIsInThePaletteAndReadsBack)
+TEST(PaletteGif, TheShadesOfTheEdgesAreInThePaletteAndReadBack)
 {
+    // Shares go in sixteen steps of 17: 128 draws as 136, 64 as 68, 1 as the background.
     struct Case {
         std::uint8_t share;
         TColour colour;
     };
     const Case cases[] = {
-        {0, {0xFF, 0xFF, 0xFF}},   {255, {0x00, 0x00, 0xFF}}, {128, {0x7F, 0x7F, 0xFF}},
-        {64, {0xBF, 0xBF, 0xFF}}, {1, {0xFE, 0xFE, 0xFF}},
+        {0, {0xFF, 0xFF, 0xFF}},   {255, {0x00, 0x00, 0xFF}}, {128, {0x77, 0x77, 0xFF}},
+        {64, {0xBB, 0xBB, 0xFF}}, {1, {0xFF, 0xFF, 0xFF}},
     };
     Coverage coverage{static_cast<std::int32_t>(std::size(cases)), 2, {}};
     for (int row = 0; row < 2; ++row)
@@ -24,12 +25,12 @@ TEST(PaletteGif, EveryShadeOfTheEdgesIsInThePaletteAndReadsBack)
             coverage.alpha.push_back(c.share);
 
     const PalettePicture picture = blendPicture(coverage, blueOnWhite);
-    EXPECT_EQ(picture.palette.size(), std::size(cases));
+    EXPECT_EQ(picture.palette.size(), 4U);
     EXPECT_EQ(picture.palette.front(), blueOnWhite.background);
     const test::DecodedGif gif = test::decodeGif(encodePaletteGif(picture));
     ASSERT_EQ(gif.width, coverage.width);
     ASSERT_EQ(gif.height, 2);
-    EXPECT_EQ(gif.paletteSize, 8); // five shades, padded to a power of two
+    EXPECT_EQ(gif.paletteSize, 4);
     for (std::int32_t y = 0; y < 2; ++y)
         for (std::int32_t x = 0; x < gif.width; ++x)
             EXPECT_EQ(gif.at(x, y), cases[x].colour) << "share " << int{cases[x].share};
