@@ -4,7 +4,7 @@
 #include "files/FileOutput.h"
 #include "model/MenuContent.h"
 #include "model/ProjectFile.h"
-#include "pictures/MenuPictures.h"
+#include "pictures/AutoWidths.h"
 
 #include <algorithm>
 #include <exception>

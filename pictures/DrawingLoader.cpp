@@ -26,15 +26,13 @@ std::filesystem::path programFolder()
     return std::filesystem::path(std::string(path.data(), static_cast<std::size_t>(length))).parent_path();
 }
 
-// Where the module may lie: TELVO_DRAWING_MODULE when set, else beside the program (a build tree), else in the
-// program's library folder (an installed copy).
+// Where the module lies: TELVO_DRAWING_MODULE when set, else in the library folder beside the program's folder,
+// as installed and as in the build tree.
 std::vector<std::string> candidates()
 {
     if (const char *given = std::getenv("TELVO_DRAWING_MODULE"); given != nullptr && *given != '\0')
         return {given};
-    const std::filesystem::path folder = programFolder();
-    return {(folder / DrawingModuleName).string(),
-            (folder / TELVO_DRAWING_FROM_BIN / DrawingModuleName).lexically_normal().string()};
+    return {(programFolder() / TELVO_DRAWING_FROM_BIN / DrawingModuleName).lexically_normal().string()};
 }
 
 DrawFunction loadModule()

@@ -1,6 +1,7 @@
 #include "DecodedGif.h"
 #include "pictures/DrawingLoader.h"
 #include "pictures/LabelDrawing.h"
+#include "pictures/AutoWidths.h"
 #include "pictures/MenuPictures.h"
 #include "sections/PictureList.h"
 
