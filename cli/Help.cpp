@@ -15,7 +15,8 @@ std::string helpText(const Section *section)
             text += "  " + std::string(s.name) + std::string(12 - s.name.size(), ' ') + std::string(s.help) + "\n";
     } else {
         text = "Usage: telvo-menu " + std::string(section->name) +
-               (section->folder != nullptr ? " --out DIR" : "") + " [OPTIONS]\n" + std::string(section->help) + "\n";
+               (section->folder == nullptr ? "" : section->text != nullptr ? " [--out DIR]" : " --out DIR") +
+               " [OPTIONS]\n" + std::string(section->help) + "\n";
     }
 
     const auto list = [&text](const char *heading, auto keep) {

@@ -74,7 +74,7 @@ const Section sectionTable[] = {
      .text = GenCompat},
     {.name = "pictures",
      .help = "the picture files the menu loads, one a line: path, width and height, tab-separated; "
-             "with --out DIR, every one drawn from its label",
+             "with --out DIR the pictures themselves, drawn from the labels in a project's [style]",
      .text = GenPictureList,
      .folder = picturesPlan},
     {.name = "site",
