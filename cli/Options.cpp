@@ -33,7 +33,8 @@ const std::vector<Option> &options()
         list.push_back({"-o, --output", {"-o", "--output"}, OptionKind::OutputFile, "FILE",
                         "write the text of a text section to FILE instead of printing it", "a file name on one line"});
         list.push_back({"--out", {"--out"}, OptionKind::Folder, "DIR",
-                        "the folder site, preview and pictures write into; created when missing", "a folder name on one line"});
+                        "the folder site, preview and pictures write into; created when missing",
+                        "a folder name on one line"});
         list.push_back({"--quirks", {"--quirks"}, OptionKind::Quirks, "",
                         "write the preview page without a doctype, as old pages of the site are", ""});
         list.push_back({"--project", {"--project"}, OptionKind::Project, "FILE",

@@ -1,9 +1,9 @@
 #include "pictures/MenuPictures.h"
 
+#include "model/MenuPlace.h"
 #include "pictures/DrawingLoader.h"
 #include "pictures/PaletteGif.h"
 #include "sections/PictureList.h"
-#include "model/MenuPlace.h"
 
 #include <algorithm>
 #include <map>
