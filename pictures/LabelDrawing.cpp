@@ -10,9 +10,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace telvo {
 namespace {
@@ -104,8 +107,20 @@ std::optional<FontFile> matchFamily(const LabelFont &font, std::vector<std::stri
 
 std::optional<FontFile> findFont(const LabelFont &font, std::vector<std::string> &problems)
 {
-    if (!namesFile(font.name))
-        return matchFamily(font, problems);
+    if (!namesFile(font.name)) {
+        // Reading fontconfig's configuration and cache takes longer than drawing a menu, and a run that measures
+        // the auto widths draws the same labels again.
+        static std::mutex guard;
+        static std::map<std::pair<std::string, bool>, FontFile> found;
+        const std::lock_guard lock(guard);
+        const auto key = std::make_pair(font.name, font.bold);
+        if (const auto known = found.find(key); known != found.end())
+            return known->second;
+        std::optional<FontFile> file = matchFamily(font, problems);
+        if (file)
+            found.emplace(key, *file);
+        return file;
+    }
     if (font.bold) {
         problems.push_back("font '" + font.name + "': bold = true picks the bold face of a family; for a font file, "
                                                   "name the bold file itself and leave bold false");
