@@ -126,10 +126,11 @@ void readMenu(Reader &reader, const toml::table &document, TMenuContent &content
 }
 
 /// The entries listed under key, which must be exactly as many as out holds, when the file gives them.
-template <typename Entry, std::size_t Count, typename ReadOne>
+template <typename Entry, typename ReadOne>
 void readFixedList(Reader &reader, const toml::table &navigation, std::string_view key, std::string_view what,
-                   std::array<Entry, Count> &out, ReadOne readOne)
+                   std::vector<Entry> &out, ReadOne readOne)
 {
+    const std::size_t Count = out.size();
     const std::string header = "navigation." + std::string(key);
     const std::string exactly = "exactly " + std::to_string(Count);
     const auto tables = readTables(reader, navigation, key, header, Count, what, exactly);
@@ -152,7 +153,7 @@ void readNavigation(Reader &reader, const toml::table &document, TMenuContent &c
         return;
     checkKeys(reader, *navigation, {"quick-jump", "banner"}, "[navigation]");
 
-    readFixedList(reader, *navigation, "quick-jump", "quick-jump options", content.quickJumps,
+    readFixedList(reader, *navigation, "quick-jump", "quick-jump options", content.navigation.quickJumps,
                   [&reader](const toml::table &table, std::size_t n) {
                       const std::string place = placeName("quick-jump option", {n});
                       checkKeys(reader, table, {"page", "title"}, place);
@@ -161,11 +162,12 @@ void readNavigation(Reader &reader, const toml::table &document, TMenuContent &c
                       jump.title = readText(reader, table, "title", TextKind::PlainText, place, true).value_or("");
                       return jump;
                   });
-    readFixedList(reader, *navigation, "banner", "partner banners", content.banners,
-                  [&reader](const toml::table &table, std::size_t n) {
+    const std::vector<TBanner> sizes = content.navigation.banners;
+    readFixedList(reader, *navigation, "banner", "partner banners", content.navigation.banners,
+                  [&reader, &sizes](const toml::table &table, std::size_t n) {
                       const std::string place = placeName("banner", {n});
                       checkKeys(reader, table, {"address", "image", "alt"}, place);
-                      TBanner banner;
+                      TBanner banner = sizes[n - 1];
                       banner.address = readText(reader, table, "address", TextKind::Target, place, true).value_or("");
                       banner.image = readText(reader, table, "image", TextKind::Target, place, true).value_or("");
                       banner.alt = readText(reader, table, "alt", TextKind::PlainText, place, true).value_or("");
@@ -246,8 +248,7 @@ ProjectReading readProject(std::string_view text, std::string_view fileName, con
 
     TProject project;
     project.content.ImagePath = base.ImagePath;
-    project.content.quickJumps = base.quickJumps;
-    project.content.banners = base.banners;
+    project.content.navigation = base.navigation;
     checkKeys(reader, document, {"layout", "menu", "item", "navigation"}, "the file");
     readLayout(reader, document, project);
     readMenu(reader, document, project.content);

@@ -150,8 +150,8 @@ std::string projectText(const TMenuSettings &layout, const TMenuContent &content
     }
 
     out += navigationHeading;
-    for (std::size_t n = 0; n < content.quickJumps.size(); ++n) {
-        const TQuickJump &jump = content.quickJumps[n];
+    for (std::size_t n = 0; n < content.navigation.quickJumps.size(); ++n) {
+        const TQuickJump &jump = content.navigation.quickJumps[n];
         if (n > 0)
             out += '\n';
         out += "[[navigation.quick-jump]]\n";
@@ -159,8 +159,8 @@ std::string projectText(const TMenuSettings &layout, const TMenuContent &content
         out += "title = " + tomlString(jump.title) + "\n";
     }
     out += bannerHeading;
-    for (std::size_t n = 0; n < content.banners.size(); ++n) {
-        const TBanner &banner = content.banners[n];
+    for (std::size_t n = 0; n < content.navigation.banners.size(); ++n) {
+        const TBanner &banner = content.navigation.banners[n];
         if (n > 0)
             out += '\n';
         out += "[[navigation.banner]]\n";

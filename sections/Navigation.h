@@ -9,7 +9,7 @@
 
 namespace telvo {
 
-/// The fixed search, quick-jump and banner block below the last main item.
+/// The navigation block below the last main item: its separator, search form, quick-jump list and banners.
 [[nodiscard]] std::string GenNavigation(const TMenuSettings &settings, const TMenuContent &content);
 /// The same appended to out, keeping what out already holds.
 void GenNavigation(TextOut &out, const TMenuSettings &settings, const TMenuContent &content);

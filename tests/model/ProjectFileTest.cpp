@@ -17,10 +17,14 @@ TMenuContent baseContent()
 {
     TMenuContent base;
     base.ImagePath = "img/menu_u/";
-    for (std::size_t n = 0; n < QuickJumpCount; ++n)
-        base.quickJumps[n] = {"page" + std::to_string(n + 1) + "_u.html", "Сторінка " + std::to_string(n + 1)};
-    base.banners = {{{"http://www.partner-one.example/", "img/partner1.gif", "Партнер один"},
-                     {"http://www.partner-two.example/", "img/partner2.gif", "Партнер два"}}};
+    base.navigation.searchText = MenuContent.navigation.searchText;
+    base.navigation.searchButton = MenuContent.navigation.searchButton;
+    base.navigation.quickJumpCaption = MenuContent.navigation.quickJumpCaption;
+    base.navigation.separator = MenuContent.navigation.separator;
+    for (std::size_t n = 1; n <= 10; ++n)
+        base.navigation.quickJumps.push_back({"page" + std::to_string(n) + "_u.html", "Сторінка " + std::to_string(n)});
+    base.navigation.banners = {{"http://www.partner-one.example/", "img/partner1.gif", "Партнер один", 53, 40},
+                               {"http://www.partner-two.example/", "img/partner2.gif", "Партнер два", 102, 40}};
     return base;
 }
 
@@ -28,6 +32,7 @@ TMenuContent baseContent()
 TMenuContent richContent()
 {
     TMenuContent content;
+    content.navigation = baseContent().navigation;
     content.ImagePath = "pictures/menu-ua/";
     content.items = {
         {58,
@@ -45,7 +50,7 @@ TMenuContent richContent()
         {89, "sitemap_u.html", "Карта сайту", {}},
         {177, "", "Програмне забезпечення", {{36, "../software/index_u.html", "ПЗ", 0, {}}}},
     };
-    content.quickJumps = {{{"about_u.html", "Про компанію"},
+    content.navigation.quickJumps = {{"about_u.html", "Про компанію"},
                            {"outsourcing_u.html", "Аутсорсинг"},
                            {"software_u.html", "Програмне забезпечення"},
                            {"lan_wan_u.html", "Мережі LAN/WAN"},
@@ -54,9 +59,9 @@ TMenuContent richContent()
                            {"vacancies_u.html", "Вакансії"},
                            {"sitemap_u.html", "Карта сайту"},
                            {"order_u.php", "Замовлення"},
-                           {"contacts_u.php", "Контакти"}}};
-    content.banners = {{{"https://www.partner-one.example/", "img/one.gif", "Партнер «Один»"},
-                        {"https://partner-two.example.org/uk/", "img/two.gif", "Партнер два"}}};
+                           {"contacts_u.php", "Контакти"}};
+    content.navigation.banners = {{"https://www.partner-one.example/", "img/one.gif", "Партнер «Один»", 53, 40},
+                                  {"https://partner-two.example.org/uk/", "img/two.gif", "Партнер два", 102, 40}};
     return content;
 }
 

@@ -94,14 +94,14 @@ TEST(Navigation, QuickJumpListsThePagesOfTheContent)
     const std::vector<std::string> lines = splitLines(GenNavigation(s, MenuContent));
     ASSERT_EQ(lines.size(), 64U);
     const std::regex option(R"re(^<option value="([a-z0-9_-]+_u\.(html|php))">([^<>"]+)</option>$)re");
-    ASSERT_EQ(MenuContent.quickJumps.size(), 10U);
+    ASSERT_EQ(MenuContent.navigation.quickJumps.size(), 10U);
     for (std::size_t n = 44; n < 54; ++n) {
         SCOPED_TRACE(lines[n]);
         std::smatch match;
         ASSERT_TRUE(std::regex_match(lines[n], match, option));
-        EXPECT_EQ(match[1], MenuContent.quickJumps[n - 44].page);
+        EXPECT_EQ(match[1], MenuContent.navigation.quickJumps[n - 44].page);
         const std::string title = match[3];
-        EXPECT_EQ(title, MenuContent.quickJumps[n - 44].title);
+        EXPECT_EQ(title, MenuContent.navigation.quickJumps[n - 44].title);
         const auto words = std::count(title.begin(), title.end(), ' ') + 1;
         EXPECT_FALSE(title.starts_with(" ") || title.ends_with(" ") || title.find("  ") != std::string::npos);
         EXPECT_LE(words, 3);
@@ -129,10 +129,10 @@ TEST(Navigation, TwoPartnerBannersSideBySide)
 TEST(Navigation, QuickJumpsAndBannersComeFromTheContent)
 {
     TMenuContent content = MenuContent;
-    content.quickJumps[0] = {"first_u.html", "Перша"};
-    content.quickJumps[9] = {"last_u.php", "Остання"};
-    content.banners[0] = {"http://one.example/", "img/one.gif", "Один"};
-    content.banners[1] = {"http://two.example/", "img/two.gif", "Два"};
+    content.navigation.quickJumps[0] = {"first_u.html", "Перша"};
+    content.navigation.quickJumps[9] = {"last_u.php", "Остання"};
+    content.navigation.banners[0] = {"http://one.example/", "img/one.gif", "Один", 53, 40};
+    content.navigation.banners[1] = {"http://two.example/", "img/two.gif", "Два", 102, 40};
     const std::vector<std::string> lines = splitLines(GenNavigation(TMenuSettings{}, content));
     ASSERT_EQ(lines.size(), 64U);
     EXPECT_EQ(lines[44], "<option value=\"first_u.html\">Перша</option>");
