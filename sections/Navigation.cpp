@@ -21,7 +21,7 @@ constexpr std::string_view blockStart = R"nav(<table cellpadding="0" cellspacing
 <tr>
 <td align="left" valign="top" class="menu2navig"> <img src=")nav";
 
-constexpr std::string_view separatorEndAndLogin = R"nav(" width="80" height="4"><br>
+constexpr std::string_view separatorEndAndLogin = R"nav("><br>
 <br>
 </td>
 </tr>
@@ -164,7 +164,8 @@ void GenNavigation(TextOut &out, const TMenuSettings &settings, const TMenuConte
     appendPieces(out, {"<div id=\"formcont\" class=\"formcontstyle\" style=\"top:", top,
                        "px; width: 200px; height: 160px\">\n"});
     out += blockStart;
-    out += navigation.separator;
+    appendPieces(out, {navigation.separator, "\" width=\"", DecimalText(SeparatorWidth), "\" height=\"",
+                       DecimalText(SeparatorHeight)});
     out += separatorEndAndLogin;
     appendPasswordLine(out);
     out += loginEnd;
