@@ -2,7 +2,6 @@
 #include "cli/Request.h"
 #include "cli/SiteOutput.h"
 
-#include "app/TestReport.h"
 #include "model/ProjectFile.h"
 #include "sections/Body.h"
 #include "sections/Compat.h"
@@ -10,6 +9,7 @@
 #include "sections/Head.h"
 #include "sections/PictureList.h"
 #include "sections/Script.h"
+#include "sections/TestReport.h"
 #include "site/SitePlan.h"
 
 namespace telvo {

@@ -32,8 +32,12 @@ TMenuContent baseContent()
 TMenuContent richContent()
 {
     TMenuContent content;
-    content.navigation = baseContent().navigation;
     content.ImagePath = "pictures/menu-ua/";
+    content.navigation.search = false;
+    content.navigation.searchText = "Пошук об'єктів";
+    content.navigation.searchButton = "Знайти";
+    content.navigation.quickJumpCaption = "Куди перейти?";
+    content.navigation.separator = "pictures/line-ua.gif";
     content.items = {
         {58,
          "",
@@ -60,8 +64,9 @@ TMenuContent richContent()
                            {"sitemap_u.html", "Карта сайту"},
                            {"order_u.php", "Замовлення"},
                            {"contacts_u.php", "Контакти"}};
-    content.navigation.banners = {{"https://www.partner-one.example/", "img/one.gif", "Партнер «Один»", 53, 40},
-                                  {"https://partner-two.example.org/uk/", "img/two.gif", "Партнер два", 102, 40}};
+    content.navigation.banners = {{"https://www.partner-one.example/", "img/one.gif", "Партнер «Один»", 88, 31},
+                                  {"https://partner-two.example.org/uk/", "img/two.gif", "Партнер два", 102, 40},
+                                  {"https://three.example.net/", "img/three.gif", "Партнер три", 1000, 1}};
     return content;
 }
 
@@ -88,10 +93,11 @@ TMenuContent fullContent()
 TProject expectedProject(const TMenuSettings &layout, const TMenuContent &content)
 {
     TProject project;
-    for (const std::string_view key : layoutKeys) {
-        const SettingField field = *findSettingField(key);
+    for (const SettingField &field : settingFields) {
+        if (isActivePathField(field))
+            continue;
         project.layout.*field.field = layout.*field.field;
-        project.layoutSet.push_back(key);
+        project.layoutGiven.set(settingIndex(field));
     }
     project.content = content;
     return project;
@@ -108,9 +114,9 @@ std::vector<std::string> problemLines(const ProjectReading &reading)
 TMenuSettings layoutAt(std::int32_t SettingField::*bound)
 {
     TMenuSettings settings = startSettings();
-    for (const std::string_view key : layoutKeys) {
-        const SettingField field = *findSettingField(key);
-        settings.*field.field = field.*bound;
+    for (const SettingField &field : settingFields) {
+        if (!isActivePathField(field))
+            settings.*field.field = field.*bound;
     }
     return settings;
 }
@@ -185,6 +191,9 @@ TEST(ProjectFile, PrintedFileShowsValuesAsAPersonWritesThem)
              "[[item]] # main item 2\nlabel = \"Карта сайту\"\nwidth = 89\nurl = \"sitemap_u.html\"\n",
              "[[navigation.quick-jump]]\npage = \"about_u.html\"\ntitle = \"Про компанію\"\n",
              "[[navigation.banner]]\naddress = \"https://www.partner-one.example/\"\nimage = \"img/one.gif\"\n",
+             "[navigation]\nsearch = false\nsearch-text = \"Пошук об'єктів\"\nsearch-button = \"Знайти\"\n"
+             "quick-jump-caption = \"Куди перейти?\"\nseparator = \"pictures/line-ua.gif\"\n",
+             "alt = \"Партнер «Один»\"\nwidth = 88\nheight = 31\n",
          }) {
         EXPECT_NE(text.find(line), std::string::npos) << line;
     }
@@ -201,10 +210,65 @@ TEST(ProjectFile, SilentFileTakesStartValuesAndBaseTexts)
     ASSERT_EQ(problemLines(reading), std::vector<std::string>{});
     const TProject &project = *reading.project;
     EXPECT_EQ(project.layout, startSettings());
-    EXPECT_TRUE(project.layoutSet.empty());
+    EXPECT_TRUE(project.layoutGiven.none());
     TMenuContent expected = baseContent();
     expected.items = {{60, "index_u.html", "Головна", {}}};
     EXPECT_EQ(project.content, expected);
+}
+
+TEST(ProjectFile, NavigationKeysAndListsReplaceOnlyWhatTheyGive)
+{
+    const std::string item = "[[item]]\nlabel = \"Головна\"\nwidth = 60\nurl = \"index_u.html\"\n";
+    const std::string banner = "[[navigation.banner]]\naddress = \"https://a.example/\"\nimage = \"img/a.gif\"\n"
+                               "alt = \"Партнер\"\n";
+    const TNavigation base = baseContent().navigation;
+    const auto partner = [](std::int32_t width, std::int32_t height) {
+        return TBanner{"https://a.example/", "img/a.gif", "Партнер", width, height};
+    };
+    const struct {
+        const char *name;
+        std::string text;
+        TNavigation expected;
+    } cases[] = {
+        {"no lists", "[navigation]\nquick-jump = []\nbanner = []\n",
+         [&] {
+             TNavigation n = base;
+             n.quickJumps.clear();
+             n.banners.clear();
+             return n;
+         }()},
+        {"one text and no search form", "[navigation]\nsearch = false\nsearch-text = \"Search the site\"\n",
+         [&] {
+             TNavigation n = base;
+             n.search = false;
+             n.searchText = "Search the site";
+             return n;
+         }()},
+        // A banner without its size takes the size of the banner at its place, or of the last one beyond them.
+        {"banners without their size", banner + banner + banner + "width = 120\n" + banner + "height = 60\n",
+         [&] {
+             TNavigation n = base;
+             n.banners = {partner(53, 40), partner(102, 40), partner(120, 40), partner(102, 60)};
+             return n;
+         }()},
+        {"one quick jump", "[[navigation.quick-jump]]\npage = \"faq_u.html\"\ntitle = \"Питання\"\n",
+         [&] {
+             TNavigation n = base;
+             n.quickJumps = {{"faq_u.html", "Питання"}};
+             return n;
+         }()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProjectReading reading = readProject(item + c.text, "site.toml", baseContent());
+        ASSERT_EQ(problemLines(reading), std::vector<std::string>{});
+        EXPECT_EQ(reading.project->content.navigation, c.expected);
+        // What was read prints and reads back the same.
+        const std::string printed = projectText(startSettings(), reading.project->content);
+        const ProjectReading again = readProject(printed, "site.toml", baseContent());
+        ASSERT_EQ(problemLines(again), std::vector<std::string>{});
+        EXPECT_EQ(again.project->content.navigation, c.expected);
+    }
 }
 
 TEST(ProjectFile, FileLayoutOverridesOnlyWhatItGives)
@@ -213,7 +277,10 @@ TEST(ProjectFile, FileLayoutOverridesOnlyWhatItGives)
         "[layout]\nitem-height = 20\ntop = 0\n[[item]]\nlabel = \"Головна\"\nwidth = 60\nurl = \"index_u.html\"\n",
         "site.toml", baseContent());
     ASSERT_TRUE(reading.project.has_value());
-    EXPECT_EQ(reading.project->layoutSet, (std::vector<std::string_view>{"top", "item-height"}));
+    SettingsGiven given;
+    given.set(settingIndex(*findSettingField("top")));
+    given.set(settingIndex(*findSettingField("item-height")));
+    EXPECT_EQ(reading.project->layoutGiven, given);
 
     TMenuSettings commandLine = startSettings();
     commandLine.ItemsLeft = 300;
@@ -241,11 +308,11 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
     std::string manySubItems = "[[item]]\nlabel = \"Послуги\"\nwidth = 106\n";
     for (int n = 0; n < 17; ++n)
         manySubItems += "[[item.sub-item]]\nlabel = \"Аудит\"\nwidth = 73\nurl = \"audit_u.html\"\n";
-    std::string fewJumps = item + "[navigation]\n";
-    for (int n = 0; n < 3; ++n)
-        fewJumps += "[[navigation.quick-jump]]\npage = \"faq_u.html\"\ntitle = \"Питання\"\n";
+    std::string manyJumps = item + "[navigation]\n";
+    for (int n = 0; n < 31; ++n)
+        manyJumps += "[[navigation.quick-jump]]\npage = \"faq_u.html\"\ntitle = \"Питання\"\n";
     std::string manyBanners = item;
-    for (int n = 0; n < 3; ++n)
+    for (int n = 0; n < 5; ++n)
         manyBanners += "[[navigation.banner]]\naddress = \"https://a.example/\"\nimage = \"img/a.gif\"\nalt = \"А\"\n";
 
     const struct {
@@ -361,9 +428,25 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
          "[menu]: image-path starts with /" + folder},
         {"picture folder with a backslash", item + "[menu]\nimage-path = 'img\\menu\\'\n", 6, 14,
          "[menu]: image-path holds \\" + folder},
-        {"three quick jumps", fewJumps, 6, 1,
-         "quick-jump options: there are 3; accepted: exactly 10 [[navigation.quick-jump]] tables"},
-        {"three banners", manyBanners, 13, 1, "partner banners: this is number 3 of 3; accepted: exactly 2"},
+        {"31 quick jumps", manyJumps, 96, 1, "quick-jump options: this is number 31 of 31; accepted: at most 30"},
+        {"five banners", manyBanners, 21, 1, "partner banners: this is number 5 of 5; accepted: at most 4"},
+        {"quick jumps not a list", item + "[navigation]\nquick-jump = false\n", 6, 14,
+         "quick-jump is a boolean; accepted: quick-jump options written as [[navigation.quick-jump]] tables"},
+        {"search not a flag", item + "[navigation]\nsearch = \"ні\"\n", 6, 10,
+         "[navigation]: search is a string; accepted: true or false"},
+        {"quote in the search text", item + "[navigation]\nsearch-text = 'Пошук \"всюди\"'\n", 6, 15,
+         "[navigation]: search-text holds \"" + plain},
+        {"empty search button", item + "[navigation]\nsearch-button = \"\"\n", 6, 17,
+         "[navigation]: search-button is empty" + plain},
+        {"separator with a blank at its end", item + "[navigation]\nseparator = \"img/line.gif \"\n", 6, 13,
+         "[navigation]: separator ends with a blank" + target},
+        {"misspelt navigation key", item + "[navigation]\nserch-text = \"Пошук\"\n", 6, 1,
+         "[navigation]: unknown key 'serch-text'; the keys here are search, search-text, search-button, "
+         "quick-jump-caption, separator, quick-jump, banner"},
+        {"banner of no width",
+         item + "[[navigation.banner]]\naddress = \"https://a.example/\"\nimage = \"img/a.gif\"\nalt = \"А\"\n"
+                "width = 0\n",
+         9, 9, "banner 1: width is 0; accepted: an integer from 1 to 1000"},
         {"quote in a banner's alt",
          item + "[[navigation.banner]]\naddress = \"https://a.example/\"\nimage = \"img/a.gif\"\nalt = 'А\"'\n"
                 "[[navigation.banner]]\naddress = \"https://b.example/\"\nimage = \"img/b.gif\"\nalt = \"Б\"\n",
