@@ -105,11 +105,12 @@ constexpr ListSchema quickJumpList{"quick-jump", "navigation.quick-jump", "quick
                                    "The quick-jump list: {count} [[{header}]] options (quick-jump = [] for no list)"};
 constexpr TableSchema<TQuickJump> quickJumpTable{"quick-jump option", "quick-jump option", quickJumpKeys, nullptr};
 
-constexpr ListSchema bannerList{"banner", "navigation.banner", "partner banners", 0, MaxBanners, false,
-                                Legend::Sentence,
-                                "The partner banners, side by side: {count} [[{header}]] tables (banner = [] for none)"};
+constexpr ListSchema bannerList{
+    "banner", "navigation.banner", "partner banners", 0, MaxBanners, false, Legend::Sentence,
+    "The partner banners, side by side: {count} [[{header}]] tables (banner = [] for none)"};
 constexpr TableSchema<TBanner> bannerTable{"banner", "banner", bannerKeys, nullptr};
 
+// The printed file names its keys in one sentence that this comment opens.
 constexpr NamedTable<TNavigation> navigationTable{
     "navigation", "The navigation block below the menu, with ",
     {"[navigation]", "[navigation]", navigationKeys, nullptr}, navigationLists};
