@@ -4,7 +4,6 @@
 #include "menu/MenuGeometry.h"
 #include "model/MenuContent.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -94,15 +93,15 @@ void appendPasswordLine(TextOut &out)
 // would end the string or escape what follows.
 void appendScriptString(TextOut &out, std::string_view text)
 {
-    for (std::size_t begin = 0; begin < text.size();) {
-        const std::size_t special = std::min(text.find_first_of("'\\", begin), text.size());
-        out += text.substr(begin, special - begin);
-        if (special == text.size())
-            break;
-        out += '\\';
-        out += text[special];
-        begin = special + 1;
+    std::size_t begin = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\'' || text[at] == '\\') {
+            out += text.substr(begin, at - begin);
+            out += '\\';
+            begin = at;
+        }
     }
+    out += text.substr(begin);
 }
 
 // The field shows its hint until the visitor types, and again when it is left empty.
@@ -149,7 +148,7 @@ void appendBannerRow(TextOut &out, const TNavigation &navigation)
 
 // The fixed text of the block outside its long parts: the lines around the top, the
 // password line, the pieces around each option and banner.
-constexpr std::size_t fixedLinesBound = 1024;
+constexpr std::size_t fixedLinesBound = 512;
 constexpr std::size_t perOptionBound = 32;
 constexpr std::size_t perBannerBound = 128;
 
