@@ -62,13 +62,15 @@ std::vector<PreviewPicture> previewPictures(const TMenuSettings &settings, const
             file.subItem == 0 ? std::to_string(file.item) : geometry::pictureId(file.item, file.subItem);
         pictures.push_back({std::move(file.path), file.width, file.height, std::move(label), file.state});
     }
-    // The navigation block's separator line and banners, each banner labelled with its size.
+    // The navigation block's separator line and banners, each banner labelled with its size; neighbouring
+    // banners take turns in colour, so that each shows where it ends.
     const TNavigation &navigation = content.navigation;
     addNavigationPicture(pictures, {navigation.separator, SeparatorWidth, SeparatorHeight, "", PictureState::Closed});
-    for (const TBanner &banner : navigation.banners) {
+    for (std::size_t n = 0; n < navigation.banners.size(); ++n) {
+        const TBanner &banner = navigation.banners[n];
         addNavigationPicture(pictures, {banner.image, banner.width, banner.height,
                                         std::to_string(banner.width) + "x" + std::to_string(banner.height),
-                                        PictureState::Closed});
+                                        n % 2 == 0 ? PictureState::Closed : PictureState::Over});
     }
     return pictures;
 }

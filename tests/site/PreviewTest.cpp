@@ -92,6 +92,8 @@ TEST(PreviewPictures, TheNavigationBlocksSeparatorAndBannersThatLieBesideThePage
     EXPECT_EQ(sites[1].label, "53x40");
     EXPECT_EQ(sites[2].path, "img/partner2.gif");
     EXPECT_EQ(sites[2].label, "102x40");
+    // Side by side, the two tell apart.
+    EXPECT_NE(sites[1].state, sites[2].state);
 
     TMenuContent content = MenuContent;
     content.navigation.separator = "lines/blue.gif";
