@@ -57,7 +57,7 @@ FolderPlan previewPlan(const Request &request, const TMenuContent &content)
 {
     const std::string &folder = *request.folder;
     FolderPlan written{previewFiles(request.settings, content, request.encoding, request.quirks), {}};
-    std::ranges::move(pictureFiles(request, content), std::back_inserter(written.files));
+    std::ranges::move(previewPictureFiles(request, content), std::back_inserter(written.files));
     written.notes.push_back("wrote " + std::to_string(written.files.size()) + " files to '" + folder + "'; open " +
                             (std::filesystem::path(folder) / "index.html").string() + " in a browser");
     return written;

@@ -6,6 +6,7 @@
 #include "sections/Compat.h"
 #include "sections/Css.h"
 #include "sections/Head.h"
+#include "sections/PictureList.h"
 #include "sections/Script.h"
 #include "site/Preview.h"
 
@@ -71,14 +72,30 @@ std::vector<OutputFile> pictureFiles(const Request &request, const TMenuContent 
 {
     std::vector<OutputFile> files;
     if (!content.style) {
-        for (const PreviewPicture &picture : previewPictures(request.settings, content))
+        // The preview lists the menu's own pictures first, then the navigation block's.
+        const std::vector<PreviewPicture> pictures = previewPictures(request.settings, content);
+        const std::size_t menuPictures = menuPictureFiles(request.settings, content).size();
+        for (std::size_t n = 0; n < menuPictures && n < pictures.size(); ++n) {
+            const PreviewPicture &picture = pictures[n];
             files.push_back(
                 {picture.path, placeholderGif(picture.width, picture.height, picture.label, picture.state)});
+        }
         return files;
     }
     const std::string folder = request.projectFile ? fontFolder(*request.projectFile) : std::string();
     for (DrawnPicture &picture : drawMenuPictures(request.settings, content, *content.style, folder))
         files.push_back({std::move(picture.path), std::move(picture.bytes)});
+    return files;
+}
+
+std::vector<OutputFile> previewPictureFiles(const Request &request, const TMenuContent &content)
+{
+    std::vector<OutputFile> files = pictureFiles(request, content);
+    const std::vector<PreviewPicture> pictures = previewPictures(request.settings, content);
+    for (std::size_t n = menuPictureFiles(request.settings, content).size(); n < pictures.size(); ++n) {
+        const PreviewPicture &picture = pictures[n];
+        files.push_back({picture.path, placeholderGif(picture.width, picture.height, picture.label, picture.state)});
+    }
     return files;
 }
 

@@ -22,10 +22,14 @@ namespace telvo {
 [[nodiscard]] std::vector<OutputFile> previewFiles(const TMenuSettings &settings, const TMenuContent &content,
                                                    TextEncoding encoding, bool quirks);
 
-/// Every picture of the menu at its path relative to the folder: drawn from its label in the project's style, or
-/// without one the placeholder with its place; a font file is relative to the project file. Throws DrawingError
+/// Every picture of the menu's items at its path relative to the folder: drawn from its label in the project's
+/// style, or without one the placeholder with its place; a font file is relative to the project file. Throws DrawingError
 /// naming every label that cannot be drawn.
 [[nodiscard]] std::vector<OutputFile> pictureFiles(const Request &request, const TMenuContent &content);
+
+/// Every picture of the preview: those of pictureFiles, then placeholders for the navigation block's separator and
+/// banners that lie below the page.
+[[nodiscard]] std::vector<OutputFile> previewPictureFiles(const Request &request, const TMenuContent &content);
 
 /// The folder that a font file named in this project file is relative to.
 [[nodiscard]] std::string fontFolder(const std::string &projectFile);

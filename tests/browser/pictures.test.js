@@ -161,8 +161,9 @@ for (const engine of engines) {
       const page = await browser.newPage();
       await page.goto(`${server.base}/preview/index.html`);
       const shown = await shownPictures(page);
+      // The navigation block's pictures keep their placeholders beside the drawn ones.
       const broken = await page.evaluate(() => [...document.images]
-        .filter((image) => image.name.startsWith('menuimg') && image.naturalWidth === 0).map((image) => image.src));
+        .filter((image) => image.naturalWidth === 0).map((image) => image.src));
       assert.deepEqual(broken, []);
       // scale = 2: each file holds twice the pixels of the box the page gives it.
       for (const [name, { box, natural }] of Object.entries(shown)) {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -135,6 +136,10 @@ TEST(DrawnPictures, SiteAndPreviewWriteTheSamePicturesAndTheTextsTheirWidths)
         EXPECT_EQ(readFile(scratch / "site" / "img" / "menu" / name), drawn) << name;
         EXPECT_EQ(readFile(scratch / "preview" / "img" / "menu" / name), drawn) << name;
     }
+    // The menu's pictures only: the navigation block's are the site's own, and the preview's placeholders.
+    EXPECT_EQ(telvo::test::entriesOf(scratch / "pictures"), std::set<std::string>{"img"});
+    EXPECT_EQ(telvo::test::entriesOf(scratch / "pictures" / "img"), std::set<std::string>{"menu"});
+    EXPECT_TRUE(fs::exists(scratch / "preview" / "img" / "menu_line_u.gif"));
 
     // The BODY text gives main item 1's picture the width its label needs.
     const int width = listed(runCli({"pictures", "--project", project.string()}).out).at("m0-1-cl.gif").first;
