@@ -14,7 +14,10 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 
 # The compiled-in site with every width "auto" and a style in the placeholders' colours.
-"$menu" project | sed -E 's/^width = [0-9]+$/width = "auto"/' >site.toml
+# Only the items' widths: the navigation block's banners keep theirs.
+"$menu" project | awk '/^\[/ { table = $1 }
+  /^width = [0-9]+$/ && (table == "[[item]]" || table == "[[item.sub-item]]") { $0 = "width = \"auto\"" }
+  { print }' >site.toml
 cat >>site.toml <<TOML
 
 [style]

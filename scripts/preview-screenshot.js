@@ -27,7 +27,14 @@ async function main() {
   const project = [];
   if (style) {
     const site = path.join(folder, 'site.toml');
-    const text = execFileSync(binary, ['project'], { encoding: 'utf8' }).replace(/^width = \d+$/gm, 'width = "auto"');
+    // Every main item's and sub item's width "auto"; the banners keep theirs.
+    let table = '';
+    const text = execFileSync(binary, ['project'], { encoding: 'utf8' }).split('\n').map((line) => {
+      if (line.startsWith('['))
+        table = line.split(' ')[0];
+      return /^width = \d+$/.test(line) && (table === '[[item]]' || table === '[[item.sub-item]]')
+        ? 'width = "auto"' : line;
+    }).join('\n');
     fs.writeFileSync(site, `${text}
 [style]
 font = "DejaVu Sans"
