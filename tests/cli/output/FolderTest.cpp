@@ -255,8 +255,21 @@ telvo::test::RunOptions stoppingAt(const std::string &point, int signal)
 // A run over a folder that holds an older run's files, stopped by a signal.
 class Interrupted : public ::testing::TestWithParam<int> { };
 
+// What a run that is not stopped tells on standard error, for the folder it writes.
+std::string finishedReport(const ScratchFolder &scratch, const std::string &left, const std::filesystem::path &folder)
+{
+    const auto finished = scratch / ("finished-" + left);
+    std::string report = runCli(siteArgs(finished, left)).err;
+    const auto at = report.find(finished.string());
+    EXPECT_NE(at, std::string::npos) << report;
+    if (at != std::string::npos)
+        report.replace(at, finished.string().size(), folder.string());
+    return report;
+}
+
 // The run stops itself at each step of its work: until the new files are in place and synced every file is put
-// back and the run says so; before it holds signals back it ends at once; once complete it ends with the new files.
+// back, every folder it made is removed again and the run says so on one line; once complete it ends with status 0
+// and its report, the signal held back to the end.
 TEST_P(Interrupted, AStoppedRunLeavesEveryFileAsItWas)
 {
     const int signal = GetParam();
@@ -270,16 +283,44 @@ TEST_P(Interrupted, AStoppedRunLeavesEveryFileAsItWas)
         std::string("telvo-menu: stopped by SIG") + ::sigabbrev_np(signal) + "; nothing was changed\n";
     for (const std::string &point : stopPoints(files)) {
         SCOPED_TRACE(point);
-        const bool atOnce = point == "locked";
         const bool complete = point == "committed";
         const auto folder = scratch / ("site-" + point);
         ASSERT_EQ(runCli(siteArgs(folder, "1")).status, 0);
         const auto result = runCli(siteArgs(folder, "2"), stoppingAt(point, signal));
-        EXPECT_EQ(result.status, 128 + signal);
-        EXPECT_EQ(result.err, atOnce || complete ? "" : stoppedLine);
+        EXPECT_EQ(result.status, complete ? 0 : 128 + signal);
+        EXPECT_EQ(result.err, complete ? finishedReport(scratch, "2", folder) : stoppedLine);
         // The snapshot holds hidden files too: no temporary or backup file is left.
         EXPECT_EQ(snapshot(folder), complete ? fresh : old);
+
+        // Into a folder that is not there yet, two levels deep: a stopped run leaves neither level.
+        const auto fresher = scratch / ("new-" + point);
+        const auto made = runCli(siteArgs(fresher / "menu", "2"), stoppingAt(point, signal));
+        EXPECT_EQ(made.status, complete ? 0 : 128 + signal);
+        EXPECT_EQ(std::filesystem::exists(fresher), complete);
     }
+}
+
+// A signal while the run waits for another run's lock, before it has begun: it says so and changes nothing.
+TEST_P(Interrupted, ARunStoppedWhileItWaitsSaysSo)
+{
+    const int signal = GetParam();
+    const ScratchFolder scratch;
+    const auto folder = scratch / "site";
+    ASSERT_EQ(runCli(siteArgs(folder, "1")).status, 0);
+    const Snapshot before = snapshot(folder);
+    const int held = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    CliProcess waiting(siteArgs(folder, "2"));
+    const std::string waitLine = "telvo-menu: waiting for another run that writes into '" + folder.string() + "'\n";
+    for (int tries = 0; tries < 600 && !waiting.ended() && waiting.errSoFar() != waitLine; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_EQ(waiting.errSoFar(), waitLine);
+    waiting.kill(signal);
+    const auto result = waiting.finish();
+    ::close(held);
+    EXPECT_EQ(result.status, 128 + signal);
+    EXPECT_EQ(result.err, waitLine + "telvo-menu: stopped by SIG" + ::sigabbrev_np(signal) + "; nothing was changed\n");
+    EXPECT_EQ(snapshot(folder), before);
 }
 
 // Signals from outside at random moments, on top of the steps above: a run stopped while it writes leaves the old
@@ -291,10 +332,6 @@ TEST_P(Interrupted, ASignalAtAnyMomentLeavesTheOldOrTheNewFilesWhole)
     const ScratchFolder scratch;
     const Snapshot old = siteOutput(scratch, "1");
     const Snapshot fresh = siteOutput(scratch, "2");
-    // What a run that is not stopped tells, for the folder it writes.
-    const auto finished = scratch / "finished";
-    const std::string finishedReport = runCli(siteArgs(finished, "2")).err;
-    ASSERT_NE(finishedReport.find(finished.string()), std::string::npos);
     std::mt19937 random(static_cast<unsigned>(signal));
     std::uniform_int_distribution<int> delay(0, 60000);
     const std::string stoppedLine =
@@ -308,19 +345,17 @@ TEST_P(Interrupted, ASignalAtAnyMomentLeavesTheOldOrTheNewFilesWhole)
         run.kill(signal);
         const auto result = run.finish();
         const Snapshot now = snapshot(folder);
-        std::string finishedErr = finishedReport;
-        finishedErr.replace(finishedErr.find(finished.string()), finished.string().size(), folder.string());
         if (result.status == 0) {
             EXPECT_EQ(now, fresh);
-            EXPECT_EQ(result.err, finishedErr);
+            EXPECT_EQ(result.err, finishedReport(scratch, "2", folder));
         } else if (result.err == stoppedLine) {
             EXPECT_EQ(result.status, 128 + signal);
             EXPECT_EQ(now, old);
         } else {
+            // Only a signal that came before the program could set itself up ends it without a word.
             EXPECT_EQ(result.status, 128 + signal);
-            // Ended after the files were complete, perhaps partway through its notes, or before it wrote anything.
-            EXPECT_TRUE(finishedErr.starts_with(result.err)) << result.err;
-            EXPECT_TRUE(now == fresh || (now == old && result.err.empty())) << "left a mix";
+            EXPECT_EQ(result.err, "");
+            EXPECT_EQ(now, old);
         }
     }
 }
@@ -344,7 +379,7 @@ std::string procStatusField(pid_t pid, const std::string &field)
 }
 
 // A signal sent while the run holds it back (seen in the run's blocked mask while it is stopped) ends the run
-// with every file as it was and a line that says so.
+// with every file as it was and a line that says so, or comes after the run is complete and changes nothing.
 TEST(Folder, ASignalHeldBackWhileWritingIsToldBeforeTheRunEnds)
 {
     const ScratchFolder scratch;
@@ -399,14 +434,15 @@ TEST(Folder, ASignalHeldBackWhileWritingIsToldBeforeTheRunEnds)
             EXPECT_EQ(result.status, 0) << "attempt " << attempt;
             continue;
         }
-        EXPECT_EQ(result.status, 128 + SIGTERM) << "attempt " << attempt;
-        // After the last rename the run is complete; the signal then ends it without a word.
-        if (result.err == stoppedLine) {
-            told = true;
-            EXPECT_EQ(now, old) << "attempt " << attempt;
-        } else {
-            EXPECT_EQ(result.err, "") << "attempt " << attempt;
+        // Once complete the run holds the signal back to its end and ends with status 0 and its report.
+        if (result.status == 0) {
+            EXPECT_EQ(result.err, finishedReport(scratch, "2", folder)) << "attempt " << attempt;
             EXPECT_EQ(now, fresh) << "attempt " << attempt;
+        } else {
+            told = true;
+            EXPECT_EQ(result.status, 128 + SIGTERM) << "attempt " << attempt;
+            EXPECT_EQ(result.err, stoppedLine) << "attempt " << attempt;
+            EXPECT_EQ(now, old) << "attempt " << attempt;
         }
         EXPECT_EQ(leftovers(now), std::vector<std::string>{}) << "attempt " << attempt;
     }
