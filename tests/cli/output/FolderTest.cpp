@@ -20,6 +20,7 @@
 namespace {
 
 using telvo::test::CliProcess;
+using telvo::test::join;
 using telvo::test::readFile;
 using telvo::test::runCli;
 using telvo::test::ScratchFolder;
@@ -160,6 +161,37 @@ TEST(Folder, ARenameThatFailsPartwayPutsEveryFileBack)
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, "telvo-menu: cannot write '" + (folder / "menu_u.js").string() + "': Is a directory\n");
     EXPECT_EQ(snapshot(folder), before);
+}
+
+// Where link() fails as on a file system without hard links (FAT, exFAT), every later run still works, and a
+// run that fails puts back copies of the earlier files, with their bits and times.
+TEST(Folder, WithoutHardLinksTheEarlierFilesArePutBackFromCopies)
+{
+    const ScratchFolder scratch;
+    const telvo::test::RunOptions noLinks{.environment = {"TELVO_TEST_NO_HARD_LINKS=1"}};
+    const auto folder = scratch / "site";
+    ASSERT_EQ(runCli(siteArgs(folder, "1"), noLinks).status, 0);
+    const auto again = runCli(siteArgs(folder, "2"), noLinks);
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(snapshot(folder), siteOutput(scratch, "2"));
+
+    std::filesystem::permissions(folder / "all.css", static_cast<std::filesystem::perms>(0640));
+    struct stat earlier {};
+    ASSERT_EQ(::stat((folder / "all.css").c_str(), &earlier), 0);
+    std::filesystem::remove(folder / "menu_u.js");
+    std::filesystem::create_directory(folder / "menu_u.js");
+    const Snapshot before = snapshot(folder);
+    const auto failed = runCli(siteArgs(folder, "1"), noLinks);
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.err, "telvo-menu: cannot write '" + (folder / "menu_u.js").string() + "': Is a directory\n");
+    EXPECT_EQ(snapshot(folder), before);
+    struct stat restored {};
+    ASSERT_EQ(::stat((folder / "all.css").c_str(), &restored), 0);
+    // A copy took the place of the file that had been replaced: no second link was made.
+    EXPECT_NE(restored.st_ino, earlier.st_ino);
+    EXPECT_EQ(restored.st_mode & 07777, 0640U);
+    EXPECT_EQ(restored.st_mtim.tv_sec, earlier.st_mtim.tv_sec);
+    EXPECT_EQ(restored.st_mtim.tv_nsec, earlier.st_mtim.tv_nsec);
 }
 
 TEST(Folder, ReplacedFilesKeepTheirPermissionBitsAndLeftoversAreRemoved)
@@ -447,6 +479,100 @@ TEST(Folder, ASignalHeldBackWhileWritingIsToldBeforeTheRunEnds)
         EXPECT_EQ(leftovers(now), std::vector<std::string>{}) << "attempt " << attempt;
     }
     EXPECT_TRUE(told) << "no run was stopped while it held the signal back";
+}
+
+// Waits until the run has stopped itself (at a stop point with SIGSTOP); false when it ended or never stopped.
+bool stopsItself(CliProcess &run)
+{
+    for (int tries = 0; tries < 6000 && !run.ended(); ++tries) {
+        if (procStatusField(run.processId(), "State").starts_with("T"))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+// A run into a folder and a run into a folder inside it take turns: the first, paused with its temporary files
+// in the inner folder, keeps them; the second waits for it, and neither removes what the other is writing.
+TEST(Folder, ARunIntoAFolderAndOneIntoAFolderInsideItTakeTurns)
+{
+    const ScratchFolder scratch;
+    const Snapshot outer = siteOutput(scratch, "1");
+    const Snapshot inner = siteOutput(scratch, "2");
+    // The fourth file of either run goes into its body/ folder, after three into its own folder.
+    const std::string paused = "written-4";
+    const bool innerFirst[] = {false, true};
+    for (const bool innerGoesFirst : innerFirst) {
+        SCOPED_TRACE(innerGoesFirst ? "inner first" : "outer first");
+        const auto folder = scratch / (innerGoesFirst ? "inner-first" : "outer-first");
+        const auto firstArgs = innerGoesFirst ? siteArgs(folder / "body", "2") : siteArgs(folder, "1");
+        const auto secondArgs = innerGoesFirst ? siteArgs(folder, "1") : siteArgs(folder / "body", "2");
+        const auto secondFolder = innerGoesFirst ? folder : folder / "body";
+        CliProcess first(firstArgs, stoppingAt(paused, SIGSTOP));
+        ASSERT_TRUE(stopsItself(first));
+        CliProcess second(secondArgs);
+        const std::string waitLine =
+            "telvo-menu: waiting for another run that writes into '" + secondFolder.string() + "'\n";
+        for (int tries = 0; tries < 600 && !second.ended() && !second.errSoFar().starts_with(waitLine); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_TRUE(second.errSoFar().starts_with(waitLine)) << second.errSoFar();
+        first.kill(SIGCONT);
+        const auto firstResult = first.finish();
+        const auto secondResult = second.finish();
+        EXPECT_EQ(firstResult.status, 0) << firstResult.err;
+        EXPECT_EQ(secondResult.status, 0) << secondResult.err;
+
+        Snapshot expected = outer;
+        for (const auto &[name, bytes] : inner)
+            expected["body/" + name] = bytes;
+        EXPECT_EQ(snapshot(folder), expected);
+    }
+}
+
+// A failed run removes every folder it made: a picture folder that the page's own name needs, a file size limit.
+TEST(Folder, AFailedRunLeavesNoFolderItMade)
+{
+    const ScratchFolder scratch;
+    const auto project = runCli({"project"});
+    ASSERT_EQ(project.status, 0);
+    const std::string line = "image-path = \"img/menu_u/\"";
+    ASSERT_NE(project.out.find(line), std::string::npos);
+    std::string text = project.out;
+    text.replace(text.find(line), line.size(), "image-path = \"index.html/\"");
+    const auto file = scratch / "clash.toml";
+    telvo::test::putFile(file, text);
+
+    struct Case {
+        std::string name;
+        std::vector<std::string> args; // before --out
+        telvo::test::RunOptions options;
+        std::string reason; // of the file named in the line
+    };
+    const Case cases[] = {
+        {"pictures where the page goes", {"preview", "--project", file.string()}, {}, "Is a directory"},
+        {"file size limit", {"preview"}, {.fileSizeLimit = 4096}, "File too large"},
+        {"file size limit", {"site"}, {.fileSizeLimit = 8192}, "File too large"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name + " " + c.args[0]);
+        const auto folder = scratch / "made" / "out";
+        const auto result = runCli(join(c.args, {"--out", folder.string()}), c.options);
+        EXPECT_EQ(result.status, 1);
+        ASSERT_FALSE(result.err.empty());
+        EXPECT_TRUE(result.err.ends_with("': " + c.reason + "\n")) << result.err;
+        EXPECT_FALSE(std::filesystem::exists(scratch / "made"));
+
+        // Into a folder that holds an earlier preview: only the files and folders that were there stay.
+        const auto earlier = scratch / "earlier";
+        ASSERT_EQ(runCli({c.args[0], "--out", earlier.string()}).status, 0);
+        const Snapshot before = snapshot(earlier);
+        EXPECT_EQ(runCli(join(c.args, {"--out", earlier.string()}), c.options).status, 1);
+        EXPECT_EQ(snapshot(earlier), before);
+        // And a plain run into the same place then works.
+        EXPECT_EQ(runCli({c.args[0], "--out", folder.string()}).status, 0);
+        std::filesystem::remove_all(scratch / "made");
+        std::filesystem::remove_all(earlier);
+    }
 }
 
 TEST(Folder, AKilledRunLeavesWholeFilesAndTheNextRunCompletesTheFolder)
