@@ -86,8 +86,8 @@ void setModeOf(int fd, const struct stat *replaced, const std::string &shown)
     if (replaced != nullptr && ::geteuid() == 0)
         (void)::fchown(fd, replaced->st_uid, replaced->st_gid);
     const mode_t mode = replaced != nullptr ? static_cast<mode_t>(replaced->st_mode & 07777) : newFileMode();
-    // The file is ours, so EPERM can only come from a file system that keeps no modes of its own (FAT).
-    if (::fchmod(fd, mode) != 0 && errno != EPERM)
+    // The file is ours, so these can only come from a file system that keeps no modes of its own (FAT).
+    if (::fchmod(fd, mode) != 0 && errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP)
         failWriting(shown, errno);
 }
 

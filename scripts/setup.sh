@@ -24,7 +24,7 @@ if [[ $mode == all ]]; then
     pkg-config libgtest-dev libbenchmark-dev
     libcli11-dev libgif-dev libtomlplusplus-dev
     help2man desktop-file-utils lintian dpkg-dev
-    xvfb xauth xdotool
+    xvfb xauth xdotool dosfstools
     nodejs npm chromium firefox-esr
   )
 fi
