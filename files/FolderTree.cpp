@@ -71,12 +71,12 @@ void FolderTree::removeCreatedAbove() const
 bool FolderTree::inPlace() const
 {
     for (const auto &[sub, fd] : folders_) {
-        struct stat open {};
+        struct stat opened {};
         struct stat placed {};
         const bool found = sub.empty() ? ::stat(root_.c_str(), &placed) == 0
                                        : ::fstatat(folders_.at(sub.parent_path()).get(), sub.filename().c_str(),
                                                    &placed, AT_SYMLINK_NOFOLLOW) == 0;
-        if (::fstat(fd.get(), &open) != 0 || !found || !sameFile(open, placed))
+        if (::fstat(fd.get(), &opened) != 0 || !found || !sameFile(opened, placed))
             return false;
     }
     return true;
