@@ -106,7 +106,7 @@ bool withoutHardLinks(int error)
     return error == EPERM || error == EOPNOTSUPP || error == EMLINK || error == ENOSYS;
 }
 
-// A copy of the regular file name, with its mode and times, as the backup of item.
+// A copy of the regular file that item replaces, with its mode and times, as its backup.
 void copyAside(Replacement &item, const struct stat &old)
 {
     const Descriptor from(::openat(item.folder, item.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
