@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 using namespace telvo;
 
@@ -448,6 +453,107 @@ TEST(ProjectFile, NotUtf8NamesTheByteOffset)
         EXPECT_FALSE(reading.project.has_value());
         EXPECT_EQ(problemLines(reading), std::vector<std::string>{c.problem});
     }
+}
+
+TEST(ProjectFile, HostileTextsStopBeforeTheParserWithOneLine)
+{
+    const auto repeated = [](std::string_view piece, std::size_t count) {
+        std::string out;
+        for (std::size_t n = 0; n < count; ++n)
+            out += piece;
+        return out;
+    };
+    const std::string emptyPart = "a key has an empty part (a dot at its start or its end, or two dots in a row); "
+                                  "accepted: keys such as item.sub-item.link, each part a bare word or in quotes";
+    const std::string deepKey = "a key has more than 8 parts; accepted: at most 8, such as item.sub-item.link";
+    const std::string deepNesting =
+        "arrays and inline tables stand more than 8 deep here; accepted: at most 8 inside each other";
+    const std::string outside = " stands outside quotes; accepted: text in quotes (label = \"...\"), and ASCII for "
+                                "keys, numbers and the rest of TOML";
+    const struct {
+        const char *name;
+        std::string text;
+        std::string problem; // empty: only one line per problem is checked
+    } cases[] = {
+        {"dotted key 130,000 deep", "a" + repeated(".a", 130000) + " = 1\n", "site.toml:1:17: " + deepKey},
+        {"table header 130,000 deep", "[a" + repeated(".a", 130000) + "]\n", "site.toml:1:18: " + deepKey},
+        {"deep key inside an inline table", "x = {" + repeated("b.", 9) + "c = 1}\n", "site.toml:1:22: " + deepKey},
+        {"arrays 130,000 deep", "a = " + repeated("[", 130000) + "\n", "site.toml:1:13: " + deepNesting},
+        {"inline tables 9 deep", "a = " + repeated("{b = ", 9) + "1" + repeated("}", 9) + "\n",
+         "site.toml:1:45: " + deepNesting},
+        {"Cyrillic label outside quotes", "[[item]]\nlabel = Послуги\n", "site.toml:2:9: the character U+041F" + outside},
+        {"Cyrillic key", "[[item]]\nмітка = \"Послуги\"\n", "site.toml:2:1: the character U+043C" + outside},
+        {"no-break space before a value", "[layout]\ntop =\u00a0120\n", "site.toml:2:6: the character U+00A0" + outside},
+        {"ideographic space after a header", "[layout]\u3000\n", "site.toml:1:9: the character U+3000" + outside},
+        {"header with a leading dot", "[.a]\n", "site.toml:1:2: " + emptyPart},
+        {"header with a trailing dot", "[[item.]]\n", "site.toml:1:8: " + emptyPart},
+        {"two dots in a key", "[layout]\ntop..x = 1\n", "site.toml:2:5: " + emptyPart},
+        {"empty part in an inline table", "a = {.b = 1}\n", "site.toml:1:6: " + emptyPart},
+        {"line break in an unknown key", "\"a\\nb\" = 1\n[[item]]\nlabel = \"А\"\nwidth = 1\nurl = \"a_u.html\"\n",
+         "site.toml:1:1: the file: unknown key 'a\\nb'; the keys here are layout, menu, item, navigation"},
+        {"carriage return and separators in unknown keys", "[layout]\n'x\r' = 1\n\"y\\u0007\\u2028\" = 2\n", ""},
+        {"parse error at a carriage return", "[[item]]\nlabel = \"А\r\nwidth = 1\r", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProjectReading reading = readProject(c.text, "site.toml", baseContent());
+        EXPECT_FALSE(reading.project.has_value());
+        ASSERT_FALSE(reading.problems.empty());
+        for (const ProjectProblem &problem : reading.problems)
+            EXPECT_EQ(problem.text().find_first_of("\n\r"), std::string::npos) << problem.text();
+        if (!c.problem.empty()) {
+            EXPECT_EQ(problemLines(reading), std::vector<std::string>{c.problem});
+        }
+    }
+}
+
+TEST(ProjectFile, TomlThatOnlyLooksOddStillReads)
+{
+    // Non-ASCII in strings and comments, a byte order mark, dots, brackets, quotes and hashes inside strings.
+    const std::string text = "\xEF\xBB\xBF# Сайт «Телво» [.a] \u00a0\n"
+                             "\"layout\" = { top = 120, 'items-left' = 20 } # кінець\n"
+                             "[[item]]\n"
+                             "label = \"\"\"Послуги [{#.\"\"\"\n"
+                             "width = 106\n"
+                             "url = '''a..b_u.html'''\n"
+                             "[[ item ]]\n"
+                             "label = 'Карта сайту'\n"
+                             "width = 89\n"
+                             "sub-item = [{ label = \"\\u041f\", width = 1, link = [{ title = \"x\", url = \"y\" }], "
+                             "block-height = 12 }]\n";
+    const ProjectReading reading = readProject(text, "site.toml", baseContent());
+    ASSERT_EQ(problemLines(reading), std::vector<std::string>{});
+    EXPECT_EQ(reading.project->layout.MenuTop, 120);
+    EXPECT_EQ(reading.project->content.items.at(0).label, "Послуги [{#.");
+    EXPECT_EQ(reading.project->content.items.at(1).subItems.at(0).label, "П");
+}
+
+TEST(ProjectFile, FifoWithoutAWriterIsRefusedAndOneWithAWriterReads)
+{
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "project-fifo-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path fifo = folder / "site.toml";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+    EXPECT_EQ(problemLines(readProjectFile(fifo, baseContent())),
+              std::vector<std::string>{fifo.string() + ": cannot read the file: it is a FIFO that nothing wrote into "
+                                                       "within 1 second; accepted: a file, or a pipe that a program "
+                                                       "writes the project into"});
+
+    const std::string text = projectText(startSettings(), richContent());
+    std::thread writer([&] {
+        // Opening for writing waits for the reader; the text then comes in two pieces.
+        std::ofstream out(fifo, std::ios::binary);
+        out << text.substr(0, 100) << std::flush;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        out << text.substr(100);
+    });
+    const ProjectReading reading = readProjectFile(fifo, baseContent());
+    writer.join();
+    ASSERT_TRUE(reading.project.has_value()) << ::testing::PrintToString(problemLines(reading));
+    EXPECT_EQ(reading.project->content, richContent());
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ProjectFile, ReadsAFileWholeOrSaysWhyNot)
