@@ -30,6 +30,7 @@ public:
             at_ = byteOrderMark.size();
         bool lineStart = true; // at the top level, where a key or a table header may begin
         bool keyNext = false; // in an inline table, after { or ,
+        char previous = '\n'; // the last character outside strings and comments that was not a blank
         while (at_ < text_.size() && !hazard_ && !lost_) {
             const char c = text_[at_];
             if (c == ' ' || c == '\t' || c == '\r') {
@@ -47,33 +48,37 @@ public:
                 continue;
             }
             if (!isAscii(c)) {
-                const Utf8Char character = decodeUtf8(text_, at_);
-                fail(at_, "the character " + codePointName(character.value) +
-                              " stands outside quotes; accepted: text in quotes (label = \"...\"), and ASCII "
-                              "for keys, numbers and the rest of TOML");
+                outsideQuotes();
                 break;
             }
             if (lineStart) {
                 lineStart = false;
-                if (c == '[')
-                    at_ += text_.substr(at_).starts_with("[[") ? 2 : 1;
-                key();
+                const bool header = c == '[';
+                if (header)
+                    at_ += ahead("[[") ? 2 : 1;
+                key(header);
+                previous = 'k';
                 continue;
             }
             if (keyNext) {
                 keyNext = false;
                 if (c != '}') {
-                    key();
+                    key(false);
+                    previous = 'k';
                     continue;
                 }
             }
-            switch (c) {
-            case '"':
-            case '\'':
+            // Where a value starts, a quote opens a string and a bracket an array or an inline table; anything
+            // else starts a bare word (a number, a date, true), which the parser reads up to a blank, a bracket
+            // that closes, a comma or a comment, quotes and opening brackets included: 7["x" is one word to it.
+            const bool valueStart = std::string_view("=[,").find(previous) != std::string_view::npos;
+            const char before = previous;
+            previous = c;
+            if (c == '=' && before == 'k') {
+                ++at_;
+            } else if (valueStart && (c == '"' || c == '\'')) {
                 skipString();
-                break;
-            case '[':
-            case '{':
+            } else if (valueStart && (c == '[' || c == '{')) {
                 if (open_.size() == MaxNesting) {
                     fail(at_, "arrays and inline tables stand more than " + std::to_string(MaxNesting) +
                                   " deep here; accepted: at most " + std::to_string(MaxNesting) +
@@ -83,21 +88,24 @@ public:
                 open_.push_back(c);
                 keyNext = c == '{';
                 ++at_;
-                break;
-            case ']':
-            case '}':
-                // A bracket that closes nothing is the parser's to report.
+            } else if (c == ']' || c == '}') {
+                // The parser takes a } in an array for the start of a value. A ] at the top level ends a table
+                // header; one that closes nothing is the parser's to report.
+                const char opening = c == ']' ? '[' : '{';
+                if (!open_.empty() && open_.back() != opening) {
+                    fail(at_, std::string("the bracket ") + c + " closes " +
+                                  (open_.back() == '[' ? "an array" : "an inline table") + "; accepted: " +
+                                  (open_.back() == '[' ? "]" : "}") + " there");
+                    break;
+                }
                 if (!open_.empty())
                     open_.pop_back();
                 ++at_;
-                break;
-            case ',':
+            } else if (c == ',') {
                 keyNext = !open_.empty() && open_.back() == '{';
                 ++at_;
-                break;
-            default:
-                ++at_;
-                break;
+            } else {
+                bareWord();
             }
         }
         return hazard_;
@@ -118,6 +126,52 @@ private:
             ++at_;
     }
 
+    // Steps over a bare word, which must be ASCII.
+    void bareWord()
+    {
+        while (at_ < text_.size() && std::string_view(" \t\r\n]},#").find(text_[at_]) == std::string_view::npos) {
+            if (!isAscii(text_[at_])) {
+                outsideQuotes();
+                return;
+            }
+            ++at_;
+        }
+    }
+
+    void outsideQuotes()
+    {
+        const Utf8Char character = decodeUtf8(text_, at_);
+        fail(at_, "the character " + codePointName(character.value) +
+                      " stands outside quotes; accepted: text in quotes (label = \"...\"), and ASCII for keys, "
+                      "numbers and the rest of TOML");
+    }
+
+    // Steps over a backslash of a multi-line basic string and what it escapes. The parser asks whether the
+    // character after it, or the first one after a line-ending backslash, is a blank, and for most characters
+    // outside ASCII it cannot answer.
+    void multiLineEscape()
+    {
+        ++at_;
+        if (at_ >= text_.size())
+            return;
+        if (!isAscii(text_[at_])) {
+            fail(at_, "a backslash stands before the character " + codePointName(decodeUtf8(text_, at_).value) +
+                          " in a multi-line string; accepted: the escapes \\b \\t \\n \\f \\r \\\" \\\\ "
+                          "\\uXXXX \\UXXXXXXXX, or a backslash at the end of a line");
+            return;
+        }
+        if (std::string_view(" \t\r\n").find(text_[at_]) == std::string_view::npos) {
+            ++at_;
+            return;
+        }
+        while (at_ < text_.size() && std::string_view(" \t\r\n").find(text_[at_]) != std::string_view::npos)
+            ++at_;
+        if (at_ < text_.size() && !isAscii(text_[at_]))
+            fail(at_, "the character " + codePointName(decodeUtf8(text_, at_).value) +
+                          " follows a line-ending backslash, which this program's TOML reader cannot take; "
+                          "accepted: an ASCII character there, or the text without the backslash");
+    }
+
     // Steps over the string that starts here; a string without its end leaves the walk lost.
     void skipString()
     {
@@ -128,7 +182,9 @@ private:
             at_ += three.size();
             while (at_ < text_.size()) {
                 if (escapes && text_[at_] == '\\') {
-                    at_ += 2;
+                    multiLineEscape();
+                    if (hazard_)
+                        return;
                     continue;
                 }
                 if (ahead(three)) {
@@ -160,8 +216,8 @@ private:
         lost_ = true;
     }
 
-    // Steps over the dotted key that starts here, counting its parts.
-    void key()
+    // Steps over the dotted key that starts here, counting its parts; a table header must have one.
+    void key(bool header)
     {
         std::size_t parts = 0;
         for (;;) {
@@ -178,7 +234,9 @@ private:
             } else {
                 // No part where one must stand; a character outside ASCII is reported as such, and where no key
                 // started at all, the parser says what it expected.
-                if (isAscii(c) && (parts > 0 || c == '.'))
+                if (header && parts == 0 && c != '.' && isAscii(c))
+                    fail(start, "a table header has no key; accepted: a header such as [layout] or [[item]]");
+                else if (isAscii(c) && (parts > 0 || c == '.'))
                     fail(start, "a key has an empty part (a dot at its start or its end, or two dots in a row); "
                                 "accepted: keys such as item.sub-item.link, each part a bare word or in quotes");
                 return;
