@@ -489,6 +489,18 @@ TEST(ProjectFile, HostileTextsStopBeforeTheParserWithOneLine)
         {"header with a trailing dot", "[[item.]]\n", "site.toml:1:8: " + emptyPart},
         {"two dots in a key", "[layout]\ntop..x = 1\n", "site.toml:2:5: " + emptyPart},
         {"empty part in an inline table", "a = {.b = 1}\n", "site.toml:1:6: " + emptyPart},
+        {"table header without a key", "[[#item]]\n", "site.toml:1:3: a table header has no key; accepted: a header "
+                                                       "such as [layout] or [[item]]"},
+        {"Cyrillic after a quote inside a bare word", "[layout]\ntop = 120n'С\n", "site.toml:2:12: the character U+0421" + outside},
+        {"Cyrillic after a bracket inside a bare word", "[layout]\ntop =7[\"П\"\n", "site.toml:2:9: the character U+041F" + outside},
+        {"brace that closes an array", "a = [[ }\n",
+         "site.toml:1:8: the bracket } closes an array; accepted: ] there"},
+        {"backslash before Cyrillic in a multi-line key", "[\"\"\"\\П\"\"\"]\n",
+         "site.toml:1:6: a backslash stands before the character U+041F in a multi-line string; accepted: the escapes "
+         "\\b \\t \\n \\f \\r \\\" \\\\ \\uXXXX \\UXXXXXXXX, or a backslash at the end of a line"},
+        {"Cyrillic after a line-ending backslash", "[[item]]\nlabel = \"\"\"\\\n   Послуги\"\"\"\n",
+         "site.toml:3:4: the character U+041F follows a line-ending backslash, which this program's TOML reader cannot "
+         "take; accepted: an ASCII character there, or the text without the backslash"},
         {"line break in an unknown key", "\"a\\nb\" = 1\n[[item]]\nlabel = \"А\"\nwidth = 1\nurl = \"a_u.html\"\n",
          "site.toml:1:1: the file: unknown key 'a\\nb'; the keys here are layout, menu, item, navigation"},
         {"carriage return and separators in unknown keys", "[layout]\n'x\r' = 1\n\"y\\u0007\\u2028\" = 2\n", ""},
