@@ -129,13 +129,24 @@ private:
     // Steps over a bare word, which must be ASCII.
     void bareWord()
     {
-        while (at_ < text_.size() && std::string_view(" \t\r\n]},#").find(text_[at_]) == std::string_view::npos) {
+        constexpr std::string_view ends = " \t\r\n]},#";
+        std::string word; // without the underscores, as the parser looks at it
+        while (at_ < text_.size() && ends.find(text_[at_]) == std::string_view::npos) {
             if (!isAscii(text_[at_])) {
                 outsideQuotes();
                 return;
             }
+            if (text_[at_] != '_')
+                word += text_[at_];
             ++at_;
         }
+        // What looks like a date, a blank and one digit alone: the parser takes it for the start of a time and
+        // reads on past the digit's end.
+        const bool dateLike = word.size() == 10 && word[4] == '-' && word[7] == '-';
+        if (dateLike && at_ + 1 < text_.size() && text_[at_] == ' ' && text_[at_ + 1] >= '0' &&
+            text_[at_ + 1] <= '9' && (at_ + 2 == text_.size() || ends.find(text_[at_ + 2]) != std::string_view::npos))
+            fail(at_ + 1, "a date is followed by a blank and one digit; accepted: a date alone (1979-05-27), or a "
+                          "date and a time (1979-05-27 07:32:00)");
     }
 
     void outsideQuotes()

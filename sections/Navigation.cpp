@@ -1,5 +1,6 @@
 #include "sections/Navigation.h"
 
+#include "html/AttributeText.h"
 #include "html/TextPieces.h"
 #include "menu/MenuGeometry.h"
 #include "model/MenuContent.h"
@@ -86,13 +87,13 @@ void appendPasswordLine(TextOut &out)
 void appendBanner(TextOut &line, const TBanner &banner, std::string_view sizeAndName)
 {
     line += "<a href=\"";
-    line += banner.address;
+    line += AttributeText(banner.address);
     line += "\" target=\"_blank\"><img src=\"";
-    line += banner.image;
+    line += AttributeText(banner.image);
     line += "\" ";
     line += sizeAndName;
     line += " alt=\"";
-    line += banner.alt;
+    line += AttributeText(banner.alt);
     line += "\" border=\"0\"></a>";
 }
 
@@ -122,7 +123,7 @@ void GenNavigation(TextOut &out, const TMenuSettings &settings, const TMenuConte
     appendPasswordLine(out);
     out += loginEndAndSearch;
     for (const TQuickJump &jump : content.quickJumps)
-        appendPieces(out, {"<option value=\"", jump.page, "\">", jump.title, "</option>\n"});
+        appendPieces(out, {"<option value=\"", AttributeText(jump.page), "\">", jump.title, "</option>\n"});
     out += quickJumpEnd;
     appendBannerLine(out, content);
     out += blockEnd;

@@ -270,7 +270,7 @@ TEST(Project, ABadFileIsRefusedWholeWithEveryProblemAndNothingWritten)
           "end-item-spacing",
           "FILE:10:12: sub-item is an integer; accepted: sub items of main item 1 written as [[item.sub-item]] tables",
           "FILE:13:14: [menu]: image-path begins with a blank; accepted: a folder prefix beside the page such as "
-          "\"img/menu_u/\" (or empty): not starting with /, without . or .. parts, \\, \", <, >, control characters "
+          "\"img/menu_u/\" (or empty): not starting with /, without . or .. parts, :, %, ?, #, \\, \", <, >, control characters "
           "or blanks at either end"}},
         {"missing values", "[[item]]\nlabel = \"Головна\"\n",
          {"FILE:1:1: main item 1: width is missing; accepted: an integer from 1 to 1000",

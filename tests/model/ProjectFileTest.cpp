@@ -232,12 +232,12 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
 {
     // A main item that is sound, to complete files whose fault lies elsewhere.
     const std::string item = "[[item]]\nlabel = \"Контакти\"\nwidth = 58\nurl = \"contacts_u.php\"\n";
-    const std::string target = "; accepted: a page name or address, not empty, without \", <, >, control "
+    const std::string target = "; accepted: a page name, a relative path, an http:, https:, mailto: or tel: address or a call javascript:NAME(), not empty, without \", <, >, control "
                                "characters or blanks at either end";
     const std::string plain = "; accepted: plain text, not empty, without <, >, &, \" or control characters "
                               "(write quotes as « »)";
     const std::string folder = "; accepted: a folder prefix beside the page such as \"img/menu_u/\" (or empty): not "
-                               "starting with /, without . or .. parts, \\, \", <, >, control characters or blanks "
+                               "starting with /, without . or .. parts, :, %, ?, #, \\, \", <, >, control characters or blanks "
                                "at either end";
     std::string manyItems;
     for (int n = 0; n < 9; ++n)
@@ -348,8 +348,8 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
          "[[item]]\nlabel = \"Послуги\"\nwidth = 106\n[[item.sub-item]]\nlabel = \"Супровід\"\nwidth = 59\n"
          "block-height = 12\n[[item.sub-item.link]]\ntitle = \"Під\\tтримка\"\nurl = \"support_u.html\"\n",
          9, 9,
-         "sub2 link 1.1.1: title holds the control character U+0009; accepted: text, not empty, HTML markup such "
-         "as <br> and &nbsp; allowed, without control characters"},
+         "sub2 link 1.1.1: title holds the control character U+0009; accepted: text, not empty, without control "
+         "characters, whose only markup is <br> and character references such as &nbsp;"},
         {"sub3 not a boolean",
          "[[item]]\nlabel = \"Послуги\"\nwidth = 106\n[[item.sub-item]]\nlabel = \"Супровід\"\nwidth = 59\n"
          "block-height = 12\n[[item.sub-item.link]]\ntitle = \"Підтримка\"\nurl = \"support_u.html\"\nsub3 = \"так\"\n",
@@ -409,8 +409,8 @@ TEST(ProjectFile, EveryProblemAtOnceInFileOrder)
                   "dir/site.toml:5:9: main item 1: label is empty; accepted: plain text, not empty, without <, >, "
                   "&, \" or control characters (write quotes as « »)",
                   "dir/site.toml:6:9: main item 1: width is 0; accepted: an integer from 1 to 1000",
-                  "dir/site.toml:7:7: main item 1: url ends with a blank; accepted: a page name or address, not "
-                  "empty, without \", <, >, control characters or blanks at either end",
+                  "dir/site.toml:7:7: main item 1: url ends with a blank; accepted: a page name, a relative path, "
+                  "an http:, https:, mailto: or tel: address or a call javascript:NAME(), not empty, without \", <, >, control characters or blanks at either end",
               }));
 }
 
@@ -422,7 +422,7 @@ TEST(ProjectFile, ManyProblemsStopAfterTheCap)
     const ProjectReading reading = readProject(text, "site.toml", baseContent());
     ASSERT_EQ(reading.problems.size(), MaxProblems + 1);
     EXPECT_EQ(reading.problems[MaxProblems - 1].text(),
-              "site.toml:34:7: main item 7: url is empty; accepted: a page name or address, not empty, without \", <, "
+              "site.toml:34:7: main item 7: url is empty; accepted: a page name, a relative path, an http:, https:, mailto: or tel: address or a call javascript:NAME(), not empty, without \", <, "
               ">, control characters or blanks at either end");
     EXPECT_EQ(reading.problems[MaxProblems].text(),
               "site.toml:35:1: 4 more problems from here on, not listed; mend the ones above and read the file "
@@ -501,6 +501,9 @@ TEST(ProjectFile, HostileTextsStopBeforeTheParserWithOneLine)
         {"Cyrillic after a line-ending backslash", "[[item]]\nlabel = \"\"\"\\\n   Послуги\"\"\"\n",
          "site.toml:3:4: the character U+041F follows a line-ending backslash, which this program's TOML reader cannot "
          "take; accepted: an ASCII character there, or the text without the backslash"},
+        {"date, blank and one digit", "[layout]\ntop = 1979-05-27 5\n",
+         "site.toml:2:18: a date is followed by a blank and one digit; accepted: a date alone (1979-05-27), or a "
+         "date and a time (1979-05-27 07:32:00)"},
         {"line break in an unknown key", "\"a\\nb\" = 1\n[[item]]\nlabel = \"А\"\nwidth = 1\nurl = \"a_u.html\"\n",
          "site.toml:1:1: the file: unknown key 'a\\nb'; the keys here are layout, menu, item, navigation"},
         {"carriage return and separators in unknown keys", "[layout]\n'x\r' = 1\n\"y\\u0007\\u2028\" = 2\n", ""},
