@@ -239,6 +239,14 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
     const std::string folder = "; accepted: a folder prefix beside the page such as \"img/menu_u/\" (or empty): not "
                                "starting with /, without . or .. parts, :, %, ?, #, \\, \", <, >, control characters or blanks "
                                "at either end";
+    const std::string title = "; accepted: text, not empty, without control characters, whose only markup is <br> "
+                              "and character references such as &nbsp;";
+    // A file whose one sub2 link has this title and url (title at 9:9, url at 10:7).
+    const auto link = [](const std::string &linkTitle, const std::string &url) {
+        return "[[item]]\nlabel = \"Послуги\"\nwidth = 106\n[[item.sub-item]]\nlabel = \"Супровід\"\nwidth = 59\n"
+               "block-height = 12\n[[item.sub-item.link]]\ntitle = \"" +
+            linkTitle + "\"\nurl = \"" + url + "\"\n";
+    };
     std::string manyItems;
     for (int n = 0; n < 9; ++n)
         manyItems += item;
@@ -368,6 +376,32 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
         {"three quick jumps", fewJumps, 6, 1,
          "quick-jump options: there are 3; accepted: exactly 10 [[navigation.quick-jump]] tables"},
         {"three banners", manyBanners, 13, 1, "partner banners: this is number 3 of 3; accepted: exactly 2"},
+        {"picture folder of percent-encoded dots", item + "[menu]\nimage-path = \"%2e%2e/%2e%2e/\"\n", 6, 14,
+         "[menu]: image-path holds %" + folder},
+        {"picture folder on another host", item + "[menu]\nimage-path = \"https://pictures.example.com/menu/\"\n", 6,
+         14, "[menu]: image-path holds :" + folder},
+        {"picture folder with a query", item + "[menu]\nimage-path = \"img/?v=2/\"\n", 6, 14,
+         "[menu]: image-path holds ?" + folder},
+        {"script in a title", link("Підтримка<script>alert(1)</script>", "support_u.html"), 9, 9,
+         "sub2 link 1.1.1: title holds the markup <script>" + title},
+        {"title that closes the block", link("</TABLE></DIV>Угода", "sla_u.php"), 9, 9,
+         "sub2 link 1.1.1: title holds the markup </TABLE>" + title},
+        {"bare ampersand in a title", link("Ціни & знижки", "prices_u.html"), 9, 9,
+         "sub2 link 1.1.1: title holds an & that starts no character reference (write it as &amp;)" + title},
+        {"closing bracket alone in a title", link("Ціни -> знижки", "prices_u.html"), 9, 9,
+         "sub2 link 1.1.1: title holds > outside <br>" + title},
+        {"script in a url", link("Чат", "javascript:alert(document.cookie)"), 10, 7,
+         "sub2 link 1.1.1: url is a javascript: address that is more than a call of a page's function without "
+         "arguments" + target},
+        {"script call with an argument", link("Чат", "JavaScript:openchat(1)"), 10, 7,
+         "sub2 link 1.1.1: url is a javascript: address that is more than a call of a page's function without "
+         "arguments" + target},
+        {"data address", link("Чат", "data:text/html,<b>"), 10, 7, "sub2 link 1.1.1: url holds <" + target},
+        {"another scheme", link("Файл", "file:///etc/passwd"), 10, 7, "sub2 link 1.1.1: url is a file: address" + target},
+        {"no-break space before a url", link("Чат", "\u00a0chat_u.html"), 10, 7,
+         "sub2 link 1.1.1: url begins with the blank U+00A0" + target},
+        {"ideographic space after a url", link("Чат", "chat_u.html\u3000"), 10, 7,
+         "sub2 link 1.1.1: url ends with the blank U+3000" + target},
         {"quote in a banner's alt",
          item + "[[navigation.banner]]\naddress = \"https://a.example/\"\nimage = \"img/a.gif\"\nalt = 'А\"'\n"
                 "[[navigation.banner]]\naddress = \"https://b.example/\"\nimage = \"img/b.gif\"\nalt = \"Б\"\n",
@@ -386,6 +420,29 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
             EXPECT_EQ(problem.message, c.message);
         else
             EXPECT_NE(problem.message.find(c.message), std::string::npos) << problem.message;
+    }
+}
+
+TEST(ProjectFile, TargetsAndTitlesWithinTheRulesRead)
+{
+    const struct {
+        const char *url;
+        const char *title;
+    } cases[] = {
+        {"mailto:office@example.com", "Пошта"},
+        {"tel:+380441234567", "Телефон<br>офісу"},
+        {"HTTPS://partner.example.org/uk/?a=1&b=2", "Партнер<BR/>&laquo;Один&raquo;"},
+        {"javascript:openchat()", "Чат&nbsp;&#x41;&#1058;<br />&amp;"},
+        {"../shop/index_u.html#top", "Угода \"SLA\" та 'Плюс'"},
+        {"//cdn.example.net/page_u.html", "Сторінка"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.url);
+        TMenuContent content = baseContent();
+        content.items = {{59, "", "Супровід", {{59, "", "Супровід", 12, {{c.url, c.title, false}}}}}};
+        const ProjectReading reading = readProject(projectText(startSettings(), content), "site.toml", baseContent());
+        ASSERT_EQ(problemLines(reading), std::vector<std::string>{});
+        EXPECT_EQ(reading.project->content, content);
     }
 }
 
