@@ -144,7 +144,9 @@ private:
         // reads on past the digit's end.
         const bool dateLike = word.size() == 10 && word[4] == '-' && word[7] == '-';
         if (dateLike && at_ + 1 < text_.size() && text_[at_] == ' ' && text_[at_ + 1] >= '0' &&
-            text_[at_ + 1] <= '9' && (at_ + 2 == text_.size() || ends.find(text_[at_ + 2]) != std::string_view::npos))
+            text_[at_ + 1] <= '9' &&
+            (at_ + 2 == text_.size() || static_cast<unsigned char>(text_[at_ + 2]) <= ' ' || text_[at_ + 2] == '\x7f' ||
+             ends.find(text_[at_ + 2]) != std::string_view::npos))
             fail(at_ + 1, "a date is followed by a blank and one digit; accepted: a date alone (1979-05-27), or a "
                           "date and a time (1979-05-27 07:32:00)");
     }
