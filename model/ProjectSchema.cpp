@@ -184,8 +184,8 @@ bool isPageKey(std::string_view key)
 
 std::string_view treeNote()
 {
-    return "# A url is a page name, a relative path or an http:, https:, mailto: or tel:\n"
-           "# address, without \" < > or blanks at either end.\n"
+    return "# A url is a page name, a relative path, an http:, https:, mailto: or tel:\n"
+           "# address or a call javascript:NAME(), without \" < > or blanks at either end.\n"
            "# The numbers in the comments are the places that --active-item,\n"
            "# --active-sub-item and --active-sub2-item name.\n";
 }
