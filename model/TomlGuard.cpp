@@ -2,6 +2,7 @@
 
 #include "model/Utf8.h"
 
+#include <regex>
 #include <vector>
 
 namespace telvo {
@@ -15,6 +16,32 @@ bool isBareKeyCharacter(char c)
 bool isAscii(char c)
 {
     return static_cast<unsigned char>(c) < 0x80U;
+}
+
+bool matches(std::string_view word, const std::regex &pattern)
+{
+    return std::regex_match(word.begin(), word.end(), pattern);
+}
+
+bool isDate(std::string_view word)
+{
+    static const std::regex date("[0-9]{4}-[0-9]{2}-[0-9]{2}");
+    return matches(word, date);
+}
+
+// Whether word is a bare value of TOML 1.0: a boolean, an integer, a float, a date, a time or both.
+bool isTomlValue(std::string_view word)
+{
+    static const std::regex value("true|false"
+                                  "|[+-]?(0|[1-9](_?[0-9])*)"
+                                  "|0x[0-9A-Fa-f](_?[0-9A-Fa-f])*|0o[0-7](_?[0-7])*|0b[01](_?[01])*"
+                                  "|[+-]?(0|[1-9](_?[0-9])*)(\\.[0-9](_?[0-9])*([eE][+-]?[0-9](_?[0-9])*)?"
+                                  "|[eE][+-]?[0-9](_?[0-9])*)"
+                                  "|[+-]?(inf|nan)"
+                                  "|[0-9]{4}-[0-9]{2}-[0-9]{2}"
+                                  "([Tt ][0-9]{2}:[0-9]{2}:[0-9]{2}(\\.[0-9]+)?([Zz]|[+-][0-9]{2}:[0-9]{2})?)?"
+                                  "|[0-9]{2}:[0-9]{2}:[0-9]{2}(\\.[0-9]+)?");
+    return matches(word, value);
 }
 
 // Walks the text as TOML does, as far as strings, comments, keys and brackets go. Where the walk loses its way
@@ -105,7 +132,7 @@ public:
                 keyNext = !open_.empty() && open_.back() == '{';
                 ++at_;
             } else {
-                bareWord();
+                bareWord(valueStart);
             }
         }
         return hazard_;
@@ -126,29 +153,42 @@ private:
             ++at_;
     }
 
-    // Steps over a bare word, which must be ASCII.
-    void bareWord()
+    // Steps over a bare word, which must be ASCII. Where a value starts with a digit or a sign, it must be a
+    // number, a date or a time of TOML 1.0: the parser's paths for such words that are none (0300-07-24t"x,
+    // 1979-05-27 5) assume what they do not check. Other words it reports well itself.
+    void bareWord(bool value)
+    {
+        const std::size_t start = at_;
+        const char first = text_[at_];
+        if (!wordEnd() || !value || !((first >= '0' && first <= '9') || first == '+' || first == '-'))
+            return;
+        // A date, a blank and a digit: the parser reads the word after the blank as the value's time.
+        if (isDate(text_.substr(start, at_ - start)) && at_ + 1 < text_.size() && text_[at_] == ' ' &&
+            text_[at_ + 1] >= '0' && text_[at_ + 1] <= '9') {
+            ++at_;
+            if (!wordEnd())
+                return;
+        }
+        const std::string_view word = text_.substr(start, at_ - start);
+        if (!isTomlValue(word)) {
+            const std::string shown = word.size() > 40 ? std::string(word.substr(0, 40)) + "..." : std::string(word);
+            fail(start, "the value " + shown + " is none that TOML knows; accepted: text in quotes, a number, true "
+                        "or false, a date or a time (1979-05-27 07:32:00), an array [...] or an inline table {...}");
+        }
+    }
+
+    // Steps to the end of a word; false when a character outside ASCII stands in it.
+    bool wordEnd()
     {
         constexpr std::string_view ends = " \t\r\n]},#";
-        std::string word; // without the underscores, as the parser looks at it
         while (at_ < text_.size() && ends.find(text_[at_]) == std::string_view::npos) {
             if (!isAscii(text_[at_])) {
                 outsideQuotes();
-                return;
+                return false;
             }
-            if (text_[at_] != '_')
-                word += text_[at_];
             ++at_;
         }
-        // What looks like a date, a blank and one digit alone: the parser takes it for the start of a time and
-        // reads on past the digit's end.
-        const bool dateLike = word.size() == 10 && word[4] == '-' && word[7] == '-';
-        if (dateLike && at_ + 1 < text_.size() && text_[at_] == ' ' && text_[at_ + 1] >= '0' &&
-            text_[at_ + 1] <= '9' &&
-            (at_ + 2 == text_.size() || static_cast<unsigned char>(text_[at_ + 2]) <= ' ' || text_[at_ + 2] == '\x7f' ||
-             ends.find(text_[at_ + 2]) != std::string_view::npos))
-            fail(at_ + 1, "a date is followed by a blank and one digit; accepted: a date alone (1979-05-27), or a "
-                          "date and a time (1979-05-27 07:32:00)");
+        return true;
     }
 
     void outsideQuotes()

@@ -525,6 +525,8 @@ TEST(ProjectFile, HostileTextsStopBeforeTheParserWithOneLine)
     const std::string deepKey = "a key has more than 8 parts; accepted: at most 8, such as item.sub-item.link";
     const std::string deepNesting =
         "arrays and inline tables stand more than 8 deep here; accepted: at most 8 inside each other";
+    const std::string noValue = " is none that TOML knows; accepted: text in quotes, a number, true or false, a "
+                                "date or a time (1979-05-27 07:32:00), an array [...] or an inline table {...}";
     const std::string outside = " stands outside quotes; accepted: text in quotes (label = \"...\"), and ASCII for "
                                 "keys, numbers and the rest of TOML";
     const struct {
@@ -558,9 +560,10 @@ TEST(ProjectFile, HostileTextsStopBeforeTheParserWithOneLine)
         {"Cyrillic after a line-ending backslash", "[[item]]\nlabel = \"\"\"\\\n   Послуги\"\"\"\n",
          "site.toml:3:4: the character U+041F follows a line-ending backslash, which this program's TOML reader cannot "
          "take; accepted: an ASCII character there, or the text without the backslash"},
-        {"date, blank and one digit", "[layout]\ntop = 1979-05-27 5\n",
-         "site.toml:2:18: a date is followed by a blank and one digit; accepted: a date alone (1979-05-27), or a "
-         "date and a time (1979-05-27 07:32:00)"},
+        {"date, blank and one digit", "[layout]\ntop = 1979-05-27 5\n", "site.toml:2:7: the value 1979-05-27 5" + noValue},
+        {"date and a quote after its T", "[menu]\ni=0300-07-24t\"pts:/picu.", "site.toml:2:3: the value "
+                                                                           "0300-07-24t\"pts:/picu." + noValue},
+        {"number with two signs", "a = +-1\n", "site.toml:1:5: the value +-1" + noValue},
         {"line break in an unknown key", "\"a\\nb\" = 1\n[[item]]\nlabel = \"А\"\nwidth = 1\nurl = \"a_u.html\"\n",
          "site.toml:1:1: the file: unknown key 'a\\nb'; the keys here are layout, menu, item, navigation"},
         {"carriage return and separators in unknown keys", "[layout]\n'x\r' = 1\n\"y\\u0007\\u2028\" = 2\n", ""},
@@ -598,6 +601,20 @@ TEST(ProjectFile, TomlThatOnlyLooksOddStillReads)
     EXPECT_EQ(reading.project->layout.MenuTop, 120);
     EXPECT_EQ(reading.project->content.items.at(0).label, "Послуги [{#.");
     EXPECT_EQ(reading.project->content.items.at(1).subItems.at(0).label, "П");
+}
+
+TEST(ProjectFile, EveryKindOfTomlValueGetsPastTheLookBeforeTheParser)
+{
+    for (const std::string value :
+         {"1_000", "-0", "+17", "0xDEAD_beef", "0o755", "0b1101", "3.14", "-2E-2", "6.626e-34", "1e1_0", "inf", "-nan",
+          "true", "1979-05-27", "1979-05-27T07:32:00", "1979-05-27 07:32:00.999999", "1979-05-27t07:32:00Z",
+          "1979-05-27 07:32:00-07:00", "07:32:00", "[1, [2.5, '3'], {x = 1979-05-27}]"}) {
+        SCOPED_TRACE(value);
+        const ProjectReading reading =
+            readProject("[layout]\nx = " + value + "\n", "site.toml", baseContent());
+        ASSERT_EQ(reading.problems.size(), 2u);
+        EXPECT_EQ(reading.problems.back().text().substr(0, 42), "site.toml:2:1: [layout]: unknown key 'x'; ");
+    }
 }
 
 TEST(ProjectFile, FifoWithoutAWriterIsRefusedAndOneWithAWriterReads)
