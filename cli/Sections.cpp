@@ -8,6 +8,9 @@
 #include "sections/Compat.h"
 #include "sections/Css.h"
 #include "sections/Head.h"
+#include "sections/Nav.h"
+#include "sections/NavCss.h"
+#include "sections/NavJs.h"
 #include "sections/PictureList.h"
 #include "sections/Script.h"
 #include "site/SitePlan.h"
@@ -52,6 +55,13 @@ const Section sectionTable[] = {
     {.name = "pictures",
      .help = "the picture files the menu loads, one a line: path, width and height, tab-separated",
      .text = GenPictureList},
+    {.name = "nav",
+     .help = "the menu in the nav markup: one HTML fragment for the page at the active path",
+     .text = navMarkup},
+    {.name = "nav-css", .help = "the nav markup's style sheet, nav.css", .text = navStyleSheet},
+    {.name = "nav-js",
+     .help = "the nav markup's script nav.js, never needed for the menu to work: Escape closes a branch",
+     .text = navScript},
     {.name = "site",
      .help = "every page at once: head.html, all.css, menu_u.js and body/PAGE for each page of the menu",
      .folder = sitePlan,
