@@ -47,6 +47,8 @@ std::string helpText(const Section *section)
             (o.kind == OptionKind::Quirks && quirks);
     });
 
+    if (section != nullptr && !section->note.empty())
+        text += "\n" + std::string(section->note);
     if (section != nullptr && section->refusesActivePath)
         text += "\nEvery page gets the active path of its place in the menu.\n";
     if (layoutOnly) {

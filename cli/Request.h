@@ -33,6 +33,7 @@ struct Section {
     bool refusesActivePath = false; // every page has its own
     bool takesQuirks = false;       // it writes a page that may go without a doctype
     bool layoutOnly = false;        // takes the layout numbers only: no active path, no --sub3, no --encoding
+    std::string_view note = {};     // a paragraph of its own help, or ""
 };
 
 /// Every section, in the order the help lists them.

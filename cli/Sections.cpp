@@ -18,6 +18,15 @@
 namespace telvo {
 namespace {
 
+// What the layout numbers mean to the nav markup, which stands in the page's flow.
+constexpr std::string_view navLayoutNote =
+    "The nav markup stands in the page's flow, where the page puts it: --top, --items-left,\n"
+    "--sub-items-left and --sub2-items-left, which place the classic layers, do not apply.\n"
+    "--item-height and --sub-item-height give the least height of a row (never below 24 pixels),\n"
+    "--item-spacing, --sub-item-spacing and --sub2-item-spacing the gaps below rows and blocks and\n"
+    "--end-item-spacing the gap below the menu, each in rem (16 pixels to the rem) so that text zoom\n"
+    "scales them; the active path marks the page's link and opens its branches.\n";
+
 FolderPlan sitePlan(const Request &request, const TMenuContent &content)
 {
     const std::string &folder = *request.folder;
@@ -57,8 +66,9 @@ const Section sectionTable[] = {
      .text = GenPictureList},
     {.name = "nav",
      .help = "the menu in the nav markup: one HTML fragment for the page at the active path",
-     .text = navMarkup},
-    {.name = "nav-css", .help = "the nav markup's style sheet, nav.css", .text = navStyleSheet},
+     .text = navMarkup,
+     .note = navLayoutNote},
+    {.name = "nav-css", .help = "the nav markup's style sheet, nav.css", .text = navStyleSheet, .note = navLayoutNote},
     {.name = "nav-js",
      .help = "the nav markup's script nav.js, never needed for the menu to work: Escape closes a branch",
      .text = navScript},

@@ -5,7 +5,7 @@ _telvo_menu()
     local cur=${COMP_WORDS[COMP_CWORD]} prev=''
     ((COMP_CWORD > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]}
 
-    local sections='head body script css selftest compat site preview project pictures'
+    local sections='head body script css selftest compat nav nav-css nav-js site preview project pictures'
     local settings='--top --items-left --sub-items-left --sub2-items-left --item-height --sub-item-height
         --active-item --active-sub-item --active-sub2-item --item-spacing --sub-item-spacing --sub2-item-spacing
         --end-item-spacing'

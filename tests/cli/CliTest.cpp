@@ -182,11 +182,14 @@ TEST(Cli, AnUnknownWordNamesTheNearestAcceptedOne)
         {{"css", "--ouptut", "x"}, "unknown option '--ouptut' (did you mean --output?); see telvo-menu --help"},
         {{"css", "--colour", "red"}, "unknown option '--colour'; see telvo-menu --help"},
         {{"bdy"}, "unknown section 'bdy' (did you mean body?); expected one of: head, body, script, css, selftest, "
-                  "compat, pictures, site, preview, project"},
+                  "compat, pictures, nav, nav-css, nav-js, site, preview, project"},
         {{"previwe", "--out", "x"}, "unknown section 'previwe' (did you mean preview?); expected one of: head, body, "
-                                    "script, css, selftest, compat, pictures, site, preview, project"},
+                                    "script, css, selftest, compat, pictures, nav, nav-css, nav-js, site, preview, "
+                                    "project"},
         {{"footer"}, "unknown section 'footer'; expected one of: head, body, script, css, selftest, compat, pictures, "
-                     "site, preview, project"},
+                     "nav, nav-css, nav-js, site, preview, project"},
+        {{"nav-cs"}, "unknown section 'nav-cs' (did you mean nav-css?); expected one of: head, body, script, css, "
+                     "selftest, compat, pictures, nav, nav-css, nav-js, site, preview, project"},
     };
     for (const auto &[args, message] : cases) {
         const auto result = runCli(args);

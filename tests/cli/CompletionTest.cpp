@@ -77,7 +77,9 @@ TEST(Completion, SectionsOptionsAndCodePages)
         Offered offered;
     } cases[] = {
         {{"telvo-menu", ""},
-         {"head", "body", "script", "css", "selftest", "compat", "site", "preview", "project", "pictures"}},
+         {"head", "body", "script", "css", "selftest", "compat", "nav", "nav-css", "nav-js", "site", "preview", "project",
+          "pictures"}},
+        {{"telvo-menu", "nav"}, {"nav", "nav-css", "nav-js"}},
         {{"telvo-menu", "s"}, {"script", "selftest", "site"}},
         {{"telvo-menu", "--top", "5", "c"}, {"css", "compat"}},
         {{"telvo-menu", "body", "c"}, {}},
