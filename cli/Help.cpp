@@ -43,8 +43,11 @@ std::string helpText(const Section *section)
         const bool folder = section != nullptr && section->folder != nullptr;
         const bool oneText = section != nullptr && section->text != nullptr;
         const bool quirks = section == nullptr || section->takesQuirks;
+        const bool markup = section == nullptr || section->takesMarkup;
+        const bool pages = section == nullptr || section->name == "site";
         return (o.kind == OptionKind::OutputFile && !folder) || (o.kind == OptionKind::Folder && !oneText) ||
-            (o.kind == OptionKind::Quirks && quirks);
+            (o.kind == OptionKind::Quirks && quirks) || (o.kind == OptionKind::Markup && markup) ||
+            (o.kind == OptionKind::Template && pages);
     });
 
     if (section != nullptr && !section->note.empty())

@@ -39,6 +39,14 @@ const std::vector<Option> &options()
                         "read the layout and the menu from the project file FILE; a setting on the line overrides "
                         "the file's",
                         "a file name on one line"});
+        list.push_back({"--markup", {"--markup"}, OptionKind::Markup, "NAME",
+                        "the markup site and preview write: classic (the picture layers) or nav (a semantic "
+                        "fragment that works without script); starts at classic",
+                        "one of: classic, nav"});
+        list.push_back({"--template", {"--template"}, OptionKind::Template, "FILE",
+                        "with site --markup nav, write every page whole from FILE: the menu where it holds "
+                        "<!-- telvo-menu -->, the head's lines where it holds <!-- telvo-menu-head -->",
+                        "a file name on one line"});
         list.push_back({"-h, --help", {"-h", "--help"}, OptionKind::Help, "", "print this help and stop", ""});
         list.push_back({"--version", {"--version"}, OptionKind::Version, "", "print the version and stop", ""});
         return list;

@@ -147,6 +147,17 @@ void apply(Request &request, const Option &option, const std::string &spelling, 
             refuseValue(spelling, value, option.accepted);
         request.projectFile = value;
         return;
+    case OptionKind::Markup:
+        if (const auto markup = findMarkup(value)) {
+            request.markup = *markup;
+            return;
+        }
+        refuseValue(spelling, value, option.accepted);
+    case OptionKind::Template:
+        if (value.empty() || !oneLine)
+            refuseValue(spelling, value, option.accepted);
+        request.templateFile = value;
+        return;
     case OptionKind::Sub3:
     case OptionKind::Quirks:
     case OptionKind::Help:
@@ -173,6 +184,17 @@ void checkTogether(const Request &request, const std::set<const Option *> &given
     }
     if (request.quirks && !section.takesQuirks)
         throw UsageError("--quirks is not accepted by " + name + "; it goes with 'preview', which writes a page");
+    if (request.markup && !section.takesMarkup) {
+        throw UsageError("--markup is not accepted by " + name +
+                         "; it goes with 'site' and 'preview', which write pages; the nav markup's own texts are "
+                         "the sections nav, nav-css and nav-js");
+    }
+    if (request.templateFile && section.name != "site")
+        throw UsageError("--template is not accepted by " + name + "; it goes with 'site --markup nav'");
+    if (request.templateFile && request.markup != Markup::Nav)
+        throw UsageError("--template goes with --markup nav: the classic BODY text opens the page's body itself");
+    if (request.quirks && request.markup == Markup::Nav)
+        throw UsageError("--quirks is not accepted with --markup nav, whose page is written for standards mode");
     if (section.refusesActivePath) {
         for (const Option *option : given) {
             if (option->setting != nullptr && isActivePathField(*option->setting)) {

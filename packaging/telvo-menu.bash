@@ -9,10 +9,10 @@ _telvo_menu()
     local settings='--top --items-left --sub-items-left --sub2-items-left --item-height --sub-item-height
         --active-item --active-sub-item --active-sub2-item --item-spacing --sub-item-spacing --sub2-item-spacing
         --end-item-spacing'
-    local options="$settings --sub3 --encoding -o --output --out --project --quirks --help --version"
+    local options="$settings --sub3 --encoding -o --output --out --project --quirks --markup --template --help --version"
 
     case $prev in
-    -o | --output | --project)
+    -o | --output | --project | --template)
         compopt -o filenames 2>/dev/null
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")
         return
@@ -24,6 +24,10 @@ _telvo_menu()
         ;;
     --encoding)
         mapfile -t COMPREPLY < <(compgen -W 'utf-8 windows-1251' -- "$cur")
+        return
+        ;;
+    --markup)
+        mapfile -t COMPREPLY < <(compgen -W 'classic nav' -- "$cur")
         return
         ;;
     esac

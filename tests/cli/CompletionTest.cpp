@@ -89,6 +89,7 @@ TEST(Completion, SectionsOptionsAndCodePages)
         {{"telvo-menu", "--o"}, {"--output", "--out"}},
         {{"telvo-menu", "--v"}, {"--version"}},
         {{"telvo-menu", "--encoding", ""}, {"utf-8", "windows-1251"}},
+        {{"telvo-menu", "site", "--markup", ""}, {"classic", "nav"}},
         {{"telvo-menu", "css", "--encoding", "W"}, {}},
         {{"telvo-menu", "--top", ""}, {}},
     };
