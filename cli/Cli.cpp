@@ -87,6 +87,9 @@ int runRequest(const Request &request, std::ostream &out, std::ostream &err)
         if (request.section->text != nullptr)
             return writeText(*request.section, resolved, content, out);
         return writeFolder(*request.section, resolved, content, err);
+    } catch (const UsageError &e) {
+        err << "telvo-menu: " << e.what() << '\n';
+        return usageError;
     } catch (const std::runtime_error &e) {
         err << "telvo-menu: " << e.what() << '\n';
         return outputError;

@@ -1,4 +1,5 @@
 // The sections of the command line: what each prints or writes.
+#include "cli/NavSiteOutput.h"
 #include "cli/Request.h"
 #include "cli/SiteOutput.h"
 
@@ -13,6 +14,7 @@
 #include "sections/NavJs.h"
 #include "sections/PictureList.h"
 #include "sections/Script.h"
+#include "site/NavSite.h"
 #include "site/SitePlan.h"
 
 namespace telvo {
@@ -31,22 +33,36 @@ FolderPlan sitePlan(const Request &request, const TMenuContent &content)
 {
     const std::string &folder = *request.folder;
     const SitePlan plan = planSitePages(menuLinks(content));
-    FolderPlan written{siteFiles(plan, request.settings, content, request.encoding), {}};
+    const bool nav = request.markup == Markup::Nav;
+    std::optional<std::string> pageTemplate;
+    if (request.templateFile)
+        pageTemplate = readTemplate(*request.templateFile);
+    FolderPlan written{nav ? navSiteFiles(plan, request.settings, content, request.encoding, pageTemplate)
+                           : siteFiles(plan, request.settings, content, request.encoding),
+                       {}};
+    const std::string text = nav ? "menu" : "BODY text";
     for (const RepeatedLink &repeat : plan.repeats) {
         written.notes.push_back("page '" + repeat.name + "' is linked from " + describePlace(repeat.first) +
-                                " and again from " + describePlace(repeat.again) + "; its BODY text is the one for " +
+                                " and again from " + describePlace(repeat.again) + "; its " + text + " is the one for " +
                                 describePlace(repeat.first));
     }
-    written.notes.push_back("wrote " + std::to_string(written.files.size()) + " files to '" + folder +
-                            "': head.html, all.css, menu_u.js and " + std::to_string(plan.pages.size()) +
-                            " pages in body/");
+    const std::string pages = std::to_string(plan.pages.size());
+    const std::string what = !nav         ? "head.html, all.css, menu_u.js and " + pages + " pages in body/"
+                             : pageTemplate ? "nav.css, nav.js and " + pages + " pages from the template"
+                                            : "nav.css, nav.js, head.html and " + pages + " menus in nav/";
+    if (pageTemplate && templateProblem(*pageTemplate).empty() && pageTemplate->find(HeadMarker) == std::string::npos)
+        written.notes.push_back("the template holds no " + std::string(HeadMarker) + ": link nav.css from its head");
+    written.notes.push_back("wrote " + std::to_string(written.files.size()) + " files to '" + folder + "': " + what);
     return written;
 }
 
 FolderPlan previewPlan(const Request &request, const TMenuContent &content)
 {
     const std::string &folder = *request.folder;
-    FolderPlan written{previewFiles(request.settings, content, request.encoding, request.quirks), {}};
+    FolderPlan written{request.markup == Markup::Nav
+                           ? navPreviewFiles(request.settings, content, request.encoding)
+                           : previewFiles(request.settings, content, request.encoding, request.quirks),
+                       {}};
     written.notes.push_back("wrote " + std::to_string(written.files.size()) + " files to '" + folder + "'; open " +
                             (std::filesystem::path(folder) / "index.html").string() + " in a browser");
     return written;

@@ -209,6 +209,19 @@ std::string navMarkup(const TMenuSettings &settings, const TMenuContent &content
     return out;
 }
 
+std::string navEntryText(const TMenuContent &content, std::int32_t item, std::int32_t subItem, std::int32_t sub2Item)
+{
+    std::string text;
+    Append out{text};
+    if (sub2Item != 0)
+        titleText(out, content.Sub2ItemTitle(item, subItem, sub2Item));
+    else if (subItem != 0)
+        escaped(out, content.SubItemLabel(item, subItem));
+    else
+        escaped(out, content.ItemLabel(item));
+    return text;
+}
+
 std::string navHeadLines(std::string_view linkBase)
 {
     std::string lines = "<link rel=\"stylesheet\" href=\"";

@@ -3,6 +3,7 @@
 #include "model/MenuSettings.h"
 #include "model/MenuTree.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,11 @@ inline constexpr std::string_view NavLandmarkName = "Меню сайту";
 /// goes before every link target that is relative to the site's root.
 void appendNavMarkup(std::string &out, const TMenuSettings &settings, const TMenuContent &content,
                      std::string_view linkBase);
+
+/// The text of the entry at a place of the tree as its link or control shows it, escaped for HTML: a label, or a
+/// sub2 title with its line breaks as spaces; "" outside the tree.
+[[nodiscard]] std::string navEntryText(const TMenuContent &content, std::int32_t item, std::int32_t subItem,
+                                       std::int32_t sub2Item);
 
 /// The lines a page's head needs for the nav markup, the files' paths starting with linkBase.
 [[nodiscard]] std::string navHeadLines(std::string_view linkBase);
