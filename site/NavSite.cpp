@@ -29,7 +29,7 @@ constexpr std::string_view previewTemplate = R"(<!DOCTYPE html>
 <title><!-- telvo-menu-title --></title>
 <!-- telvo-menu-head -->
 <style>
-body { margin: 0; font-family: sans-serif; line-height: 1.5; color: #1a1a1a; background: #ffffff; }
+body { margin: 0; font-family: sans-serif; line-height: 1.5; color: #1a1a1a; background: #ffffff; overflow-wrap: anywhere; }
 .page-header, .page-footer { padding: 0.5rem 1rem; background: #e8eef4; }
 .page-header p { margin: 0; font-size: 1.25rem; font-weight: bold; }
 .page-columns { display: flex; flex-wrap: wrap; gap: 1rem; padding: 1rem; }
