@@ -1,6 +1,5 @@
 #include "app/MainWindow.h"
 
-#include "app/TestReport.h"
 #include "app/UpDown.h"
 #include "app/WindowLayout.h"
 #include "model/IntegerText.h"
@@ -10,6 +9,7 @@
 #include "sections/Css.h"
 #include "sections/Head.h"
 #include "sections/Script.h"
+#include "sections/TestReport.h"
 
 #include <QApplication>
 #include <QCheckBox>

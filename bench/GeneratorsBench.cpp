@@ -12,7 +12,6 @@
 // given replaces those defaults. The site benchmarks write under TELVO_BENCH_DIR (default:
 // the temporary folder); point it at the disk whose durability is of interest.
 
-#include "app/TestReport.h"
 #include "bench/Allocations.h"
 #include "cli/Cli.h"
 #include "model/MenuContent.h"
@@ -23,6 +22,7 @@
 #include "sections/Head.h"
 #include "sections/Navigation.h"
 #include "sections/Script.h"
+#include "sections/TestReport.h"
 
 #include <benchmark/benchmark.h>
 

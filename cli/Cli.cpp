@@ -1,18 +1,15 @@
 #include "cli/Cli.h"
 
-#include "cli/FileOutput.h"
+#include "files/FileOutput.h"
 #include "model/MenuContent.h"
 #include "model/ProjectFile.h"
 
-#include <algorithm>
+#include <exception>
 #include <optional>
 #include <ostream>
 
 namespace telvo {
 namespace {
-
-constexpr int outputError = 1;
-constexpr int usageError = 2;
 
 // Text for standard output; a stream that fails is reported like a file that cannot be written.
 int print(std::ostream &out, const std::string &text)
@@ -48,12 +45,17 @@ int writeFolder(const Section &section, const Request &request, const TMenuConte
 }
 
 // The settings of a request with a project: the line's own where it gives them, the file's layout for the rest.
-TMenuSettings settingsWith(const Request &request, TProject project)
+TMenuSettings settingsWith(const Request &request, const TProject &project)
 {
-    std::erase_if(project.layoutSet, [&request](std::string_view key) {
-        return std::ranges::find(request.givenSettings, key) != request.givenSettings.end();
-    });
-    return applyLayout(request.settings, project);
+    return mergeSettings(request.settings, project.layout, project.layoutGiven & ~request.givenSettings);
+}
+
+// The line of an error on err, and the exit status it means: its own for ours, a failed run for any other.
+int reportError(const std::exception &e, std::ostream &err)
+{
+    err << "telvo-menu: " << e.what() << '\n';
+    const auto *ours = dynamic_cast<const Error *>(&e);
+    return ours != nullptr ? ours->exitStatus() : static_cast<int>(ExitStatus::Failed);
 }
 
 } // namespace
@@ -78,7 +80,7 @@ int runRequest(const Request &request, std::ostream &out, std::ostream &err)
                 // Each line starts with the file's place, as a compiler's do, so that editors can jump to it.
                 for (const ProjectProblem &problem : reading.problems)
                     err << problem.text() << '\n';
-                return usageError;
+                return static_cast<int>(ExitStatus::Usage);
             }
             project = std::move(reading.project);
             resolved.settings = settingsWith(request, *project);
@@ -87,12 +89,8 @@ int runRequest(const Request &request, std::ostream &out, std::ostream &err)
         if (request.section->text != nullptr)
             return writeText(*request.section, resolved, content, out);
         return writeFolder(*request.section, resolved, content, err);
-    } catch (const UsageError &e) {
-        err << "telvo-menu: " << e.what() << '\n';
-        return usageError;
-    } catch (const std::runtime_error &e) {
-        err << "telvo-menu: " << e.what() << '\n';
-        return outputError;
+    } catch (const std::exception &e) {
+        return reportError(e, err);
     }
 }
 
@@ -101,9 +99,8 @@ int run(const std::vector<std::string> &args, std::ostream &out, std::ostream &e
     Request request;
     try {
         request = parseRequest(args);
-    } catch (const UsageError &e) {
-        err << "telvo-menu: " << e.what() << '\n';
-        return usageError;
+    } catch (const std::exception &e) {
+        return reportError(e, err);
     }
     return runRequest(request, out, err);
 }

@@ -27,28 +27,17 @@ std::string helpText(const Section *section)
             text += "  " + left + std::string(left.size() < 26 ? 26 - left.size() : 1, ' ') + option.help + "\n";
         }
     };
+    // A section's help lists the options it takes; the program's, every option.
+    const auto taken = [section](const Option &o) { return section == nullptr || takes(*section, o); };
+    list("Input", [&taken](const Option &o) { return o.kind == OptionKind::Project && taken(o); });
+    list("Settings", [&taken](const Option &o) {
+        return (o.kind == OptionKind::Setting || o.kind == OptionKind::Sub3) && taken(o);
+    });
+    list("Output", [&taken](const Option &o) {
+        return o.kind != OptionKind::Project && o.kind != OptionKind::Setting && o.kind != OptionKind::Sub3 &&
+            taken(o);
+    });
     const bool layoutOnly = section != nullptr && section->layoutOnly;
-    list("Input", [](const Option &o) { return o.kind == OptionKind::Project; });
-    list("Settings", [section, layoutOnly](const Option &o) {
-        const bool setting = o.kind == OptionKind::Setting || o.kind == OptionKind::Sub3;
-        return setting && !(section != nullptr && section->refusesActivePath && o.setting != nullptr &&
-                            isActivePathField(*o.setting)) &&
-            !(layoutOnly && isActivePath(o));
-    });
-    list("Output", [section, layoutOnly](const Option &o) {
-        if (o.kind == OptionKind::Encoding)
-            return !layoutOnly;
-        if (o.kind == OptionKind::Help || o.kind == OptionKind::Version)
-            return true;
-        const bool folder = section != nullptr && section->folder != nullptr;
-        const bool oneText = section != nullptr && section->text != nullptr;
-        const bool quirks = section == nullptr || section->takesQuirks;
-        const bool markup = section == nullptr || section->takesMarkup;
-        const bool pages = section == nullptr || section->name == "site";
-        return (o.kind == OptionKind::OutputFile && !folder) || (o.kind == OptionKind::Folder && !oneText) ||
-            (o.kind == OptionKind::Quirks && quirks) || (o.kind == OptionKind::Markup && markup) ||
-            (o.kind == OptionKind::Template && pages);
-    });
 
     if (section != nullptr && !section->note.empty())
         text += "\n" + std::string(section->note);

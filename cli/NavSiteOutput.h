@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/FileOutput.h"
+#include "files/FileOutput.h"
 #include "cli/TextEncoding.h"
 #include "model/MenuSettings.h"
 #include "model/MenuTree.h"

@@ -1,5 +1,6 @@
 #include "cli/Options.h"
 
+#include "cli/Request.h"
 #include "cli/TextEncoding.h"
 
 #include <algorithm>
@@ -63,9 +64,43 @@ const Option *findOption(std::string_view spelling)
     return nullptr;
 }
 
-bool isActivePath(const Option &option)
+std::string_view refusalOf(const Section &section, const Option &option)
 {
-    return option.kind == OptionKind::Sub3 || (option.setting != nullptr && isActivePathField(*option.setting));
+    switch (option.kind) {
+    case OptionKind::OutputFile:
+        return section.folder != nullptr ? ", which writes its files into the folder given by --out" : "";
+    case OptionKind::Folder:
+        return section.text != nullptr ? ", which writes one text; give -o FILE to write it to a file" : "";
+    case OptionKind::Quirks:
+        return section.takesQuirks ? "" : "; it goes with 'preview', which writes a page";
+    case OptionKind::Encoding:
+        return section.layoutOnly ? ": a project file is always UTF-8" : "";
+    case OptionKind::Markup:
+        return section.takesMarkup ? ""
+                                   : "; it goes with 'site' and 'preview', which write pages; the nav markup's own "
+                                     "texts are the sections nav, nav-css and nav-js";
+    case OptionKind::Template:
+        return section.name == "site" ? "" : "; it goes with 'site --markup nav', which writes whole pages";
+    case OptionKind::Setting:
+        if (section.refusesActivePath && isActivePathField(*option.setting))
+            return ": every page gets the active path of its place in the menu";
+        [[fallthrough]];
+    case OptionKind::Sub3:
+        // A project file holds the layout alone; --sub3 belongs to a page as its active path does.
+        if (section.layoutOnly && (option.kind == OptionKind::Sub3 || isActivePathField(*option.setting)))
+            return ": the active path belongs to each page and stays out of a project file";
+        return "";
+    case OptionKind::Project:
+    case OptionKind::Help:
+    case OptionKind::Version:
+        return "";
+    }
+    return "";
+}
+
+bool takes(const Section &section, const Option &option)
+{
+    return refusalOf(section, option).empty();
 }
 
 } // namespace telvo

@@ -28,7 +28,14 @@ struct Option {
 /// The option that spelling names, or nullptr.
 [[nodiscard]] const Option *findOption(std::string_view spelling);
 
-/// Whether option gives the place of one page in the menu: --active-item and the like, and --sub3.
-[[nodiscard]] bool isActivePath(const Option &option);
+struct Section;
+
+/// Why section refuses option, as the rest of the line "OPTION is not accepted by 'SECTION'...", or "" when
+/// it takes it. The one rule of which options a section takes: its parsing, its help and the completion
+/// follow it.
+[[nodiscard]] std::string_view refusalOf(const Section &section, const Option &option);
+
+/// Whether section takes option.
+[[nodiscard]] bool takes(const Section &section, const Option &option);
 
 } // namespace telvo

@@ -119,7 +119,7 @@ void apply(Request &request, const Option &option, const std::string &spelling, 
             const std::int32_t number = toInt32(value);
             if (number >= f.minimum && number <= f.maximum) {
                 request.settings.*f.field = number;
-                request.givenSettings.push_back(f.key);
+                request.givenSettings.set(settingIndex(f));
                 return;
             }
         } catch (const ConversionError &) {
@@ -172,47 +172,19 @@ void checkTogether(const Request &request, const std::set<const Option *> &given
 {
     const Section &section = *request.section;
     const std::string name = shown(section.name);
-    if (section.folder != nullptr && request.outputFile) {
-        throw UsageError("--output is not accepted by " + name +
-                         ", which writes its files into the folder given by --out");
-    }
+    const auto refuse = [&section, &name, &given](auto among) {
+        for (const Option *option : given) {
+            const std::string_view why = refusalOf(section, *option);
+            if (among(*option) && !why.empty())
+                throw UsageError(option->spellings.back() + " is not accepted by " + name + std::string(why));
+        }
+    };
+    // Where the output goes is told first, then the rest in the order of the help.
+    refuse([](const Option &o) { return o.kind == OptionKind::OutputFile; });
     if (section.folder != nullptr && !request.folder)
         throw UsageError(name + " needs --out DIR, the folder to write into");
-    if (section.text != nullptr && request.folder) {
-        throw UsageError("--out is not accepted by " + name +
-                         ", which writes one text; give -o FILE to write it to a file");
-    }
-    if (request.quirks && !section.takesQuirks)
-        throw UsageError("--quirks is not accepted by " + name + "; it goes with 'preview', which writes a page");
-    if (request.markup && !section.takesMarkup) {
-        throw UsageError("--markup is not accepted by " + name +
-                         "; it goes with 'site' and 'preview', which write pages; the nav markup's own texts are "
-                         "the sections nav, nav-css and nav-js");
-    }
-    if (request.templateFile && section.name != "site")
-        throw UsageError("--template is not accepted by " + name + "; it goes with 'site --markup nav'");
-    if (request.templateFile && request.markup != Markup::Nav)
-        throw UsageError("--template goes with --markup nav: the classic BODY text opens the page's body itself");
-    if (request.quirks && request.markup == Markup::Nav)
-        throw UsageError("--quirks is not accepted with --markup nav, whose page is written for standards mode");
-    if (section.refusesActivePath) {
-        for (const Option *option : given) {
-            if (option->setting != nullptr && isActivePathField(*option->setting)) {
-                throw UsageError(option->name + " is not accepted by " + name +
-                                 ": every page gets the active path of its place in the menu");
-            }
-        }
-    }
-    if (section.layoutOnly) {
-        for (const Option *option : given) {
-            if (option->kind == OptionKind::Encoding)
-                throw UsageError("--encoding is not accepted by " + name + ": a project file is always UTF-8");
-            if (isActivePath(*option)) {
-                throw UsageError(option->name + " is not accepted by " + name +
-                                 ": the active path belongs to each page and stays out of a project file");
-            }
-        }
-    }
+    refuse([](const Option &o) { return o.kind == OptionKind::Folder || o.kind == OptionKind::Quirks; });
+    refuse([](const Option &) { return true; });
 }
 
 // --help or --version anywhere before "--" wins; a section named before it chooses the help.
@@ -321,8 +293,10 @@ Request parseRequest(const std::vector<std::string> &args)
             request.settings.Sub3Active = true;
             given.insert(option);
         }
-        if (count == 1 && option->kind == OptionKind::Quirks)
+        if (count == 1 && option->kind == OptionKind::Quirks) {
             request.quirks = true;
+            given.insert(option);
+        }
     }
     for (const auto &[option, values] : parsed.values) {
         const std::string &spelling = option->spellings.back();

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "cli/FileOutput.h"
 #include "cli/TextEncoding.h"
+#include "files/FileOutput.h"
+#include "model/Error.h"
 #include "model/Markup.h"
 #include "model/MenuSettings.h"
 #include "model/MenuTree.h"
+#include "model/SettingFields.h"
 
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,9 +43,9 @@ struct Section {
 [[nodiscard]] std::span<const Section> sections();
 
 /// A command line that cannot be run; the message is one line naming what was wrong and what is accepted.
-class UsageError : public std::runtime_error {
+class UsageError : public Error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit UsageError(const std::string &what) : Error(what, ExitStatus::Usage) { }
 };
 
 /// What one command line asks for, parsed and checked, with every value converted once.
@@ -58,9 +59,9 @@ struct Request {
     std::optional<std::string> folder;     // --out DIR of a folder section
     bool quirks = false;                   // --quirks: the page without a doctype
     std::optional<std::string> projectFile; // --project FILE: the layout and the menu come from it
-    std::optional<Markup> markup;           // --markup NAME of a folder section
+    std::optional<Markup> markup;           // --markup NAME of a folder section, or the project file's
     std::optional<std::string> templateFile; // --template FILE: site writes whole pages from it
-    std::vector<std::string_view> givenSettings; // keys of the settings given on the line, which override the file
+    SettingsGiven givenSettings; // the settings given on the line, which override the file's
 };
 
 /// The request of these arguments (without the program name); throws UsageError.

@@ -3,7 +3,6 @@
 #include "cli/Request.h"
 #include "cli/SiteOutput.h"
 
-#include "app/TestReport.h"
 #include "model/ProjectFile.h"
 #include "sections/Body.h"
 #include "sections/Compat.h"
@@ -14,6 +13,7 @@
 #include "sections/NavJs.h"
 #include "sections/PictureList.h"
 #include "sections/Script.h"
+#include "sections/TestReport.h"
 #include "site/NavSite.h"
 #include "site/SitePlan.h"
 
@@ -34,6 +34,8 @@ FolderPlan sitePlan(const Request &request, const TMenuContent &content)
     const std::string &folder = *request.folder;
     const SitePlan plan = planSitePages(menuLinks(content));
     const bool nav = request.markup == Markup::Nav;
+    if (request.templateFile && !nav)
+        throw UsageError("--template goes with --markup nav: the classic BODY text opens the page's body itself");
     std::optional<std::string> pageTemplate;
     if (request.templateFile)
         pageTemplate = readTemplate(*request.templateFile);
@@ -50,7 +52,7 @@ FolderPlan sitePlan(const Request &request, const TMenuContent &content)
     const std::string what = !nav         ? "head.html, all.css, menu_u.js and " + pages + " pages in body/"
                              : pageTemplate ? "nav.css, nav.js and " + pages + " pages from the template"
                                             : "nav.css, nav.js, head.html and " + pages + " menus in nav/";
-    if (pageTemplate && templateProblem(*pageTemplate).empty() && pageTemplate->find(HeadMarker) == std::string::npos)
+    if (pageTemplate && pageTemplate->find(HeadMarker) == std::string::npos)
         written.notes.push_back("the template holds no " + std::string(HeadMarker) + ": link nav.css from its head");
     written.notes.push_back("wrote " + std::to_string(written.files.size()) + " files to '" + folder + "': " + what);
     return written;
@@ -59,6 +61,8 @@ FolderPlan sitePlan(const Request &request, const TMenuContent &content)
 FolderPlan previewPlan(const Request &request, const TMenuContent &content)
 {
     const std::string &folder = *request.folder;
+    if (request.quirks && request.markup == Markup::Nav)
+        throw UsageError("--quirks is not accepted with --markup nav, whose page is written for standards mode");
     FolderPlan written{request.markup == Markup::Nav
                            ? navPreviewFiles(request.settings, content, request.encoding)
                            : previewFiles(request.settings, content, request.encoding, request.quirks),

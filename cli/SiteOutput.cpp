@@ -1,6 +1,6 @@
 #include "cli/SiteOutput.h"
 
-#include "cli/Pictures.h"
+#include "pictures/PlaceholderGif.h"
 #include "sections/Body.h"
 #include "sections/Compat.h"
 #include "sections/Css.h"

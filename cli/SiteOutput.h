@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli/FileOutput.h"
 #include "cli/TextEncoding.h"
+#include "files/FileOutput.h"
 #include "model/MenuSettings.h"
 #include "model/MenuTree.h"
 #include "site/SitePlan.h"

@@ -1,11 +1,11 @@
 #include "cli/TextEncoding.h"
 
+#include "model/Utf8.h"
+
 #include <iconv.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
-#include <cstdio>
 #include <cstring>
 
 namespace telvo {
@@ -35,63 +35,21 @@ bool sameIgnoringCase(std::string_view a, std::string_view b)
     });
 }
 
-bool isContinuationByte(char c)
-{
-    return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U;
-}
-
-// Length of the UTF-8 sequence that starts at text[at], or 0 when it is not a well-formed one.
-std::size_t sequenceLength(std::string_view text, std::size_t at)
-{
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80U ? 1
-        : lead >= 0xF0U && lead < 0xF5U     ? 4
-        : lead >= 0xE0U                     ? 3
-        : lead >= 0xC2U                     ? 2
-                                            : 0;
-    if (length == 0 || at + length > text.size())
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if (!isContinuationByte(text[at + i]))
-            return 0;
-    }
-    return length;
-}
-
-std::uint32_t codePoint(std::string_view sequence)
-{
-    if (sequence.size() == 1)
-        return static_cast<unsigned char>(sequence[0]);
-    const unsigned leadBits = 6U - static_cast<unsigned>(sequence.size());
-    std::uint32_t value = static_cast<unsigned char>(sequence[0]) & ((1U << leadBits) - 1U);
-    for (std::size_t i = 1; i < sequence.size(); ++i)
-        value = (value << 6U) | (static_cast<unsigned char>(sequence[i]) & 0x3FU);
-    return value;
-}
-
 std::string placeOf(std::string_view text, std::size_t at)
 {
-    const std::string_view before = text.substr(0, at);
-    const std::size_t lastBreak = before.rfind('\n');
-    const std::string_view lineStart = lastBreak == std::string_view::npos ? before : before.substr(lastBreak + 1);
-    const auto line = 1 + std::ranges::count(before, '\n');
-    const auto column = 1 + std::ranges::count_if(lineStart, [](char c) { return !isContinuationByte(c); });
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+    const TextPosition place = positionOf(text, at);
+    return "line " + std::to_string(place.line) + ", column " + std::to_string(place.column);
 }
 
 [[noreturn]] void failAt(std::string_view text, std::size_t at, TextEncoding encoding)
 {
-    const std::size_t length = sequenceLength(text, at);
-    if (length == 0) {
-        char byte[8];
-        std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(text[at])));
-        throw EncodingError("the byte " + std::string(byte) + " at " + placeOf(text, at) + " is not UTF-8");
+    const Utf8Char c = decodeUtf8(text, at);
+    if (c.length == 0) {
+        throw EncodingError("the byte " + byteName(static_cast<unsigned char>(text[at])) + " at " + placeOf(text, at) +
+                            " is not UTF-8");
     }
-    const std::string_view sequence = text.substr(at, length);
-    char number[16];
-    std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(codePoint(sequence)));
-    throw EncodingError("the character '" + std::string(sequence) + "' (" + number + ") at " + placeOf(text, at) +
-                        " has no form in " + std::string(infoOf(encoding).name));
+    throw EncodingError("the character '" + std::string(text.substr(at, c.length)) + "' (" + codePointName(c.value) +
+                        ") at " + placeOf(text, at) + " has no form in " + std::string(infoOf(encoding).name));
 }
 
 } // namespace

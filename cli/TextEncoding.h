@@ -1,7 +1,8 @@
 #pragma once
 
+#include "model/Error.h"
+
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -11,9 +12,9 @@ namespace telvo {
 enum class TextEncoding { Utf8, Windows1251 };
 
 /// A character of the text that has no form in the chosen code page; the message names it and its place.
-class EncodingError : public std::runtime_error {
+class EncodingError : public Error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit EncodingError(const std::string &what) : Error(what, ExitStatus::Failed) { }
 };
 
 /// The encoding with this name, case ignored, or nothing.

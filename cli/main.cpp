@@ -1,5 +1,5 @@
 #include "cli/Cli.h"
-#include "cli/FileOutput.h"
+#include "files/FileOutput.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -32,9 +32,9 @@ int main(int argc, char **argv)
     const int status = telvo::run(std::vector<std::string>(argv + 1, argv + argc), out, std::cerr);
     try {
         telvo::writeStandardOutput(out.view());
-    } catch (const telvo::OutputError &e) {
+    } catch (const telvo::Error &e) {
         std::cerr << "telvo-menu: " << e.what() << '\n';
-        return 1;
+        return e.exitStatus();
     }
     return status;
 }

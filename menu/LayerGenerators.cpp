@@ -39,14 +39,14 @@ void GenItem(TextOut &out, const TMenuSettings &settings, const TMenuContent &co
     appendComment(out, {number, activeMark(active)});
     // The style holds the top coordinate alone, with no trailing semicolon;
     // pages rely on it exactly as written.
-    openDiv(out, {"mcont", picture.id()}, "mcont1style", {"top:", top, "px"});
+    openDiv(out, {geometry::layerIdPrefix, picture.id()}, geometry::mainLayerClass, {"top:", top, "px"});
     if (hasSubItems)
         openA(out, content.ItemUrl(n), {}, {"toggleitem(", number, ")", afterToggle},
               {"mouseoveritem(0,", number, ")"}, {"mouseoutitem(0,", number, ")"});
     else
         openA(out, content.ItemUrl(n), {}, {}, {"mouseoveritem(0,", number, ")"}, {"mouseoutitem(0,", number, ")"});
     appendImg(out, settings.ItemHeight, content.ItemWidth(n), {content.ImagePath, picture.name()},
-              {"menuimg", picture.id()}, {}, false);
+              {geometry::imageNamePrefix, picture.id()}, {}, false);
     appendEndTag(out, "A");
     appendEndTag(out, "DIV");
     out += '\n';
@@ -62,7 +62,7 @@ void GenSubItem(TextOut &out, const TMenuSettings &settings, const TMenuContent 
     const DecimalText top(geometry::subItemTop(settings, n, m));
 
     appendComment(out, {item, ".", subItem, activeMark(active)});
-    openDiv(out, {"mcont", picture.id()}, "mcont2style", {"top:", top, "px"});
+    openDiv(out, {geometry::layerIdPrefix, picture.id()}, geometry::subLayerClass, {"top:", top, "px"});
     // The entry of the page being built is not a link.
     const bool linked = !active || hasSub2Block;
     if (hasSub2Block)
@@ -73,7 +73,7 @@ void GenSubItem(TextOut &out, const TMenuSettings &settings, const TMenuContent 
               {"mouseoutitem(", item, ",", subItem, ")"});
     // Sub item images share the main items' height, whatever the sub item height.
     appendImg(out, settings.ItemHeight, content.SubItemWidth(n, m), {content.ImagePath, picture.name()},
-              {"menuimg", picture.id()}, {}, false);
+              {geometry::imageNamePrefix, picture.id()}, {}, false);
     if (linked)
         appendEndTag(out, "A");
     appendEndTag(out, "DIV");
@@ -120,7 +120,7 @@ void GenSub2Item(TextOut &out, const TMenuSettings &settings, const TMenuContent
     const DecimalText top(geometry::sub2BlockTop(settings, i, j));
 
     appendComment(out, {DecimalText(i), ".", DecimalText(j), ".c", activeMark(blockActive)});
-    openDiv(out, {"mcont", picture.id(), "-1"}, "mcont3style", {"top:", top, "px"});
+    openDiv(out, {geometry::layerIdPrefix, picture.id(), "-1"}, geometry::sub2LayerClass, {"top:", top, "px"});
     openTable(out, {}, {}, "0", "0");
     out += '\n';
     GenSub2SubItems(out, settings, content, i, j, activeSub2, blockActive);

@@ -130,10 +130,27 @@ private:
     std::size_t nameEnd_ = 0;
 };
 
+/// What the page puts before a picture's id to name the layer that holds it: "mcont0-3".
+inline constexpr std::string_view layerIdPrefix = "mcont";
+/// What the page puts before a picture's id to name its IMG: "menuimg0-3".
+inline constexpr std::string_view imageNamePrefix = "menuimg";
+
+/// The style classes of the layers, which the style sheet places: the main items', the sub items', the sub2
+/// blocks'.
+inline constexpr std::string_view mainLayerClass = "mcont1style";
+inline constexpr std::string_view subLayerClass = "mcont2style";
+inline constexpr std::string_view sub2LayerClass = "mcont3style";
+
 /// How the page names the picture of a main item (subItem 0) or a sub item: "0-3", "3-1".
 [[nodiscard]] inline std::string pictureId(std::int32_t item, std::int32_t subItem)
 {
     return std::string(PictureText(item, subItem, PictureState::Closed).id());
+}
+
+/// The name of the IMG of that picture in the page: "menuimg0-3", "menuimg3-1".
+[[nodiscard]] inline std::string imageName(std::int32_t item, std::int32_t subItem)
+{
+    return std::string(imageNamePrefix) + pictureId(item, subItem);
 }
 
 /// File name of that picture in a state: "m0-3-cl.gif", "m3-1-op.gif".

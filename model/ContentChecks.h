@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MenuTree.h"
+#include "model/Utf8.h"
 
 #include <array>
 #include <cstddef>
@@ -66,17 +67,6 @@ constexpr std::int32_t occurrences(std::string_view text, std::string_view piece
     std::int32_t count = 0;
     for (std::size_t pos = text.find(piece); pos != std::string_view::npos; pos = text.find(piece, pos + piece.size()))
         ++count;
-    return count;
-}
-
-/// Number of UTF-8 code points of text.
-constexpr std::int32_t codePoints(std::string_view text)
-{
-    std::int32_t count = 0;
-    for (const char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xC0U) != 0x80U)
-            ++count;
-    }
     return count;
 }
 

@@ -5,7 +5,7 @@
 namespace telvo {
 
 ConversionError::ConversionError(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' is not a valid integer value"), text_(text)
+    : Error("'" + std::string(text) + "' is not a valid integer value"), text_(text)
 {
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "model/Error.h"
+
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace telvo {
 
 /// A text that is not a 32-bit signed decimal integer.
-class ConversionError : public std::runtime_error {
+class ConversionError : public Error {
 public:
     explicit ConversionError(std::string_view text);
     /// The text that failed to convert.

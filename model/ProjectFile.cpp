@@ -1,16 +1,19 @@
 #include "model/ProjectFile.h"
 
+#include "model/MenuPlace.h"
 #include "model/ProjectReader.h"
-
-#include <iconv.h>
+#include "model/Utf8.h"
 
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <type_traits>
+#include <variant>
 
 // Reading a project file: its layout, its menu tree and its navigation texts, every problem of them at once.
+// What each table holds comes from the schema; this file only walks it.
 namespace telvo {
 
 using namespace projectfile;
@@ -19,204 +22,177 @@ namespace {
 
 void readLayout(Reader &reader, const toml::table &document, TProject &project)
 {
-    const toml::table *layout = readTable(reader, document, "layout");
+    const toml::table *layout = readTable(reader, document, layoutKey());
     if (layout == nullptr)
         return;
-    checkKeys(reader, *layout,
-              {layoutKeys[0], layoutKeys[1], layoutKeys[2], layoutKeys[3], layoutKeys[4], layoutKeys[5],
-               layoutKeys[6], layoutKeys[7], layoutKeys[8], layoutKeys[9]},
-              "[layout]", true);
-    for (const std::string_view key : layoutKeys) {
-        const SettingField field = *findSettingField(key);
-        if (const auto value = readInteger(reader, *layout, key, field.minimum, field.maximum, "[layout]", false)) {
+    const std::string place = "[" + std::string(layoutKey()) + "]";
+    checkKeys(reader, *layout, layoutKeys(), place, true);
+    for (const SettingField &field : settingFields) {
+        if (isActivePathField(field))
+            continue;
+        if (const auto value = readInteger(reader, *layout, field.key, field.minimum, field.maximum, place, false)) {
             project.layout.*field.field = *value;
-            project.layoutSet.push_back(key);
+            project.layoutGiven.set(settingIndex(field));
         }
     }
 }
 
-TSub2Link readLink(Reader &reader, const toml::table &table, const std::string &place)
+/// The value under key into its member of record; required says whether a missing key is a problem.
+template <typename Record>
+void readKey(Reader &reader, const toml::table &table, const Key<Record> &key, const std::string &place,
+             bool required, Record &record)
 {
-    checkKeys(reader, table, {"title", "url", "sub3"}, place);
-    TSub2Link link;
-    link.title = readText(reader, table, "title", TextKind::Title, place, true).value_or("");
-    link.url = readText(reader, table, "url", TextKind::Target, place, true).value_or("");
-    link.sub3 = readBoolean(reader, table, "sub3", place);
-    return link;
+    std::visit(
+        [&](auto member) {
+            using Value = std::remove_cvref_t<decltype(record.*member)>;
+            if constexpr (std::is_same_v<Value, std::int32_t>) {
+                if (const auto value = readInteger(reader, table, key.key, key.minimum, key.maximum, place, required))
+                    record.*member = *value;
+            } else if constexpr (std::is_same_v<Value, std::string>) {
+                if (auto value = readText(reader, table, key.key, key.text, place, required))
+                    record.*member = std::move(*value);
+            } else {
+                if (const auto value = readBoolean(reader, table, key.key, place))
+                    record.*member = *value;
+            }
+        },
+        key.member);
 }
 
-TSubItem readSubItem(Reader &reader, const toml::table &table, std::size_t i, std::size_t j)
+/// Every key of schema from table into record, each by its rule; hasChildren says whether table lists children.
+template <typename Record>
+void readKeys(Reader &reader, const toml::table &table, const TableSchema<Record> &schema, const std::string &place,
+              bool hasChildren, Record &record)
 {
-    const std::string place = placeName("sub item", {i, j});
-    checkKeys(reader, table, {"label", "width", "url", "block-height", "link"}, place);
-    TSubItem sub;
-    sub.label = readText(reader, table, "label", TextKind::PlainText, place, true).value_or("");
-    sub.width = readInteger(reader, table, "width", 1, 1000, place, true).value_or(0);
-
-    const auto tables = readTables(reader, table, "link", "item.sub-item.link", static_cast<std::size_t>(MaxEntries),
-                                   "sub2 links of " + place, "at most " + std::to_string(MaxEntries));
-    for (std::size_t k = 0; k < tables.size(); ++k)
-        sub.links.push_back(readLink(reader, *tables[k], placeName("sub2 link", {i, j, k + 1})));
-    const bool hasLinks = !tables.empty();
-
-    if (const toml::node *url = table.get("url"); url != nullptr && hasLinks) {
-        reader.add(*url, place + ": url is given, but the sub item opens its sub2 links; accepted: a url only "
-                                 "for a sub item without [[item.sub-item.link]] tables");
-    } else if (url == nullptr && !hasLinks) {
-        reader.add(table, place + ": url is missing; accepted: a url for a sub item without sub2 links, or "
-                                  "[[item.sub-item.link]] tables under it");
-    } else if (url != nullptr) {
-        sub.url = readText(reader, table, "url", TextKind::Target, place, true).value_or("");
+    // The rules that hang on children name the list in their messages.
+    const ListSchema *children = schema.children;
+    const std::string header = children != nullptr ? "[[" + std::string(children->header) + "]]" : "";
+    const std::string what = children != nullptr ? std::string(children->what) : "";
+    const std::string level(schema.level);
+    const std::string noun(schema.noun);
+    for (const Key<Record> &key : schema.keys) {
+        const toml::node *node = table.get(key.key);
+        const std::string name(key.key);
+        const std::string start = place + ": " + name;
+        switch (key.when) {
+        case When::Optional:
+        case When::Always:
+            readKey(reader, table, key, place, key.when == When::Always, record);
+            break;
+        case When::WithoutChildren:
+            if (node != nullptr && hasChildren) {
+                reader.add(*node, start + " is given, but the " + noun + " opens its " + what + "; accepted: a " +
+                                      name + " only for a " + level + " without " + header + " tables");
+            } else if (node == nullptr && !hasChildren) {
+                reader.add(table, start + " is missing; accepted: a " + name + " for a " + level + " without " +
+                                      what + ", or " + header + " tables under it");
+            } else if (node != nullptr) {
+                readKey(reader, table, key, place, true, record);
+            }
+            break;
+        case When::WithChildren:
+            if (node != nullptr && !hasChildren) {
+                reader.add(*node, start + " is given, but the " + noun + " has no " + what + "; accepted: " + name +
+                                      " only for a " + level + " with " + header + " tables");
+            } else if (hasChildren) {
+                readKey(reader, table, key, place, true, record);
+            }
+            break;
+        }
     }
+}
 
-    if (const toml::node *height = table.get("block-height"); height != nullptr && !hasLinks) {
-        reader.add(*height, place + ": block-height is given, but the sub item has no sub2 links; accepted: "
-                                    "block-height only for a sub item with [[item.sub-item.link]] tables");
-    } else if (hasLinks) {
-        sub.blockHeight = readInteger(reader, table, "block-height", 1, 1000, place, true).value_or(0);
+/// The tables of list under parent, with the problems of the list as a whole; what names the list in them.
+/// A list shorter than its minimum gives no tables to read.
+std::vector<const toml::table *> readList(Reader &reader, const toml::table &parent, const ListSchema &list,
+                                          const std::string &what)
+{
+    auto tables = readTables(reader, parent, list.key, list.header, list.maximum, what, limitText(list));
+    const toml::node *node = parent.get(list.key);
+    const bool isList = node != nullptr && node->is_array();
+    const std::size_t given = isList ? node->as_array()->size() : 0;
+    const std::string accepted = "; accepted: " + countText(list) + " [[" + std::string(list.header) + "]] tables";
+    if (list.required && (node == nullptr || (isList && given == 0)))
+        reader.add(node != nullptr ? *node : parent, what + ": there are none" + accepted);
+    else if (isList && given < list.minimum)
+        reader.add(*node, what + ": there are " + std::to_string(given) + accepted);
+    if (tables.size() < list.minimum)
+        tables.clear();
+    return tables;
+}
+
+/// The keys of one table of schema, checked and read into a new record.
+template <typename Record>
+Record readEntry(Reader &reader, const toml::table &table, const TableSchema<Record> &schema, const std::string &place,
+                 bool hasChildren)
+{
+    checkKeys(reader, table, keysOf(schema), place);
+    Record record;
+    readKeys(reader, table, schema, place, hasChildren, record);
+    return record;
+}
+
+TSubItem readSubItem(Reader &reader, const toml::table &table, const MenuPlace &at)
+{
+    const std::string place = describePlace(at);
+    const auto tables = readList(reader, table, linkList, std::string(linkList.what) + " of " + place);
+    TSubItem sub = readEntry(reader, table, subItemTable, place, !tables.empty());
+    for (std::size_t k = 0; k < tables.size(); ++k) {
+        const MenuPlace link{at.item, at.subItem, static_cast<std::int32_t>(k + 1)};
+        sub.links.push_back(readEntry(reader, *tables[k], linkTable, describePlace(link), false));
     }
     return sub;
 }
 
-TMainItem readMainItem(Reader &reader, const toml::table &table, std::size_t i)
+TMainItem readMainItem(Reader &reader, const toml::table &table, const MenuPlace &at)
 {
-    const std::string place = placeName("main item", {i});
-    checkKeys(reader, table, {"label", "width", "url", "sub-item"}, place);
-    TMainItem item;
-    item.label = readText(reader, table, "label", TextKind::PlainText, place, true).value_or("");
-    item.width = readInteger(reader, table, "width", 1, 1000, place, true).value_or(0);
-
-    const auto tables = readTables(reader, table, "sub-item", "item.sub-item", static_cast<std::size_t>(MaxEntries),
-                                   "sub items of " + place, "at most " + std::to_string(MaxEntries));
+    const std::string place = describePlace(at);
+    const auto tables = readList(reader, table, subItemList, std::string(subItemList.what) + " of " + place);
+    TMainItem item = readEntry(reader, table, mainItemTable, place, !tables.empty());
     for (std::size_t j = 0; j < tables.size(); ++j)
-        item.subItems.push_back(readSubItem(reader, *tables[j], i, j + 1));
-    const bool hasSubItems = !tables.empty();
-
-    if (const toml::node *url = table.get("url"); url != nullptr && hasSubItems) {
-        reader.add(*url, place + ": url is given, but the item opens its sub items; accepted: a url only for a "
-                                 "main item without [[item.sub-item]] tables");
-    } else if (url == nullptr && !hasSubItems) {
-        reader.add(table, place + ": url is missing; accepted: a url for a main item without sub items, or "
-                                  "[[item.sub-item]] tables under it");
-    } else if (url != nullptr) {
-        item.url = readText(reader, table, "url", TextKind::Target, place, true).value_or("");
-    }
+        item.subItems.push_back(readSubItem(reader, *tables[j], {at.item, static_cast<std::int32_t>(j + 1), 0}));
     return item;
 }
 
-void readMenu(Reader &reader, const toml::table &document, TMenuContent &content)
+/// The table that stands once under its key, read into record; nothing when the file leaves it out.
+template <typename Record>
+const toml::table *readNamedTable(Reader &reader, const toml::table &document, const NamedTable<Record> &named,
+                                  Record &record)
 {
-    if (const toml::table *menu = readTable(reader, document, "menu")) {
-        checkKeys(reader, *menu, {"image-path"}, "[menu]");
-        if (const auto folder = readText(reader, *menu, "image-path", TextKind::Folder, "[menu]", false))
-            content.ImagePath = *folder;
-    }
+    const toml::table *table = readTable(reader, document, named.key);
+    if (table == nullptr)
+        return nullptr;
+    const std::string place(named.table.level);
+    checkKeys(reader, *table, keysOf(named.table, named.lists), place);
+    readKeys(reader, *table, named.table, place, false, record);
+    return table;
+}
 
-    const auto tables =
-        readTables(reader, document, "item", "item", static_cast<std::size_t>(MaxMainItems), "main items",
-                   "1 to " + std::to_string(MaxMainItems));
-    const toml::node *items = document.get("item");
-    if (items == nullptr || (items->is_array() && items->as_array()->empty())) {
-        reader.add(items != nullptr ? *items : document, "main items: there are none; accepted: 1 to " +
-                                                             std::to_string(MaxMainItems) + " [[item]] tables");
-    }
+/// The entries of a list of fixed length, when the file gives them all.
+template <typename Entry, std::size_t Count>
+void readEntries(Reader &reader, const toml::table &parent, const ListSchema &list, const TableSchema<Entry> &schema,
+                 std::array<Entry, Count> &out)
+{
+    const auto tables = readList(reader, parent, list, std::string(list.what));
+    for (std::size_t n = 0; n < tables.size() && n < Count; ++n)
+        out[n] = readEntry(reader, *tables[n], schema, std::string(schema.level) + " " + std::to_string(n + 1), false);
+}
+
+void readContent(Reader &reader, const toml::table &document, TMenuContent &content)
+{
+    readNamedTable(reader, document, menuTable, content);
+
+    const auto tables = readList(reader, document, mainItemList, std::string(mainItemList.what));
     content.items.clear();
     for (std::size_t i = 0; i < tables.size(); ++i)
-        content.items.push_back(readMainItem(reader, *tables[i], i + 1));
-}
+        content.items.push_back(readMainItem(reader, *tables[i], {static_cast<std::int32_t>(i + 1), 0, 0}));
 
-/// The entries listed under key, which must be exactly as many as out holds, when the file gives them.
-template <typename Entry, std::size_t Count, typename ReadOne>
-void readFixedList(Reader &reader, const toml::table &navigation, std::string_view key, std::string_view what,
-                   std::array<Entry, Count> &out, ReadOne readOne)
-{
-    const std::string header = "navigation." + std::string(key);
-    const std::string exactly = "exactly " + std::to_string(Count);
-    const auto tables = readTables(reader, navigation, key, header, Count, what, exactly);
-    const toml::node *node = navigation.get(key);
-    if (node == nullptr || !node->is_array())
-        return;
-    if (const std::size_t given = node->as_array()->size(); given < Count)
-        reader.add(*node, std::string(what) + ": there are " + std::to_string(given) + "; accepted: " + exactly +
-                              " [[" + header + "]] tables");
-    if (tables.size() != Count)
-        return;
-    for (std::size_t n = 0; n < Count; ++n)
-        out[n] = readOne(*tables[n], n + 1);
-}
-
-void readNavigation(Reader &reader, const toml::table &document, TMenuContent &content)
-{
-    const toml::table *navigation = readTable(reader, document, "navigation");
-    if (navigation == nullptr)
-        return;
-    checkKeys(reader, *navigation, {"quick-jump", "banner"}, "[navigation]");
-
-    readFixedList(reader, *navigation, "quick-jump", "quick-jump options", content.quickJumps,
-                  [&reader](const toml::table &table, std::size_t n) {
-                      const std::string place = placeName("quick-jump option", {n});
-                      checkKeys(reader, table, {"page", "title"}, place);
-                      TQuickJump jump;
-                      jump.page = readText(reader, table, "page", TextKind::Target, place, true).value_or("");
-                      jump.title = readText(reader, table, "title", TextKind::PlainText, place, true).value_or("");
-                      return jump;
-                  });
-    readFixedList(reader, *navigation, "banner", "partner banners", content.banners,
-                  [&reader](const toml::table &table, std::size_t n) {
-                      const std::string place = placeName("banner", {n});
-                      checkKeys(reader, table, {"address", "image", "alt"}, place);
-                      TBanner banner;
-                      banner.address = readText(reader, table, "address", TextKind::Target, place, true).value_or("");
-                      banner.image = readText(reader, table, "image", TextKind::Target, place, true).value_or("");
-                      banner.alt = readText(reader, table, "alt", TextKind::PlainText, place, true).value_or("");
-                      return banner;
-                  });
-}
-
-struct IconvCloser {
-    void operator()(iconv_t converter) const { iconv_close(converter); }
-};
-
-/// The offset of the first byte of text that does not belong to a UTF-8 character, or nothing.
-std::optional<std::size_t> firstNonUtf8Byte(std::string_view text)
-{
-    iconv_t converter = iconv_open("UTF-32LE", "UTF-8");
-    if (converter == reinterpret_cast<iconv_t>(-1))
-        return std::nullopt; // the parser still refuses what is not UTF-8, only without the offset
-    const std::unique_ptr<void, IconvCloser> closer(converter);
-    char *in = const_cast<char *>(text.data());
-    std::size_t inLeft = text.size();
-    char buffer[4096];
-    while (inLeft > 0) {
-        char *out = buffer;
-        std::size_t outLeft = sizeof buffer;
-        if (iconv(converter, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1) && errno != E2BIG)
-            return static_cast<std::size_t>(in - text.data());
+    if (const toml::table *navigation = readNamedTable(reader, document, navigationTable, content)) {
+        readEntries(reader, *navigation, quickJumpList, quickJumpTable, content.quickJumps);
+        readEntries(reader, *navigation, bannerList, bannerTable, content.banners);
     }
-    return std::nullopt;
 }
 
-/// The line and column (in characters) of offset, counted from 1, in text that is UTF-8 before it.
-toml::source_position positionOf(std::string_view text, std::size_t offset)
-{
-    toml::source_position at{1, 1};
-    for (std::size_t i = 0; i < offset; ++i) {
-        if (text[i] == '\n') {
-            ++at.line;
-            at.column = 1;
-        } else if ((static_cast<unsigned char>(text[i]) & 0xc0) != 0x80) {
-            ++at.column;
-        }
-    }
-    return at;
-}
-
-std::string hexByte(unsigned char byte)
-{
-    char digits[3] = {};
-    std::snprintf(digits, sizeof digits, "%02X", byte);
-    return std::string("0x") + digits;
-}
 } // namespace
 
 std::string ProjectProblem::text() const
@@ -230,9 +206,10 @@ ProjectReading readProject(std::string_view text, std::string_view fileName, con
 {
     Reader reader(fileName);
     if (const auto offset = firstNonUtf8Byte(text)) {
-        const auto byte = static_cast<unsigned char>(text[*offset]);
-        reader.add(positionOf(text, *offset), "the byte " + hexByte(byte) + " at offset " + std::to_string(*offset) +
-                                                  " (counted from 0) is not UTF-8; accepted: UTF-8 text");
+        const TextPosition at = positionOf(text, *offset);
+        reader.add(toml::source_position{at.line, at.column},
+                   "the byte " + byteName(static_cast<unsigned char>(text[*offset])) + " at offset " +
+                       std::to_string(*offset) + " (counted from 0) is not UTF-8; accepted: UTF-8 text");
         return {std::nullopt, std::move(reader).problems()};
     }
 
@@ -248,10 +225,9 @@ ProjectReading readProject(std::string_view text, std::string_view fileName, con
     project.content.ImagePath = base.ImagePath;
     project.content.quickJumps = base.quickJumps;
     project.content.banners = base.banners;
-    checkKeys(reader, document, {"layout", "menu", "item", "navigation"}, "the file");
+    checkKeys(reader, document, documentKeys(), "the file");
     readLayout(reader, document, project);
-    readMenu(reader, document, project.content);
-    readNavigation(reader, document, project.content);
+    readContent(reader, document, project.content);
     if (!reader.clean())
         return {std::nullopt, std::move(reader).problems()};
     return {std::move(project), {}};
@@ -291,11 +267,7 @@ ProjectReading readProjectFile(const std::filesystem::path &path, const TMenuCon
 
 TMenuSettings applyLayout(TMenuSettings base, const TProject &project)
 {
-    for (const std::string_view key : project.layoutSet) {
-        const SettingField field = *findSettingField(key);
-        base.*field.field = project.layout.*field.field;
-    }
-    return base;
+    return mergeSettings(base, project.layout, project.layoutGiven);
 }
 
 } // namespace telvo

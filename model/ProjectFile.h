@@ -4,7 +4,6 @@
 #include "model/MenuTree.h"
 #include "model/SettingFields.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -17,25 +16,10 @@
 // whole and checked whole, and printed back in one canonical, commented form.
 namespace telvo {
 
-/// The keys of a project's [layout] table: the layout options of the command line without their dashes.
-/// The active path belongs to each page and stays out of the file.
-inline constexpr std::array<std::string_view, 10> layoutKeys{
-    "top",
-    "items-left",
-    "sub-items-left",
-    "sub2-items-left",
-    "item-height",
-    "sub-item-height",
-    "item-spacing",
-    "sub-item-spacing",
-    "sub2-item-spacing",
-    "end-item-spacing",
-};
-
 /// A site's project as read from its file: its layout numbers and its menu.
 struct TProject {
     TMenuSettings layout = startSettings(); // start values where the file is silent; the active path is never set
-    std::vector<std::string_view> layoutSet; // the layout keys that the file gives, in the order of layoutKeys
+    SettingsGiven layoutGiven; // the layout keys that the file gives
     TMenuContent content;
 
     friend bool operator==(const TProject &, const TProject &) = default;
@@ -74,7 +58,7 @@ inline constexpr std::size_t MaxProjectFileSize = 4 * 1024 * 1024;
 /// The project in the file at path, read whole, or its problems (a file that cannot be read is one).
 [[nodiscard]] ProjectReading readProjectFile(const std::filesystem::path &path, const TMenuContent &base);
 
-/// base with every layout number that the project's file gives.
+/// base with every layout number that the project's file gives (mergeSettings over the project's layout).
 [[nodiscard]] TMenuSettings applyLayout(TMenuSettings base, const TProject &project);
 
 /// The canonical, commented project file of this layout and menu; for a menu that keeps the file's rules,

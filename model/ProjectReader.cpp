@@ -1,5 +1,7 @@
 #include "model/ProjectReader.h"
 
+#include "model/Utf8.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -22,28 +24,17 @@ std::string_view acceptedText(TextKind kind)
     return {};
 }
 
-std::string codePoint(unsigned value)
-{
-    char digits[8] = {};
-    std::snprintf(digits, sizeof digits, "%04X", value);
-    return std::string("U+") + digits;
-}
-
 /// What breaks the rule of kind in text, or nothing.
 std::optional<std::string> textFault(std::string_view text, TextKind kind)
 {
     if (text.empty())
         return kind == TextKind::Folder ? std::nullopt : std::optional<std::string>("is empty");
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x20 || byte == 0x7f)
-            return "holds the control character " + codePoint(byte);
-        // U+0080 to U+009F, the second block of control characters
-        if (byte == 0xc2 && i + 1 < text.size()) {
-            const auto next = static_cast<unsigned char>(text[i + 1]);
-            if (next >= 0x80 && next <= 0x9f)
-                return "holds the control character " + codePoint(next);
-        }
+    // The parser has taken only UTF-8; a byte that starts no character is stepped over all the same.
+    for (std::size_t at = 0; at < text.size();) {
+        const Utf8Char c = decodeUtf8(text, at);
+        at += std::max<std::size_t>(c.length, 1);
+        if (c.length > 0 && (c.value < 0x20 || (c.value >= 0x7f && c.value <= 0x9f)))
+            return "holds the control character " + codePointName(c.value);
     }
     std::string_view forbidden;
     switch (kind) {
@@ -110,7 +101,7 @@ std::string_view typeName(toml::node_type type)
     return "a value";
 }
 
-std::string joined(std::initializer_list<std::string_view> words)
+std::string joined(std::span<const std::string_view> words)
 {
     std::string out;
     for (const std::string_view word : words) {
@@ -128,7 +119,7 @@ std::string integerRange(std::int64_t minimum, std::int64_t maximum)
 
 } // namespace
 
-void checkKeys(Reader &reader, const toml::table &table, std::initializer_list<std::string_view> allowed,
+void checkKeys(Reader &reader, const toml::table &table, std::span<const std::string_view> allowed,
                std::string_view place, bool layout)
 {
     for (const auto &[key, value] : table) {
@@ -136,7 +127,7 @@ void checkKeys(Reader &reader, const toml::table &table, std::initializer_list<s
         if (std::ranges::find(allowed, name) != allowed.end())
             continue;
         std::string message = std::string(place) + ": unknown key '" + std::string(name) + "'; ";
-        if (layout && (name.starts_with("active-") || name == "sub3"))
+        if (layout && isPageKey(name))
             message += "the active path belongs to each page: give it on the command line (--" + std::string(name) +
                 ")";
         else
@@ -195,17 +186,17 @@ std::optional<std::string> readText(Reader &reader, const toml::table &table, st
     return text->get();
 }
 
-/// The boolean under key, false when it is absent or bad.
-bool readBoolean(Reader &reader, const toml::table &table, std::string_view key, std::string_view place)
+/// The boolean under key; nothing when it is absent or bad.
+std::optional<bool> readBoolean(Reader &reader, const toml::table &table, std::string_view key, std::string_view place)
 {
     const toml::node *node = table.get(key);
     if (node == nullptr)
-        return false;
+        return std::nullopt;
     if (const auto *flag = node->as_boolean())
         return flag->get();
     reader.add(*node, std::string(place) + ": " + std::string(key) + " is " + std::string(typeName(node->type())) +
                           "; accepted: true or false");
-    return false;
+    return std::nullopt;
 }
 
 /// The table under key, or nothing when it is absent or not a table.
@@ -251,18 +242,6 @@ std::vector<const toml::table *> readTables(Reader &reader, const toml::table &p
                                   "; accepted: tables written [[" + std::string(header) + "]]");
     }
     return tables;
-}
-
-std::string placeName(std::string_view level, std::initializer_list<std::size_t> numbers)
-{
-    std::string name(level);
-    char separator = ' ';
-    for (const std::size_t number : numbers) {
-        name += separator;
-        name += std::to_string(number);
-        separator = '.';
-    }
-    return name;
 }
 
 } // namespace telvo::projectfile

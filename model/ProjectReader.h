@@ -1,13 +1,14 @@
 #pragma once
 
 #include "model/ProjectFile.h"
+#include "model/ProjectSchema.h"
 
 #include <toml++/toml.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
+#include <span>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,18 +16,9 @@
 #include <vector>
 
 // The pieces that read checked values out of a project file's TOML tables,
-// each problem reported at its place, and the names of the menu's places that
-// the problems and the printed file share. Only the project library includes
-// this header.
+// each problem reported at its place. Only the project library includes this
+// header.
 namespace telvo::projectfile {
-
-/// The kinds of text a project holds, each with its own rule.
-enum class TextKind {
-    Target, // a page name or address
-    Folder, // the pictures' folder prefix, which may be empty
-    PlainText, // shown as written, in element text and in attribute values alike
-    Title, // may hold markup
-};
 
 /// Collects the problems of one file, each at its place.
 class Reader {
@@ -67,7 +59,7 @@ private:
 };
 
 /// Reports every key of table that is not one of allowed; in [layout], the active path's keys say where they belong.
-void checkKeys(Reader &reader, const toml::table &table, std::initializer_list<std::string_view> allowed,
+void checkKeys(Reader &reader, const toml::table &table, std::span<const std::string_view> allowed,
                std::string_view place, bool layout = false);
 
 /// The integer under key, checked against its range; nothing when it is absent or bad.
@@ -79,8 +71,8 @@ void checkKeys(Reader &reader, const toml::table &table, std::initializer_list<s
 [[nodiscard]] std::optional<std::string> readText(Reader &reader, const toml::table &table, std::string_view key,
                                                   TextKind kind, std::string_view place, bool required);
 
-/// The boolean under key, false when it is absent or bad.
-[[nodiscard]] bool readBoolean(Reader &reader, const toml::table &table, std::string_view key,
+/// The boolean under key; nothing when it is absent or bad.
+[[nodiscard]] std::optional<bool> readBoolean(Reader &reader, const toml::table &table, std::string_view key,
                                std::string_view place);
 
 /// The table under key, or nothing when it is absent or not a table.
@@ -92,8 +84,5 @@ void checkKeys(Reader &reader, const toml::table &table, std::initializer_list<s
                                                           std::string_view key, std::string_view header,
                                                           std::size_t maximum, std::string_view what,
                                                           std::string_view limit);
-
-/// The name of a place in the menu: placeName("sub item", {2, 5}) is "sub item 2.5".
-[[nodiscard]] std::string placeName(std::string_view level, std::initializer_list<std::size_t> numbers);
 
 } // namespace telvo::projectfile

@@ -1,14 +1,18 @@
 #include "model/ProjectFile.h"
 
+#include "model/MenuPlace.h"
 #include "model/ProjectReader.h"
+#include "model/ProjectSchema.h"
 
-#include <algorithm>
 #include <sstream>
+#include <type_traits>
+#include <variant>
 
-// Printing a project in the canonical, commented form that reading takes back.
+// Printing a project in the canonical, commented form that reading takes back. What each table holds and what
+// its comments say comes from the schema; this file only lays it out.
 namespace telvo {
 
-using projectfile::placeName;
+using namespace projectfile;
 
 namespace {
 
@@ -36,73 +40,126 @@ void appendPadded(std::string &out, const std::string &statement, std::string_vi
     out += '\n';
 }
 
-// The layout keys are the settings outside the active path, in their order; the comments show their ranges and help.
-static_assert([] {
-    std::size_t next = 0;
-    for (const SettingField &f : settingFields) {
-        if (isActivePathField(f))
-            continue;
-        if (next == layoutKeys.size() || layoutKeys[next] != f.key)
-            return false;
-        ++next;
+/// The comment lines of text, each line of it after "# " (or after indent for the lines that continue it).
+void appendComment(std::string &out, std::string_view first, std::string_view text, std::string_view indent)
+{
+    std::string_view prefix = first;
+    for (std::size_t begin = 0; begin <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', begin), text.size());
+        out += prefix;
+        out += text.substr(begin, end - begin);
+        out += '\n';
+        prefix = indent;
+        begin = end + 1;
     }
-    return next == layoutKeys.size();
-}());
+}
 
-constexpr std::string_view fileHeading = R"(# Telvo menu project: the layout and the menu of one site, in TOML.
-#
-# Build the site's menu files with
-#     telvo-menu site --project THIS-FILE --out DIR
-# Every key is optional except the main items themselves; texts are UTF-8.
-# A line from "#" on is a comment.
+/// The list's comment and under it each key of its tables on a line of its own; keys that share a comment
+/// share the line.
+template <typename Record>
+void appendColumns(std::string &out, const ListSchema &list, const TableSchema<Record> &schema)
+{
+    constexpr std::size_t keyWidth = 15;
+    out += "# " + filled(list.comment, 0, 0, &list) + "\n";
+    const auto keys = schema.keys;
+    for (std::size_t k = 0; k < keys.size();) {
+        std::string names(keys[k].key);
+        std::size_t next = k + 1;
+        for (; next < keys.size() && keys[next].comment == keys[k].comment; ++next)
+            names += ", " + std::string(keys[next].key);
+        names.append(names.size() < keyWidth ? keyWidth - names.size() : 1, ' ');
+        appendComment(out, "#   " + names, filled(keys[k].comment, keys[k].minimum, keys[k].maximum),
+                      "#" + std::string(keyWidth + 3, ' '));
+        k = next;
+    }
+}
 
-# Where the menu stands and how tall its rows are, in pixels. A missing key
-# takes the window's start value; an option on the command line overrides the
-# value here. The active path (--active-item and the like) belongs to each
-# page and is given on the command line, not here.
-[layout]
-)";
+/// The list's comment as one sentence that names each key of its tables, wrapped as the file's comments are.
+template <typename Record>
+void appendSentence(std::string &out, const ListSchema &list, const TableSchema<Record> &schema)
+{
+    constexpr std::size_t lineWidth = 78;
+    std::string sentence = filled(list.comment, 0, 0, &list) + ", each with ";
+    for (std::size_t k = 0; k < schema.keys.size(); ++k) {
+        if (k > 0)
+            sentence += k + 1 == schema.keys.size() ? " and " : ", ";
+        sentence += std::string(schema.keys[k].key) + " (" +
+            filled(schema.keys[k].comment, schema.keys[k].minimum, schema.keys[k].maximum) + ")";
+    }
+    sentence += '.';
+    std::string line = "#";
+    for (std::size_t begin = 0; begin < sentence.size();) {
+        const std::size_t end = std::min(sentence.find(' ', begin), sentence.size());
+        const std::string_view word = std::string_view(sentence).substr(begin, end - begin);
+        if (line.size() > 1 && line.size() + 1 + word.size() > lineWidth) {
+            out += line + '\n';
+            line = "#";
+        }
+        line += ' ';
+        line += word;
+        begin = end + 1;
+    }
+    out += line + '\n';
+}
 
-constexpr std::string_view menuHeading = R"(
-# The menu tree. Main items and sub items are pictures named after their
-# place (m0-2-cl.gif for main item 2, m2-5-cl.gif for sub item 2.5, ...);
-# image-path is the folder that holds them, relative to the page, and the file
-# names are appended to it as written.
-[menu]
-)";
+/// What the printed file says of a list and its keys, in the list's way.
+template <typename Record>
+void appendLegend(std::string &out, const ListSchema &list, const TableSchema<Record> &schema)
+{
+    switch (list.legend) {
+    case Legend::Columns:
+        appendColumns(out, list, schema);
+        break;
+    case Legend::Sentence:
+        appendSentence(out, list, schema);
+        break;
+    }
+}
 
-constexpr std::string_view treeHeading = R"(
-# Main items: 1 to 8 [[item]] tables, in menu order, each with
-#   label          the words on its picture: plain text without < > & "
-#                  (write quotes as « »)
-#   width          width of its picture in pixels, 1 to 1000
-#   url            its page; only for an item without sub items
-# Sub items: 0 to 16 [[item.sub-item]] tables under their main item, each with
-#   label, width   as for a main item
-#   url            its page; only for a sub item without sub2 links
-#   block-height   height of its open sub2 block in pixels, 1 to 1000 (12 per
-#                  text line); only for a sub item with sub2 links
-# Sub2 links: 0 to 16 [[item.sub-item.link]] tables under their sub item, each with
-#   title          its text; HTML markup such as <br> and &nbsp; is allowed
-#   url            its target
-#   sub3           true when it owns pages one level further down (default false)
-# A url is a page name or an address, without " < > or blanks at either end.
-# The numbers in the comments are the places that --active-item,
-# --active-sub-item and --active-sub2-item name.
-)";
+/// Every key of schema that record gives, as "key = value" lines; a flag stands only when it is set.
+template <typename Record>
+void appendKeys(std::string &out, const TableSchema<Record> &schema, const Record &record, bool hasChildren)
+{
+    for (const Key<Record> &key : schema.keys) {
+        if ((key.when == When::WithoutChildren && hasChildren) || (key.when == When::WithChildren && !hasChildren))
+            continue;
+        std::visit(
+            [&](auto member) {
+                const auto &value = record.*member;
+                using Value = std::remove_cvref_t<decltype(value)>;
+                if constexpr (std::is_same_v<Value, bool>) {
+                    if (value)
+                        out += std::string(key.key) + " = true\n";
+                } else if constexpr (std::is_same_v<Value, std::string>) {
+                    out += std::string(key.key) + " = " + tomlString(value) + "\n";
+                } else {
+                    out += std::string(key.key) + " = " + std::to_string(value) + "\n";
+                }
+            },
+            key.member);
+    }
+}
 
-constexpr std::string_view navigationHeading = R"(
-# The site texts of the navigation block below the menu.
-[navigation]
+/// "[[header]] # place", after a blank line.
+void appendHeader(std::string &out, const ListSchema &list, const MenuPlace &place)
+{
+    out += "\n[[" + std::string(list.header) + "]] # " + describePlace(place) + "\n";
+}
 
-# The quick-jump list: exactly 10 [[navigation.quick-jump]] options, each with
-# page (a url) and title (plain text).
-)";
-
-constexpr std::string_view bannerHeading = R"(
-# The two partner banners, each with address (the partner's web address),
-# image (the banner's picture, relative to the page) and alt (plain text).
-)";
+/// The entries of a list of the navigation block, under their comment.
+template <typename Entry, std::size_t Count>
+void appendEntries(std::string &out, const ListSchema &list, const TableSchema<Entry> &schema,
+                   const std::array<Entry, Count> &entries)
+{
+    out += '\n';
+    appendLegend(out, list, schema);
+    for (std::size_t n = 0; n < entries.size(); ++n) {
+        if (n > 0)
+            out += '\n';
+        out += "[[" + std::string(list.header) + "]]\n";
+        appendKeys(out, schema, entries[n], false);
+    }
+}
 
 } // namespace
 
@@ -110,64 +167,44 @@ std::string projectText(const TMenuSettings &layout, const TMenuContent &content
 {
     std::string out;
     out.reserve(16384);
-    out += fileHeading;
-    for (const std::string_view key : layoutKeys) {
-        const SettingField field = *findSettingField(key);
-        const std::string statement = std::string(key) + " = " + std::to_string(layout.*field.field);
+    out += fileComment();
+    out += "\n" + std::string(layoutComment()) + "[" + std::string(layoutKey()) + "]\n";
+    for (const SettingField &field : settingFields) {
+        if (isActivePathField(field))
+            continue;
+        const std::string statement = std::string(field.key) + " = " + std::to_string(layout.*field.field);
         const std::string comment = std::to_string(field.minimum) + " to " + std::to_string(field.maximum) + ": " +
             std::string(field.help);
         appendPadded(out, statement, comment, 26);
     }
 
-    out += menuHeading;
-    out += "image-path = " + tomlString(content.ImagePath) + "\n";
-    out += treeHeading;
+    out += "\n" + std::string(menuTable.comment) + "[" + std::string(menuTable.key) + "]\n";
+    appendKeys(out, menuTable.table, content, false);
+    out += '\n';
+    appendLegend(out, mainItemList, mainItemTable);
+    appendLegend(out, subItemList, subItemTable);
+    appendLegend(out, linkList, linkTable);
+    out += treeNote();
     for (std::size_t i = 0; i < content.items.size(); ++i) {
         const TMainItem &item = content.items[i];
-        out += "\n[[item]] # " + placeName("main item", {i + 1}) + "\n";
-        out += "label = " + tomlString(item.label) + "\n";
-        out += "width = " + std::to_string(item.width) + "\n";
-        if (item.subItems.empty())
-            out += "url = " + tomlString(item.url) + "\n";
+        const auto mainAt = static_cast<std::int32_t>(i + 1);
+        appendHeader(out, mainItemList, {mainAt, 0, 0});
+        appendKeys(out, mainItemTable, item, !item.subItems.empty());
         for (std::size_t j = 0; j < item.subItems.size(); ++j) {
             const TSubItem &sub = item.subItems[j];
-            out += "\n[[item.sub-item]] # " + placeName("sub item", {i + 1, j + 1}) + "\n";
-            out += "label = " + tomlString(sub.label) + "\n";
-            out += "width = " + std::to_string(sub.width) + "\n";
-            if (sub.links.empty())
-                out += "url = " + tomlString(sub.url) + "\n";
-            else
-                out += "block-height = " + std::to_string(sub.blockHeight) + "\n";
+            const auto subAt = static_cast<std::int32_t>(j + 1);
+            appendHeader(out, subItemList, {mainAt, subAt, 0});
+            appendKeys(out, subItemTable, sub, !sub.links.empty());
             for (std::size_t k = 0; k < sub.links.size(); ++k) {
-                const TSub2Link &link = sub.links[k];
-                out += "\n[[item.sub-item.link]] # " + placeName("sub2 link", {i + 1, j + 1, k + 1}) + "\n";
-                out += "title = " + tomlString(link.title) + "\n";
-                out += "url = " + tomlString(link.url) + "\n";
-                if (link.sub3)
-                    out += "sub3 = true\n";
+                appendHeader(out, linkList, {mainAt, subAt, static_cast<std::int32_t>(k + 1)});
+                appendKeys(out, linkTable, sub.links[k], false);
             }
         }
     }
 
-    out += navigationHeading;
-    for (std::size_t n = 0; n < content.quickJumps.size(); ++n) {
-        const TQuickJump &jump = content.quickJumps[n];
-        if (n > 0)
-            out += '\n';
-        out += "[[navigation.quick-jump]]\n";
-        out += "page = " + tomlString(jump.page) + "\n";
-        out += "title = " + tomlString(jump.title) + "\n";
-    }
-    out += bannerHeading;
-    for (std::size_t n = 0; n < content.banners.size(); ++n) {
-        const TBanner &banner = content.banners[n];
-        if (n > 0)
-            out += '\n';
-        out += "[[navigation.banner]]\n";
-        out += "address = " + tomlString(banner.address) + "\n";
-        out += "image = " + tomlString(banner.image) + "\n";
-        out += "alt = " + tomlString(banner.alt) + "\n";
-    }
+    out += "\n" + std::string(navigationTable.comment) + "[" + std::string(navigationTable.key) + "]\n";
+    appendEntries(out, quickJumpList, quickJumpTable, content.quickJumps);
+    appendEntries(out, bannerList, bannerTable, content.banners);
     return out;
 }
 

@@ -12,6 +12,15 @@ std::optional<SettingField> findSettingField(std::string_view key)
     return *found;
 }
 
+TMenuSettings mergeSettings(TMenuSettings base, const TMenuSettings &over, const SettingsGiven &given)
+{
+    for (std::size_t n = 0; n < settingFields.size(); ++n) {
+        if (given.test(n))
+            base.*settingFields[n].field = over.*settingFields[n].field;
+    }
+    return base;
+}
+
 TMenuSettings startSettings()
 {
     TMenuSettings settings;

@@ -3,6 +3,8 @@
 #include "model/MenuSettings.h"
 
 #include <array>
+#include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -43,11 +45,27 @@ inline constexpr std::array<SettingField, 13> settingFields{{
 /// Whether the field is part of the active path, which belongs to each page rather than to the layout.
 [[nodiscard]] constexpr bool isActivePathField(const SettingField &f)
 {
-    return f.key.starts_with("active-");
+    return f.field == &TMenuSettings::ActiveItem || f.field == &TMenuSettings::ActiveSubItem ||
+        f.field == &TMenuSettings::ActiveSub2Item;
 }
 
 /// The field with this key, or nothing.
 [[nodiscard]] std::optional<SettingField> findSettingField(std::string_view key);
+
+/// Which settings a source gives, one mark for each of settingFields, in its order.
+using SettingsGiven = std::bitset<settingFields.size()>;
+
+/// The place of this field in settingFields, found by the member it fills.
+[[nodiscard]] constexpr std::size_t settingIndex(const SettingField &f)
+{
+    std::size_t n = 0;
+    while (n < settingFields.size() && settingFields[n].field != f.field)
+        ++n;
+    return n;
+}
+
+/// base with each field that given marks taken from over.
+[[nodiscard]] TMenuSettings mergeSettings(TMenuSettings base, const TMenuSettings &over, const SettingsGiven &given);
 
 /// The settings as the window has them right after it opens.
 [[nodiscard]] TMenuSettings startSettings();

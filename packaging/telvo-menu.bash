@@ -40,18 +40,31 @@ _telvo_menu()
         fi
     done
 
-    if [[ $cur == -* ]]; then
-        mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
-        return
-    fi
-    # One section a command; after it, the options.
-    local word
+    # One section a command; after it, the options that section takes.
+    local word section=''
     for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
         if [[ " $sections " == *" $word "* ]]; then
-            mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
-            return
+            section=$word
+            break
         fi
     done
+    if [[ $cur == -* || -n $section ]]; then
+        # What each section refuses, as its --help leaves out.
+        local refused=''
+        case $section in
+        '') ;;
+        site) refused='-o --output --quirks --active-item --active-sub-item --active-sub2-item' ;;
+        preview) refused='-o --output --template' ;;
+        project) refused='--out --quirks --markup --template --encoding --active-item --active-sub-item --active-sub2-item --sub3' ;;
+        *) refused='--out --quirks --markup --template' ;;
+        esac
+        local option taken=''
+        for option in $options; do
+            [[ " $refused " == *" $option "* ]] || taken+=" $option"
+        done
+        mapfile -t COMPREPLY < <(compgen -W "$taken" -- "$cur")
+        return
+    fi
     mapfile -t COMPREPLY < <(compgen -W "$sections" -- "$cur")
 }
 

@@ -2,6 +2,8 @@
 
 #include "menu/MenuGeometry.h"
 #include "model/MenuContent.h"
+#include "model/Utf8.h"
+#include "sections/Css.h"
 
 #include <cstdint>
 #include <string_view>
@@ -9,38 +11,14 @@
 namespace telvo {
 namespace {
 
-// Decodes one UTF-8 sequence at text[at]; a byte that starts no valid sequence stands for itself.
+// Decodes one character at text[at]; a byte that starts no well-formed character stands for itself.
 char32_t nextCodePoint(std::string_view text, std::size_t &at)
 {
-    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    std::size_t length = 1;
-    char32_t value = lead;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        value = lead & 0x1FU;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        value = lead & 0x0FU;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        value = lead & 0x07U;
-    }
-    if (length > 1) {
-        if (at + length > text.size())
-            length = 1;
-        for (std::size_t i = 1; i < length; ++i) {
-            if ((byte(at + i) & 0xC0U) != 0x80U) {
-                length = 1;
-                break;
-            }
-            value = (value << 6) | (byte(at + i) & 0x3FU);
-        }
-        if (length == 1)
-            value = lead;
-    }
-    at += length;
-    return value;
+    const Utf8Char c = decodeUtf8(text, at);
+    if (c.length == 0)
+        return static_cast<unsigned char>(text[at++]);
+    at += c.length;
+    return c.value;
 }
 
 void appendUnicodeEscape(std::string &out, std::uint32_t unit)
@@ -81,7 +59,7 @@ std::vector<PictureLabel> pictureLabels(const TMenuContent &content)
     std::vector<PictureLabel> labels;
     const auto add = [&labels](std::int32_t item, std::int32_t subItem, std::string_view label) {
         if (!label.empty())
-            labels.push_back({"menuimg" + geometry::pictureId(item, subItem), std::string(label)});
+            labels.push_back({geometry::imageName(item, subItem), std::string(label)});
     };
     for (std::int32_t i = 1; i <= content.MainItemCount(); ++i) {
         add(i, 0, content.ItemLabel(i));
@@ -189,8 +167,7 @@ std::string GenCompat(const TMenuSettings &settings, const TMenuContent &content
         "Object.defineProperty){Object.defineProperty(CSSStyleDeclaration.prototype,\"pixelTop\","
         "{get:menucompatgettop,set:menucompatsettop,configurable:true})}\n";
     // The style sheet's first rule is lost to the comment line above it in these browsers.
-    text += "menucompatrule(\"DIV.mcont1style{position:absolute;left:" + std::to_string(settings.ItemsLeft) +
-            "px;}\")\n";
+    text += "menucompatrule(\"" + mainLayerRule(settings) + "\")\n";
     // A picture set on a line of its own text grows its link and shifts it by the
     // line's strut, which differs between quirks and standards mode; as blocks the
     // link and the picture are exactly the picture's box in both.

@@ -10,7 +10,7 @@ namespace telvo {
 
 /// The words on one menu picture, for its text alternative: the image's name in the BODY text and its label.
 struct PictureLabel {
-    std::string image; // "menuimg0-" + n for main item n, "menuimg" + n + "-" + m for sub item (n, m)
+    std::string image; // the IMG's name, geometry::imageName: "menuimg0-3", "menuimg3-1"
     std::string label; // plain text, UTF-8
 
     friend bool operator==(const PictureLabel &, const PictureLabel &) = default;

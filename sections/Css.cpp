@@ -1,6 +1,7 @@
 #include "sections/Css.h"
 
 #include "html/TagBuilders.h"
+#include "menu/MenuGeometry.h"
 #include "model/MenuContent.h"
 
 namespace telvo {
@@ -15,6 +16,12 @@ constexpr std::size_t cssTextBound = 1024;
 {
     appendCssElement(css, element, cssClass, body);
     css += '\n';
+}
+
+// The rule of the main items' layers; the compat script sets it again.
+[[gnu::always_inline]] inline void appendMainLayerRule(TextOut &css, std::string_view left)
+{
+    appendCssElement(css, "DIV", geometry::mainLayerClass, {"position:absolute;left:", left, "px;"});
 }
 
 } // namespace
@@ -33,10 +40,11 @@ std::string GenCss(const TMenuSettings &settings, const TMenuContent & /*content
         appendComment(css, {"External CSS"});
         css += '\n';
         // The hidden classes end without a semicolon; pages have them that way.
-        appendRule(css, "DIV", "mcont1style", {"position:absolute;left:", l1, "px;"});
-        appendRule(css, "DIV", "mcont2style", {"position:absolute;left:", l2, "px;visibility:hidden"});
+        appendMainLayerRule(css, l1);
+        css += '\n';
+        appendRule(css, "DIV", geometry::subLayerClass, {"position:absolute;left:", l2, "px;visibility:hidden"});
         appendRule(css, "DIV", "mcont2actstyle", {"position:absolute;left:", l2, "px;"});
-        appendRule(css, "DIV", "mcont3style", {"position:absolute;left:", l3, "px;visibility:hidden"});
+        appendRule(css, "DIV", geometry::sub2LayerClass, {"position:absolute;left:", l3, "px;visibility:hidden"});
         appendRule(css, "DIV", "mcont3actstyle", {"position:absolute;left:", l3, "px;"});
         appendRule(css, "DIV", "formcontstyle", {"position:absolute;left:", l1, "px;"});
         appendRule(css, "A", "sub2link", {"font-family:Verdana;font-size:10px;color:#6699CC;text-decoration:none;"});
@@ -52,6 +60,16 @@ std::string GenCss(const TMenuSettings &settings, const TMenuContent & /*content
 std::string GenCss()
 {
     return GenCss(MenuSettings, MenuContent);
+}
+
+std::string mainLayerRule(const TMenuSettings &settings)
+{
+    std::string text;
+    {
+        TextOut css(text, 64);
+        appendMainLayerRule(css, DecimalText(settings.ItemsLeft));
+    }
+    return text;
 }
 
 } // namespace telvo

@@ -12,4 +12,7 @@ namespace telvo {
 /// The same with the process-wide MenuSettings and MenuContent.
 [[nodiscard]] std::string GenCss();
 
+/// The sheet's first rule, which places the main items' layers: "DIV.mcont1style{position:absolute;left:100px;}".
+[[nodiscard]] std::string mainLayerRule(const TMenuSettings &settings);
+
 } // namespace telvo

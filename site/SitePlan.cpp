@@ -85,17 +85,6 @@ std::string linkBaseOf(std::string_view file)
     return base;
 }
 
-std::string describePlace(const MenuPlace &place)
-{
-    const std::string item = std::to_string(place.item);
-    if (place.subItem == 0)
-        return "main item " + item;
-    const std::string subItem = item + "." + std::to_string(place.subItem);
-    if (place.sub2Item == 0)
-        return "sub item " + subItem;
-    return "sub2 link " + subItem + "." + std::to_string(place.sub2Item);
-}
-
 TMenuSettings withActivePath(TMenuSettings settings, const MenuPlace &place)
 {
     settings.ActiveItem = place.item;

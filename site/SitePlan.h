@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/MenuPlace.h"
 #include "model/MenuSettings.h"
 #include "model/MenuTree.h"
 
@@ -10,15 +11,6 @@
 
 // The pages of the site as the menu links to them.
 namespace telvo {
-
-/// A place in the menu tree, 1-based: main item, sub item and sub2 link, 0 where a level is not used.
-struct MenuPlace {
-    std::int32_t item = 0;
-    std::int32_t subItem = 0;
-    std::int32_t sub2Item = 0;
-
-    friend bool operator==(const MenuPlace &, const MenuPlace &) = default;
-};
 
 /// One filled link target of the menu and the place that holds it.
 struct MenuLink {
@@ -62,9 +54,6 @@ struct SitePlan {
 
 /// The "../" that lead from a page's file back to the site's folder: one per folder the file lies in.
 [[nodiscard]] std::string linkBaseOf(std::string_view file);
-
-/// How messages name a place: "main item 7", "sub item 3.4" or "sub2 link 3.3.2".
-[[nodiscard]] std::string describePlace(const MenuPlace &place);
 
 /// The settings with the active path of a place; every other setting as given.
 [[nodiscard]] TMenuSettings withActivePath(TMenuSettings settings, const MenuPlace &place);

@@ -4,7 +4,6 @@
 #include "MessageBoxes.h"
 #include "WindowTestSupport.h"
 #include "app/MainWindow.h"
-#include "app/TestReport.h"
 #include "app/UpDown.h"
 #include "model/MenuContent.h"
 #include "model/MenuSettings.h"
@@ -14,6 +13,7 @@
 #include "sections/Css.h"
 #include "sections/Head.h"
 #include "sections/Script.h"
+#include "sections/TestReport.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,13 +3,13 @@
 #include "MessageBoxes.h"
 #include "WindowFixture.h"
 #include "app/MainWindow.h"
-#include "app/TestReport.h"
 #include "app/UpDown.h"
 #include "model/MenuSettings.h"
 #include "sections/Body.h"
 #include "sections/Css.h"
 #include "sections/Head.h"
 #include "sections/Script.h"
+#include "sections/TestReport.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,13 +2,13 @@
 
 // What the window's tests share: the texts the commands show, and the settings as one line to compare.
 
-#include "app/TestReport.h"
 #include "model/MenuSettings.h"
 #include "model/MenuTree.h"
 #include "sections/Body.h"
 #include "sections/Css.h"
 #include "sections/Head.h"
 #include "sections/Script.h"
+#include "sections/TestReport.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,12 +1,13 @@
 #include "Golden.h"
 #include "RunCli.h"
 
-#include "app/TestReport.h"
 #include "cli/Cli.h"
 #include "model/MenuContent.h"
 #include "model/SettingFields.h"
 #include "sections/Body.h"
+#include "sections/PictureList.h"
 #include "sections/Script.h"
+#include "sections/TestReport.h"
 
 #include <gtest/gtest.h>
 
@@ -57,12 +58,17 @@ TEST(Cli, SettingsReachTheText)
         std::vector<std::string> args;
         std::string expected;
     };
+    telvo::TMenuSettings pictureSettings = telvo::startSettings();
+    pictureSettings.ItemHeight = 20;
+    pictureSettings.SubItemHeight = 5;
     const Case cases[] = {
         {{"css", "--items-left", "5", "--sub-items-left", "250", "--sub2-items-left", "1000"},
          golden("css_5_250_1000.txt")},
         {{"--items-left=5", "--sub-items-left=250", "css", "--sub2-items-left=1000"}, golden("css_5_250_1000.txt")},
         {{"script", "--sub-item-spacing", "3"}, golden("script_default.txt")},
         {{"script", "--sub-item-spacing", "+3"}, golden("script_default.txt")},
+        {{"pictures", "--item-height", "20", "--sub-item-height", "5"},
+         telvo::GenPictureList(pictureSettings, telvo::MenuContent)},
     };
     for (const Case &c : cases) {
         const auto result = runCli(c.args);

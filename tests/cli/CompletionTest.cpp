@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -68,6 +69,24 @@ TEST(Completion, OffersEverySectionAndLongOptionOfTheCommandLine)
     const Offered sections = complete({"telvo-menu", ""});
     for (const telvo::Section &section : telvo::sections())
         EXPECT_NE(std::find(sections.begin(), sections.end(), section.name), sections.end()) << section.name;
+}
+
+// After a section, the long options that the section takes: those its parsing accepts and its help lists.
+TEST(Completion, OffersAfterASectionTheOptionsThatItTakes)
+{
+    for (const telvo::Section &section : telvo::sections()) {
+        std::set<std::string> taken;
+        for (const telvo::Option &option : telvo::options()) {
+            for (const std::string &spelling : option.spellings) {
+                if (spelling.starts_with("--") && telvo::takes(section, option))
+                    taken.insert(spelling);
+            }
+        }
+        const Offered offered = complete({"telvo-menu", std::string(section.name), "--"});
+        EXPECT_EQ(std::set<std::string>(offered.begin(), offered.end()), taken) << section.name;
+        const Offered before = complete({"telvo-menu", "--top", "5", std::string(section.name), "--"});
+        EXPECT_EQ(std::set<std::string>(before.begin(), before.end()), taken) << section.name << " after --top 5";
+    }
 }
 
 TEST(Completion, SectionsOptionsAndCodePages)

@@ -5,10 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace telvo::test {
 namespace {
@@ -56,6 +58,21 @@ CliProcess::CliProcess(const std::vector<std::string> &args, const RunOptions &o
     for (auto &a : argvText)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    // Built before the fork: the child only runs what is safe between fork and exec.
+    std::vector<std::string> envText;
+    for (char **variable = environ; *variable != nullptr; ++variable) {
+        const std::string_view entry = *variable;
+        const bool replaced = std::ranges::any_of(options.environment, [entry](const std::string &given) {
+            return entry.substr(0, entry.find('=') + 1) == given.substr(0, given.find('=') + 1);
+        });
+        if (!replaced)
+            envText.emplace_back(entry);
+    }
+    envText.insert(envText.end(), options.environment.begin(), options.environment.end());
+    std::vector<char *> envp;
+    for (auto &e : envText)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
 
     pid = ::fork();
     if (pid == 0) {
@@ -69,7 +86,7 @@ CliProcess::CliProcess(const std::vector<std::string> &args, const RunOptions &o
         ::dup2(errFd, 2);
         if (options.inChild)
             options.inChild();
-        ::execv(cliPath(), argv.data());
+        ::execve(cliPath(), argv.data(), envp.data());
         ::_exit(127);
     }
     ::close(outFd);

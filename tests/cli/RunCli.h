@@ -23,6 +23,8 @@ struct RunOptions {
     std::optional<rlim_t> fileSizeLimit = {};
     /// Runs in the child just before the binary starts, after its standard streams are set up.
     std::function<void()> inChild = {};
+    /// Variables set in the binary's environment over the test's own, each "NAME=VALUE".
+    std::vector<std::string> environment = {};
 };
 
 /// A running telvo-menu binary, standard input closed, its output going to files.

@@ -2,6 +2,7 @@
 
 #include "Golden.h"
 #include "model/ContentChecks.h"
+#include "model/MenuSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -45,5 +46,26 @@ inline std::size_t countOf(std::string_view text, std::string_view piece)
 {
     return static_cast<std::size_t>(compiled::occurrences(text, piece));
 }
+
+/// Settings unlike the record's defaults in every field, the active path at sub2 link 4.1.3, so that a text read
+/// with the defaults in place of these shows it.
+inline TMenuSettings unlikeTheDefaults()
+{
+    return {.MenuTop = 7, .ItemsLeft = 11, .SubItemsLeft = 222, .Sub2ItemsLeft = 333, .ItemHeight = 20,
+            .SubItemHeight = 15, .ActiveItem = 4, .ActiveSubItem = 1, .ActiveSub2Item = 3, .Sub3Active = true,
+            .ItemSpacing = 5, .SubItemSpacing = 6, .Sub2ItemSpacing = 7, .EndItemSpacing = 30};
+}
+
+/// Gives the process-wide MenuSettings these values for its lifetime, and the earlier ones again after.
+class ProcessSettings {
+public:
+    explicit ProcessSettings(const TMenuSettings &settings) : saved(MenuSettings) { MenuSettings = settings; }
+    ProcessSettings(const ProcessSettings &) = delete;
+    ProcessSettings &operator=(const ProcessSettings &) = delete;
+    ~ProcessSettings() { MenuSettings = saved; }
+
+private:
+    TMenuSettings saved;
+};
 
 } // namespace telvo::test

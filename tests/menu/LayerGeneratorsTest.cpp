@@ -395,16 +395,40 @@ TEST(LayerGenerators, TextBoundsHoldAtTheLongestNumbers)
     EXPECT_LE(all, allLayersTextBound(content));
 }
 
-// The system's names pass the process-wide records, which start at the window's compiled defaults.
+// The system's names pass the process-wide records: with MenuSettings set to other values than the defaults, each
+// gives the text of those values.
 TEST(LayerGenerators, TheSystemsNamesReadTheProcessWideRecords)
 {
-    const TMenuSettings s;
-    ASSERT_EQ(MenuSettings, s);
-    EXPECT_EQ(GenItem(3, true, true), GenItem(s, MenuContent, 3, true, true));
-    EXPECT_EQ(GenSubItem(2, 5, true, false), GenSubItem(s, MenuContent, 2, 5, true, false));
-    EXPECT_EQ(GenSub2SubItem(4, 1, 3, true, true), GenSub2SubItem(s, MenuContent, 4, 1, 3, true, true));
-    EXPECT_EQ(GenSub2SubItems(6, 9, 2, true), GenSub2SubItems(s, MenuContent, 6, 9, 2, true));
-    EXPECT_EQ(GenSub2Item(4, 1, 12, true), GenSub2Item(s, MenuContent, 4, 1, 12, true));
+    struct Case {
+        const char *name;
+        std::function<std::string()> wrapper;
+        std::function<std::string(const TMenuSettings &)> valueForm;
+        bool followsSettings; // a sub2 link and its block's links read none of them
+    };
+    const Case cases[] = {
+        {"GenItem", [] { return GenItem(3, true, true); },
+         [](const TMenuSettings &s) { return GenItem(s, MenuContent, 3, true, true); }, true},
+        {"GenSubItem", [] { return GenSubItem(2, 5, true, false); },
+         [](const TMenuSettings &s) { return GenSubItem(s, MenuContent, 2, 5, true, false); }, true},
+        {"GenSub2SubItem", [] { return GenSub2SubItem(4, 1, 3, true, true); },
+         [](const TMenuSettings &s) { return GenSub2SubItem(s, MenuContent, 4, 1, 3, true, true); }, false},
+        {"GenSub2SubItems", [] { return GenSub2SubItems(6, 9, 2, true); },
+         [](const TMenuSettings &s) { return GenSub2SubItems(s, MenuContent, 6, 9, 2, true); }, false},
+        {"GenSub2Item", [] { return GenSub2Item(4, 1, 12, true); },
+         [](const TMenuSettings &s) { return GenSub2Item(s, MenuContent, 4, 1, 12, true); }, true},
+    };
+    const TMenuSettings defaults;
+    const TMenuSettings other = test::unlikeTheDefaults();
+    ASSERT_EQ(MenuSettings, defaults);
+    {
+        const test::ProcessSettings set(other);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(c.wrapper(), c.valueForm(other));
+            EXPECT_EQ(c.valueForm(other) != c.valueForm(defaults), c.followsSettings);
+        }
+    }
+    EXPECT_EQ(MenuSettings, defaults);
 }
 
 } // namespace

@@ -219,12 +219,6 @@ TEST(MenuContent, LinkCellsHoldSixtySixDistinctTargets)
     EXPECT_EQ(std::set<std::string_view>(cells.begin(), cells.end()).size(), 66U);
 }
 
-TEST(MenuContent, TitlesHoldAtMostThirtyNineCharacters)
-{
-    for (const auto &[where, title] : filledTitles())
-        EXPECT_LE(telvo::compiled::codePoints(title), 39) << title;
-}
-
 TEST(MenuContent, TitleMarkupStandsExactlyWhereTheMenuNeedsIt)
 {
     struct Case {
@@ -267,17 +261,6 @@ TEST(MenuContent, ThreeTitlesQuoteAName)
         EXPECT_TRUE(matches(title, quotedName)) << title;
     }
     EXPECT_EQ(quoting, 3);
-}
-
-TEST(MenuContent, BlockHeightIsTwelvePixelsPerTextLine)
-{
-    for (const auto &[position, block] : blockRows) {
-        const auto [i, j] = position;
-        std::size_t lines = 0;
-        for (std::int32_t k = 1; k <= mc.Sub2ItemCount(i, j); ++k)
-            lines += 1 + countOf(mc.Sub2ItemTitle(i, j, k), "<br>");
-        EXPECT_EQ(mc.Sub2BlockHeight(i, j), static_cast<std::int32_t>(12 * lines)) << i << "," << j;
-    }
 }
 
 TEST(MenuContent, NoSub2LinkOwnsDeeperPages)

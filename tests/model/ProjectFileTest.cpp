@@ -83,10 +83,11 @@ TMenuContent fullContent()
 TProject expectedProject(const TMenuSettings &layout, const TMenuContent &content)
 {
     TProject project;
-    for (const std::string_view key : layoutKeys) {
-        const SettingField field = *findSettingField(key);
+    for (const SettingField &field : settingFields) {
+        if (isActivePathField(field))
+            continue;
         project.layout.*field.field = layout.*field.field;
-        project.layoutSet.push_back(key);
+        project.layoutGiven.set(settingIndex(field));
     }
     project.content = content;
     return project;
@@ -103,9 +104,9 @@ std::vector<std::string> problemLines(const ProjectReading &reading)
 TMenuSettings layoutAt(std::int32_t SettingField::*bound)
 {
     TMenuSettings settings = startSettings();
-    for (const std::string_view key : layoutKeys) {
-        const SettingField field = *findSettingField(key);
-        settings.*field.field = field.*bound;
+    for (const SettingField &field : settingFields) {
+        if (!isActivePathField(field))
+            settings.*field.field = field.*bound;
     }
     return settings;
 }
@@ -196,7 +197,7 @@ TEST(ProjectFile, SilentFileTakesStartValuesAndBaseTexts)
     ASSERT_EQ(problemLines(reading), std::vector<std::string>{});
     const TProject &project = *reading.project;
     EXPECT_EQ(project.layout, startSettings());
-    EXPECT_TRUE(project.layoutSet.empty());
+    EXPECT_TRUE(project.layoutGiven.none());
     TMenuContent expected = baseContent();
     expected.items = {{60, "index_u.html", "Головна", {}}};
     EXPECT_EQ(project.content, expected);
@@ -208,7 +209,10 @@ TEST(ProjectFile, FileLayoutOverridesOnlyWhatItGives)
         "[layout]\nitem-height = 20\ntop = 0\n[[item]]\nlabel = \"Головна\"\nwidth = 60\nurl = \"index_u.html\"\n",
         "site.toml", baseContent());
     ASSERT_TRUE(reading.project.has_value());
-    EXPECT_EQ(reading.project->layoutSet, (std::vector<std::string_view>{"top", "item-height"}));
+    SettingsGiven given;
+    given.set(settingIndex(*findSettingField("top")));
+    given.set(settingIndex(*findSettingField("item-height")));
+    EXPECT_EQ(reading.project->layoutGiven, given);
 
     TMenuSettings commandLine = startSettings();
     commandLine.ItemsLeft = 300;

@@ -30,4 +30,22 @@ TEST(SettingFields, UnknownKeysFindNothing)
     }
 }
 
+TEST(SettingFields, MergeTakesExactlyTheMarkedFields)
+{
+    telvo::TMenuSettings over;
+    for (const telvo::SettingField &f : telvo::settingFields)
+        over.*f.field = f.maximum;
+    for (std::size_t n = 0; n < telvo::settingFields.size(); ++n) {
+        const telvo::SettingField &marked = telvo::settingFields[n];
+        SCOPED_TRACE(marked.key);
+        EXPECT_EQ(telvo::settingIndex(marked), n);
+        telvo::SettingsGiven given;
+        given.set(n);
+        const telvo::TMenuSettings merged = telvo::mergeSettings(telvo::startSettings(), over, given);
+        for (const telvo::SettingField &f : telvo::settingFields)
+            EXPECT_EQ(merged.*f.field, &f == &marked ? f.maximum : f.startValue) << f.key;
+    }
+    EXPECT_EQ(telvo::mergeSettings(telvo::startSettings(), over, {}), telvo::startSettings());
+}
+
 } // namespace

@@ -1,7 +1,7 @@
 // site and preview under faults: links, failures partway, signals, kills and a second run at once.
 #include "OutputSupport.h"
 
-#include "cli/FileOutput.h"
+#include "files/FileOutput.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -10,11 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>
 #include <random>
-#include <sstream>
 #include <thread>
 
 namespace {
@@ -104,28 +104,6 @@ TEST(Folder, ASubfolderThatIsALinkIsRefusedAndNothingIsWritten)
                                   "'\n");
         EXPECT_TRUE(std::filesystem::is_empty(elsewhere)) << c.link;
         EXPECT_EQ(snapshot(folder), before) << c.link;
-    }
-}
-
-TEST(Folder, AFilePathThatLeavesTheFolderIsRefusedBeforeAnythingIsWritten)
-{
-    const ScratchFolder scratch;
-    const auto folder = scratch / "out";
-    const std::string paths[] = {"../escaped/x.gif", (scratch / "abs" / "x.gif").string(), "img/../../x.gif",
-                                 "./x.gif", "img/./x.gif", "img/..", "img/"};
-    for (const std::string &path : paths) {
-        std::ostringstream err;
-        try {
-            telvo::writeFolderWhole(folder, {{"head.html", "kept out\n"}, {path, "a picture"}}, err);
-            ADD_FAILURE() << path << " was written";
-        } catch (const telvo::OutputError &error) {
-            EXPECT_EQ(std::string(error.what()),
-                      "refusing to write '" + path + "': the files go only inside '" + folder.string() +
-                          "', by a relative path without '.' or '..' parts")
-                << path;
-        }
-        EXPECT_FALSE(std::filesystem::exists(folder)) << path;
-        EXPECT_EQ(telvo::test::entriesOf(scratch.path()), std::set<std::string>{}) << path;
     }
 }
 
@@ -252,43 +230,99 @@ TEST(Folder, TwoRunsAtOnceLeaveTheWholeOutputOfOne)
     }
 }
 
-// Signals at random moments of a run over a folder that holds an older run's files.
+// The number of files, folders left out.
+std::size_t fileCount(const Snapshot &files)
+{
+    return static_cast<std::size_t>(
+        std::ranges::count_if(files, [](const auto &entry) { return !entry.first.ends_with('/'); }));
+}
+
+// The steps of a folder run at which the run sends itself a signal when TELVO_TEST_STOP_AT names them, for a run
+// of this many files: so every step is reached however fast the machine. The first file renamed, head.html, is
+// the same in both runs; the second is the first one that a rollback must put back.
+std::vector<std::string> stopPoints(std::size_t files)
+{
+    const std::string last = std::to_string(files);
+    return {"locked",    "written-1", "written-" + last, "synced", "renamed-2", "renamed-" + std::to_string(files / 2),
+            "renamed-" + last, "committed"};
+}
+
+telvo::test::RunOptions stoppingAt(const std::string &point, int signal)
+{
+    return {.environment = {"TELVO_TEST_STOP_AT=" + point + ":" + ::sigabbrev_np(signal)}};
+}
+
+// A run over a folder that holds an older run's files, stopped by a signal.
 class Interrupted : public ::testing::TestWithParam<int> { };
 
+// The run stops itself at each step of its work: until the new files are in place and synced every file is put
+// back and the run says so; before it holds signals back it ends at once; once complete it ends with the new files.
 TEST_P(Interrupted, AStoppedRunLeavesEveryFileAsItWas)
 {
+    const int signal = GetParam();
     const ScratchFolder scratch;
     const Snapshot old = siteOutput(scratch, "1");
     const Snapshot fresh = siteOutput(scratch, "2");
-    std::mt19937 random(static_cast<unsigned>(GetParam()));
-    std::uniform_int_distribution<int> delay(0, 60000);
-    int stoppedPartway = 0;
-    int toldStop = 0;
+    const std::size_t files = fileCount(fresh);
+    ASSERT_GE(files, 4U);
+    ASSERT_EQ(fileCount(old), files);
     const std::string stoppedLine =
-        std::string("telvo-menu: stopped by SIG") + ::sigabbrev_np(GetParam()) + "; nothing was changed\n";
+        std::string("telvo-menu: stopped by SIG") + ::sigabbrev_np(signal) + "; nothing was changed\n";
+    for (const std::string &point : stopPoints(files)) {
+        SCOPED_TRACE(point);
+        const bool atOnce = point == "locked";
+        const bool complete = point == "committed";
+        const auto folder = scratch / ("site-" + point);
+        ASSERT_EQ(runCli(siteArgs(folder, "1")).status, 0);
+        const auto result = runCli(siteArgs(folder, "2"), stoppingAt(point, signal));
+        EXPECT_EQ(result.status, 128 + signal);
+        EXPECT_EQ(result.err, atOnce || complete ? "" : stoppedLine);
+        // The snapshot holds hidden files too: no temporary or backup file is left.
+        EXPECT_EQ(snapshot(folder), complete ? fresh : old);
+    }
+}
+
+// Signals from outside at random moments, on top of the steps above: a run stopped while it writes leaves the old
+// files and says so; one ended by the signal without a word ended before it wrote or after it was complete, and
+// leaves the old files or the new ones whole.
+TEST_P(Interrupted, ASignalAtAnyMomentLeavesTheOldOrTheNewFilesWhole)
+{
+    const int signal = GetParam();
+    const ScratchFolder scratch;
+    const Snapshot old = siteOutput(scratch, "1");
+    const Snapshot fresh = siteOutput(scratch, "2");
+    // What a run that is not stopped tells, for the folder it writes.
+    const auto finished = scratch / "finished";
+    const std::string finishedReport = runCli(siteArgs(finished, "2")).err;
+    ASSERT_NE(finishedReport.find(finished.string()), std::string::npos);
+    std::mt19937 random(static_cast<unsigned>(signal));
+    std::uniform_int_distribution<int> delay(0, 60000);
+    const std::string stoppedLine =
+        std::string("telvo-menu: stopped by SIG") + ::sigabbrev_np(signal) + "; nothing was changed\n";
     for (int attempt = 0; attempt < 20; ++attempt) {
+        SCOPED_TRACE(testing::Message() << "attempt " << attempt);
         const auto folder = scratch / ("site-" + std::to_string(attempt));
         ASSERT_EQ(runCli(siteArgs(folder, "1")).status, 0);
         CliProcess run(siteArgs(folder, "2"));
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
-        run.kill(GetParam());
+        run.kill(signal);
         const auto result = run.finish();
-        const int status = result.status;
         const Snapshot now = snapshot(folder);
-        if (status == 0) {
-            EXPECT_EQ(now, fresh) << "attempt " << attempt;
+        std::string finishedErr = finishedReport;
+        finishedErr.replace(finishedErr.find(finished.string()), finished.string().size(), folder.string());
+        if (result.status == 0) {
+            EXPECT_EQ(now, fresh);
+            EXPECT_EQ(result.err, finishedErr);
+        } else if (result.err == stoppedLine) {
+            EXPECT_EQ(result.status, 128 + signal);
+            EXPECT_EQ(now, old);
         } else {
-            EXPECT_EQ(status, 128 + GetParam()) << "attempt " << attempt;
-            EXPECT_TRUE(now == old || now == fresh) << "attempt " << attempt << " left a mix";
-            stoppedPartway += now == old ? 1 : 0;
-            // Stopped while writing, the run says so; stopped before, it ends by the signal at once.
-            EXPECT_TRUE(result.err.empty() || result.err == stoppedLine) << result.err;
-            toldStop += result.err == stoppedLine ? 1 : 0;
+            EXPECT_EQ(result.status, 128 + signal);
+            // Ended after the files were complete, perhaps partway through its notes, or before it wrote anything.
+            EXPECT_TRUE(finishedErr.starts_with(result.err)) << result.err;
+            EXPECT_TRUE(now == fresh || (now == old && result.err.empty())) << "left a mix";
         }
-        EXPECT_EQ(leftovers(now), std::vector<std::string>{}) << "attempt " << attempt;
     }
-    RecordProperty("stopped_partway", stoppedPartway);
-    RecordProperty("told_stop", toldStop);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, Interrupted, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
@@ -384,6 +418,16 @@ TEST(Folder, AKilledRunLeavesWholeFilesAndTheNextRunCompletesTheFolder)
     const ScratchFolder scratch;
     const Snapshot old = siteOutput(scratch, "1");
     const Snapshot fresh = siteOutput(scratch, "2");
+    // Killed at each step of its work, then at random moments from outside.
+    for (const std::string &point : stopPoints(fileCount(fresh))) {
+        const auto folder = scratch / ("site-" + point);
+        ASSERT_EQ(runCli(siteArgs(folder, "1")).status, 0);
+        EXPECT_EQ(runCli(siteArgs(folder, "2"), stoppingAt(point, SIGKILL)).status, 128 + SIGKILL) << point;
+        expectEachFileWhole(snapshot(folder), old, fresh, point);
+
+        ASSERT_EQ(runCli(siteArgs(folder, "2")).status, 0);
+        EXPECT_EQ(snapshot(folder), fresh) << point;
+    }
     std::mt19937 random(7);
     std::uniform_int_distribution<int> delay(0, 60000);
     for (int attempt = 0; attempt < 40; ++attempt) {

@@ -1,66 +1,18 @@
+#include "GifReading.h"
 #include "OutputSupport.h"
 
-#include "cli/Pictures.h"
 #include "model/MenuContent.h"
 
-#include <gif_lib.h>
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cstring>
-#include <memory>
 
 namespace {
 
 using telvo::test::join;
+using telvo::test::Picture;
+using telvo::test::readGif;
 using telvo::test::readFile;
 using telvo::test::runCli;
 using telvo::test::ScratchFolder;
-
-struct Picture {
-    int width = 0;
-    int height = 0;
-    int corner = -1; // RGB of the top right pixel
-};
-
-struct Reading {
-    const std::string &bytes;
-    std::size_t offset = 0;
-};
-
-int readFrom(GifFileType *gif, GifByteType *into, int wanted)
-{
-    auto &reading = *static_cast<Reading *>(gif->UserData);
-    const std::size_t count = std::min(static_cast<std::size_t>(wanted), reading.bytes.size() - reading.offset);
-    std::memcpy(into, reading.bytes.data() + reading.offset, count);
-    reading.offset += count;
-    return static_cast<int>(count);
-}
-
-struct GifCloser {
-    void operator()(GifFileType *gif) const { DGifCloseFile(gif, nullptr); }
-};
-
-Picture readGif(const std::string &bytes)
-{
-    if (!bytes.starts_with("GIF8"))
-        return {};
-    Reading reading{bytes};
-    int error = 0;
-    const std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&reading, readFrom, &error));
-    if (!gif || DGifSlurp(gif.get()) != GIF_OK || gif->ImageCount != 1)
-        return {};
-    const SavedImage &image = gif->SavedImages[0];
-    const ColorMapObject *map = image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
-    const int width = image.ImageDesc.Width;
-    if (map == nullptr || width < 1 || image.ImageDesc.Height < 1)
-        return {};
-    const int index = image.RasterBits[width - 1];
-    if (index >= map->ColorCount)
-        return {};
-    const GifColorType colour = map->Colors[index];
-    return {width, image.ImageDesc.Height, (colour.Red << 16) | (colour.Green << 8) | colour.Blue};
-}
 
 // The start of a standards-mode preview page in this charset, up to the HEAD text.
 std::string pageStart(const std::string &charset)
@@ -119,23 +71,6 @@ TEST(Preview, EveryMenuPictureIsAGifOfItsLayersSizeInAColourPerState)
         check("m0-" + std::to_string(i), content.ItemWidth(i));
         for (int j = 1; j <= content.SubItemCount(i); ++j)
             check("m" + std::to_string(i) + "-" + std::to_string(j), content.SubItemWidth(i, j));
-    }
-}
-
-// The label is drawn in a fixed 8 x 8 font and cut at the picture's edges, however small the picture.
-TEST(Preview, APictureTooSmallForItsLabelKeepsItsSize)
-{
-    struct Case {
-        std::int32_t width;
-        std::int32_t height;
-        const char *label;
-    };
-    for (const Case c : {Case{1, 1, "3-11"}, Case{10, 3, "3-11"}, Case{36, 7, "3-11"}, Case{20, 120, "6-9"},
-                         Case{0, 0, "1"}, Case{40, 12, "\xD0\x9F\xD1\x80\x7F"}}) {
-        const Picture picture = readGif(telvo::placeholderGif(c.width, c.height, c.label, telvo::PictureState::Open));
-        EXPECT_EQ(picture.width, std::max(c.width, 1)) << c.width << "x" << c.height;
-        EXPECT_EQ(picture.height, std::max(c.height, 1)) << c.width << "x" << c.height;
-        EXPECT_TRUE(picture.corner == 0xFF9933 || picture.corner == 0xFFFFFF) << c.width << "x" << c.height;
     }
 }
 

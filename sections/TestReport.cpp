@@ -1,4 +1,4 @@
-#include "app/TestReport.h"
+#include "sections/TestReport.h"
 
 #include "html/TagBuilders.h"
 #include "menu/LayerGenerators.h"

@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 
-#include "app/TestReport.h"
 #include "model/MenuContent.h"
 #include "model/MenuSettings.h"
+#include "sections/TestReport.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +23,21 @@ TEST(TestReport, WholeReportWithTheDefaultSettings)
     const std::string expected =
         fillIn(golden("selftest_report.txt"), {{"{U}", MenuContent.SubItemUrl(3, 1)}});
     EXPECT_EQ(selfTestReport(TMenuSettings{}, MenuContent), expected);
-    // A second run reports the same, and the system's name reads the process-wide records, untouched at the start.
+    // A second run reports the same.
+    EXPECT_EQ(selfTestReport(TMenuSettings{}, MenuContent), expected);
+}
+
+// The system's name reads the process-wide records: set to other values, it reports on those.
+TEST(TestReport, TheSystemsNameReadsTheProcessWideRecords)
+{
+    const TMenuSettings other = test::unlikeTheDefaults();
     ASSERT_EQ(MenuSettings, TMenuSettings{});
-    EXPECT_EQ(selfTestReport(), expected);
+    ASSERT_NE(selfTestReport(other, MenuContent), selfTestReport(TMenuSettings{}, MenuContent));
+    {
+        const test::ProcessSettings set(other);
+        EXPECT_EQ(selfTestReport(), selfTestReport(other, MenuContent));
+    }
+    EXPECT_EQ(MenuSettings, TMenuSettings{});
 }
 
 TEST(TestReport, BuilderSectionIgnoresTheSettings)

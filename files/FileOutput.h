@@ -1,8 +1,9 @@
 #pragma once
 
+#include "model/Error.h"
+
 #include <filesystem>
 #include <iosfwd>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,9 +17,9 @@ struct OutputFile {
 };
 
 /// A file or folder that could not, or may not, be written; the message names it and the reason.
-class OutputError : public std::runtime_error {
+class OutputError : public Error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit OutputError(const std::string &what) : Error(what, ExitStatus::Failed) { }
 };
 
 /// Writes the bytes to FILE as a careful shell redirection would.

@@ -1,11 +1,12 @@
-#include "cli/Pictures.h"
+#include "pictures/PlaceholderGif.h"
+
+#include "model/Error.h"
 
 #include <gif_lib.h>
 
 #include <algorithm>
 #include <memory>
 #include <new>
-#include <stdexcept>
 #include <vector>
 
 namespace telvo {
@@ -70,7 +71,7 @@ void drawLabel(Raster &raster, std::string_view label)
     if (error == E_GIF_ERR_NOT_ENOUGH_MEM)
         throw std::bad_alloc();
     const char *reason = GifErrorString(error);
-    throw std::runtime_error(std::string("could not encode a GIF picture: ") + (reason ? reason : "unknown error"));
+    throw Error(std::string("could not encode a GIF picture: ") + (reason ? reason : "unknown error"));
 }
 
 int appendTo(GifFileType *gif, const GifByteType *bytes, int count)

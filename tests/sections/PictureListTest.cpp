@@ -1,36 +1,26 @@
-#include "RunCli.h"
+#include "TestSupport.h"
 
 #include "model/MenuContent.h"
 #include "sections/PictureList.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace {
 
-using telvo::test::runCli;
-
-std::vector<std::string> linesOf(const std::string &text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
+using telvo::test::splitLines;
 
 TEST(Pictures, EveryPictureTheMenuLoadsWithItsSize)
 {
-    const auto result = runCli({"pictures", "--item-height", "20", "--sub-item-height", "5"});
-    ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.err, "");
-    const std::vector<std::string> lines = linesOf(result.out);
+    telvo::TMenuSettings settings;
+    settings.ItemHeight = 20;
+    settings.SubItemHeight = 5;
+    const std::string text = telvo::GenPictureList(settings, telvo::MenuContent);
+    const std::vector<std::string> lines = splitLines(text);
     std::size_t pictures = 0;
     for (std::int32_t i = 1; i <= telvo::MenuContent.MainItemCount(); ++i)
         pictures += 1 + static_cast<std::size_t>(telvo::MenuContent.SubItemCount(i));
     ASSERT_EQ(lines.size(), 3 * pictures);
-    EXPECT_TRUE(result.out.ends_with("\n"));
+    EXPECT_TRUE(text.ends_with("\n"));
     // main item 1, then its first sub item; sub items are as high as the main items
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 6), (std::vector<std::string>{
                                                                              "img/menu_u/m0-1-cl.gif\t58\t20",

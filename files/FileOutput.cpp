@@ -1,9 +1,14 @@
-#include "cli/FileOutput.h"
+#include "files/FileOutput.h"
+
+#include "files/DeferredSignals.h"
+#include "files/Descriptor.h"
+#include "files/FolderTree.h"
+#include "files/Replacements.h"
+#include "files/TestStop.h"
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/magic.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -13,11 +18,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <map>
 #include <ostream>
-#include <set>
-#include <system_error>
-#include <utility>
 
 namespace telvo {
 namespace {
@@ -62,94 +63,6 @@ std::string randomName(std::string_view prefix = temporaryPrefix)
         name += nameLetters[byte % nameLetters.size()];
     return name;
 }
-
-// An open file descriptor, closed at the end.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) { }
-    Descriptor(Descriptor &&other) noexcept : fd_(other.release()) { }
-    Descriptor &operator=(Descriptor &&other) noexcept
-    {
-        reset(other.release());
-        return *this;
-    }
-    ~Descriptor() { reset(); }
-    [[nodiscard]] int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-    void reset(int fd = -1)
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = fd;
-    }
-
-private:
-    int fd_;
-};
-
-// 0, or the errno of the write that failed.
-int writeAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return 0;
-}
-
-// Stops SIGINT, SIGTERM and SIGHUP from ending the process while files are being replaced. check() turns
-// a signal that came into an error, so that the earlier files are put back; once they are, the signal is
-// delivered when the old mask returns. A signal that then ends the process leaves no time to report the
-// error, so its line goes to standard error first.
-class DeferredSignals {
-public:
-    DeferredSignals()
-    {
-        sigemptyset(&deferred);
-        for (const int signal : {SIGINT, SIGTERM, SIGHUP})
-            sigaddset(&deferred, signal);
-        ::pthread_sigmask(SIG_BLOCK, &deferred, &saved);
-    }
-    DeferredSignals(const DeferredSignals &) = delete;
-    DeferredSignals &operator=(const DeferredSignals &) = delete;
-    ~DeferredSignals()
-    {
-        struct sigaction action {};
-        if (stoppedBy != 0 && ::sigaction(stoppedBy, nullptr, &action) == 0 && action.sa_handler == SIG_DFL) {
-            const std::string line = "telvo-menu: " + stoppedMessage() + "\n";
-            (void)writeAll(STDERR_FILENO, line);
-        }
-        ::pthread_sigmask(SIG_SETMASK, &saved, nullptr);
-    }
-
-    void check() const
-    {
-        sigset_t pending;
-        sigemptyset(&pending);
-        ::sigpending(&pending);
-        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-            if (sigismember(&pending, signal) == 1 && sigismember(&saved, signal) == 0) {
-                stoppedBy = signal;
-                throw OutputError(stoppedMessage());
-            }
-        }
-    }
-
-private:
-    [[nodiscard]] std::string stoppedMessage() const
-    {
-        return std::string("stopped by SIG") + ::sigabbrev_np(stoppedBy) + "; nothing was changed";
-    }
-
-    mutable int stoppedBy = 0;
-    sigset_t deferred{};
-    sigset_t saved{};
-};
 
 // A new file of a folder under a temporary name, open for writing.
 Descriptor createTemporary(int folder, std::string &name, const std::string &shown,
@@ -227,132 +140,6 @@ void checkInside(const std::filesystem::path &folder, const std::vector<OutputFi
     }
 }
 
-// The folder and its subfolders, open; a subfolder is never reached through a link.
-class FolderTree {
-public:
-    FolderTree(const std::filesystem::path &root, const std::vector<OutputFile> &files) : root_(root)
-    {
-        std::error_code error;
-        std::filesystem::create_directories(root, error);
-        if (error)
-            throw OutputError("cannot create the folder '" + root.string() + "': " + error.message());
-        folders_[{}] = Descriptor(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (folders_[{}].get() < 0)
-            throw OutputError("cannot open the folder '" + root.string() + "': " + std::strerror(errno));
-        for (const OutputFile &file : files) {
-            for (auto sub = file.path.parent_path(); !sub.empty(); sub = sub.parent_path())
-                subfolders_.insert(sub);
-        }
-    }
-
-    [[nodiscard]] int root() const { return folders_.at({}).get(); }
-
-    // First without creating anything, so that a link found anywhere stops the run before it writes.
-    void open()
-    {
-        openSubfolders(false);
-        openSubfolders(true);
-    }
-
-    [[nodiscard]] int folderOf(const std::filesystem::path &file) const
-    {
-        return folders_.at(file.parent_path()).get();
-    }
-
-    template <typename Action>
-    void forEach(const Action &action) const
-    {
-        for (const auto &[path, fd] : folders_)
-            action(fd.get());
-    }
-
-    // One folder of each file system the folders are on (a subfolder may be a mount point).
-    template <typename Action>
-    void forEachFileSystem(const Action &action) const
-    {
-        std::set<dev_t> done;
-        for (const auto &[path, fd] : folders_) {
-            struct stat st {};
-            if (::fstat(fd.get(), &st) != 0 || done.insert(st.st_dev).second)
-                action(fd.get());
-        }
-    }
-
-private:
-    void openSubfolders(bool create)
-    {
-        // Parents sort before their children.
-        for (const auto &sub : subfolders_) {
-            if (folders_.contains(sub) || !folders_.contains(sub.parent_path()))
-                continue;
-            const int parent = folders_.at(sub.parent_path()).get();
-            const std::string leaf = sub.filename().string();
-            const std::string shown = (root_ / sub).string();
-            constexpr int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-            int fd = ::openat(parent, leaf.c_str(), flags);
-            if (fd < 0 && errno == ENOENT) {
-                if (!create)
-                    continue;
-                if (::mkdirat(parent, leaf.c_str(), 0777) != 0 && errno != EEXIST)
-                    throw OutputError("cannot create the folder '" + shown + "': " + std::strerror(errno));
-                fd = ::openat(parent, leaf.c_str(), flags);
-            }
-            if (fd < 0) {
-                const int error = errno;
-                struct stat st {};
-                if (::fstatat(parent, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)) {
-                    throw OutputError("refusing to write into '" + shown +
-                                      "': it is a symbolic link, and the files go only inside '" + root_.string() +
-                                      "'");
-                }
-                throw OutputError("cannot create the folder '" + shown + "': " + std::strerror(error));
-            }
-            folders_[sub] = Descriptor(fd);
-        }
-    }
-
-    std::filesystem::path root_;
-    std::set<std::filesystem::path> subfolders_;
-    std::map<std::filesystem::path, Descriptor> folders_;
-};
-
-// One file of a folder on its way into place.
-struct Replacement {
-    int folder = -1;
-    std::string name;
-    std::string shown;
-    std::string temporary; // "" once renamed into place
-    std::string backup;    // a second link to the file it replaces, "" when there was none
-    bool renamed = false;
-};
-
-// Puts every file back as it was unless the whole set went into place.
-class Replacements {
-public:
-    Replacements() = default;
-    Replacements(const Replacements &) = delete;
-    Replacements &operator=(const Replacements &) = delete;
-    ~Replacements()
-    {
-        for (auto it = items.rbegin(); it != items.rend(); ++it) {
-            if (!complete && it->renamed) {
-                if (it->backup.empty())
-                    ::unlinkat(it->folder, it->name.c_str(), 0);
-                else
-                    ::renameat(it->folder, it->backup.c_str(), it->folder, it->name.c_str());
-                continue;
-            }
-            if (!it->temporary.empty())
-                ::unlinkat(it->folder, it->temporary.c_str(), 0);
-            if (!it->backup.empty())
-                ::unlinkat(it->folder, it->backup.c_str(), 0);
-        }
-    }
-
-    std::vector<Replacement> items;
-    bool complete = false;
-};
-
 } // namespace
 
 bool isTemporaryName(std::string_view name)
@@ -428,6 +215,7 @@ void writeFolderWhole(const std::filesystem::path &folder, const std::vector<Out
         }
     }
     tree.open();
+    testStopPoint("locked");
     const DeferredSignals deferred;
     tree.forEach(removeLeftovers);
 
@@ -443,6 +231,7 @@ void writeFolderWhole(const std::filesystem::path &folder, const std::vector<Out
             ::fstatat(item.folder, item.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
         written.push_back(createTemporary(item.folder, item.temporary, item.shown));
         fillTemporary(written.back().get(), file.bytes, replacesFile ? &st : nullptr, item.shown);
+        testStopPoint("written", written.size());
         deferred.check();
     }
     // Durable together: every file is complete before any is synced, and synced before any is renamed.
@@ -456,6 +245,7 @@ void writeFolderWhole(const std::filesystem::path &folder, const std::vector<Out
         if (::syncfs(fd) != 0)
             throw OutputError("cannot write into '" + folder.string() + "': " + std::strerror(errno));
     });
+    testStopPoint("synced");
     deferred.check();
     for (Replacement &item : replacing.items) {
         struct stat st {};
@@ -478,6 +268,7 @@ void writeFolderWhole(const std::filesystem::path &folder, const std::vector<Out
             failWriting(item.shown, errno);
         item.renamed = true;
         item.temporary.clear();
+        testStopPoint("renamed", static_cast<std::size_t>(&item - replacing.items.data()) + 1);
         deferred.check();
     }
     // The renames last only once the folders are synced; until then the run is not complete and rolls back.
@@ -486,6 +277,7 @@ void writeFolderWhole(const std::filesystem::path &folder, const std::vector<Out
             throw OutputError("cannot write into '" + folder.string() + "': " + std::strerror(errno));
     });
     replacing.complete = true;
+    testStopPoint("committed");
 }
 
 void writeStandardOutput(std::string_view bytes)

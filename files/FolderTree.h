@@ -1,0 +1,66 @@
+#pragma once
+
+#include "files/Descriptor.h"
+#include "files/FileOutput.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace telvo {
+
+/// The folder and its subfolders, open; a subfolder is never reached through a link.
+class FolderTree {
+public:
+    /// Creates the folder when missing and opens it; throws OutputError naming it and the reason.
+    FolderTree(const std::filesystem::path &root, const std::vector<OutputFile> &files);
+
+    /// The folder itself.
+    [[nodiscard]] int root() const { return folders_.at({}).get(); }
+
+    /// Opens every subfolder that the files need, creating the missing ones; one that is a link is refused.
+    /// First without creating anything, so that a link found anywhere stops the run before it writes.
+    void open()
+    {
+        openSubfolders(false);
+        openSubfolders(true);
+    }
+
+    /// The open folder that holds file (a path relative to the root).
+    [[nodiscard]] int folderOf(const std::filesystem::path &file) const
+    {
+        return folders_.at(file.parent_path()).get();
+    }
+
+    /// Calls action with each open folder.
+    template <typename Action>
+    void forEach(const Action &action) const
+    {
+        for (const auto &[path, fd] : folders_)
+            action(fd.get());
+    }
+
+    /// Calls action with one folder of each file system the folders are on (a subfolder may be a mount point).
+    template <typename Action>
+    void forEachFileSystem(const Action &action) const
+    {
+        std::set<dev_t> done;
+        for (const auto &[path, fd] : folders_) {
+            struct stat st {};
+            if (::fstat(fd.get(), &st) != 0 || done.insert(st.st_dev).second)
+                action(fd.get());
+        }
+    }
+
+private:
+    void openSubfolders(bool create);
+
+    std::filesystem::path root_;
+    std::set<std::filesystem::path> subfolders_;
+    std::map<std::filesystem::path, Descriptor> folders_;
+};
+
+} // namespace telvo

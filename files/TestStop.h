@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace telvo {
+
+/// For the tests of an interrupted run: when the environment variable TELVO_TEST_STOP_AT is "POINT:SIGNAL"
+/// (a signal's name without "SIG", such as "TERM") and POINT names this place, "renamed" with count 2 being
+/// "renamed-2", the process sends itself that signal here, as a user's signal would come. Otherwise nothing.
+void testStopPoint(std::string_view point, std::size_t count = 0);
+
+} // namespace telvo
