@@ -84,6 +84,9 @@ int runRequest(const Request &request, std::ostream &out, std::ostream &err)
             }
             project = std::move(reading.project);
             resolved.settings = settingsWith(request, *project);
+            // --markup on the line wins over the file's markup
+            if (!resolved.markup)
+                resolved.markup = project->content.markup;
         }
         const TMenuContent &content = project ? project->content : MenuContent;
         if (request.section->text != nullptr)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Markup.h"
 #include "model/MenuStyle.h"
 
 #include <array>
@@ -93,6 +94,7 @@ struct TMenuContent {
     std::array<TQuickJump, QuickJumpCount> quickJumps{};
     std::array<TBanner, 2> banners{};
     std::optional<TMenuStyle> style; // the look a project gives; none for the compiled-in site
+    std::optional<Markup> markup; // the markup a project's pages get; none where the file does not say
 
     /// Number of main items.
     [[nodiscard]] std::int32_t MainItemCount() const;

@@ -51,6 +51,9 @@ void readKey(Reader &reader, const toml::table &table, const Key<Record> &key, c
             } else if constexpr (std::is_same_v<Value, std::string>) {
                 if (auto value = readText(reader, table, key.key, key.text, place, required))
                     record.*member = std::move(*value);
+            } else if constexpr (std::is_same_v<Value, std::optional<Markup>>) {
+                if (const auto value = readMarkup(reader, table, key.key, place))
+                    record.*member = *value;
             } else {
                 if (const auto value = readBoolean(reader, table, key.key, place))
                     record.*member = *value;
@@ -180,6 +183,7 @@ void readEntries(Reader &reader, const toml::table &parent, const ListSchema &li
 
 void readContent(Reader &reader, const toml::table &document, TMenuContent &content)
 {
+    readKeys(reader, document, documentTable, "the file", false, content);
     readNamedTable(reader, document, menuTable, content);
 
     const auto tables = readList(reader, document, mainItemList, std::string(mainItemList.what));

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,7 +36,8 @@ enum class When {
 
 /// The member of Record that a key fills; the member's type is the kind of value the key takes.
 template <typename Record>
-using Member = std::variant<std::int32_t Record::*, std::string Record::*, bool Record::*>;
+using Member =
+    std::variant<std::int32_t Record::*, std::string Record::*, bool Record::*, std::optional<Markup> Record::*>;
 
 /// One key of a table.
 template <typename Record>
@@ -95,6 +97,9 @@ struct NamedTable {
 [[nodiscard]] std::span<const std::string_view> documentKeys();
 /// The opening comment of the printed file.
 [[nodiscard]] std::string_view fileComment();
+
+/// The keys that stand at the top of the file, before its tables: the markup.
+extern const TableSchema<TMenuContent> documentTable;
 
 /// [layout]: its keys are the settings outside the active path, in the order of settingFields.
 [[nodiscard]] std::string_view layoutKey();

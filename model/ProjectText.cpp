@@ -132,6 +132,9 @@ void appendKeys(std::string &out, const TableSchema<Record> &schema, const Recor
                         out += std::string(key.key) + " = true\n";
                 } else if constexpr (std::is_same_v<Value, std::string>) {
                     out += std::string(key.key) + " = " + tomlString(value) + "\n";
+                } else if constexpr (std::is_same_v<Value, std::optional<Markup>>) {
+                    if (value)
+                        out += std::string(key.key) + " = " + tomlString(std::string(markupName(*value))) + "\n";
                 } else {
                     out += std::string(key.key) + " = " + std::to_string(value) + "\n";
                 }
@@ -168,6 +171,13 @@ std::string projectText(const TMenuSettings &layout, const TMenuContent &content
     std::string out;
     out.reserve(16384);
     out += fileComment();
+    // The file's own keys stand before its first table; a file that gives none prints none.
+    if (content.markup) {
+        out += '\n';
+        for (const Key<TMenuContent> &key : documentTable.keys)
+            out += "# " + std::string(key.key) + ": " + std::string(key.comment) + "\n";
+        appendKeys(out, documentTable, content, false);
+    }
     out += "\n" + std::string(layoutComment()) + "[" + std::string(layoutKey()) + "]\n";
     for (const SettingField &field : settingFields) {
         if (isActivePathField(field))

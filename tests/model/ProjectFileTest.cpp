@@ -279,8 +279,12 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
          "[[item]]\nlabel = \"Послуги\"\nwidth = 106\n[[item.sub-item]]\nlabel = \"Аудит\"\nwidth = 73\n"
          "url = \"audit_u.html\"\nsub3 = true\n",
          8, 1, "sub item 1.1: unknown key 'sub3'; the keys here are label, width, url, block-height, link"},
+        {"markup of another name", "markup = \"semantic\"\n" + item, 1, 10,
+         "the file: markup is 'semantic'; accepted: \"classic\" or \"nav\""},
+        {"markup not a text", "markup = true\n" + item, 1, 10,
+         "the file: markup is a boolean; accepted: \"classic\" or \"nav\""},
         {"typo in a table name", "[layuot]\ntop = 1\n" + item, 1, 2,
-         "the file: unknown key 'layuot'; the keys here are layout, menu, item, navigation"},
+         "the file: unknown key 'layuot'; the keys here are layout, menu, item, navigation, markup"},
         {"typo in an item", item + "lable = \"Ще\"\n", 5, 1,
          "main item 1: unknown key 'lable'; the keys here are label, width, url, sub-item"},
         {"layout not a table", "layout = 5\n" + item, 1, 10,
