@@ -4,7 +4,7 @@
 // where absolute times do not, and the heap allocations of one call as allocs (with
 // the bytes they ask for as alloc_bytes). The command line's `site` is timed the same
 // way beside writing the same files plainly and making them durable with one syncfs,
-// its ratio as x_write.
+// its ratio as x_write, in the classic markup (site) and in the nav markup (site-nav).
 //
 // By default every benchmark runs in 5 repetitions, the repetitions of all benchmarks
 // shuffled together, so that a change in the machine's load falls on a generator and
@@ -20,6 +20,8 @@
 #include "sections/Compat.h"
 #include "sections/Css.h"
 #include "sections/Head.h"
+#include "sections/Nav.h"
+#include "sections/NavCss.h"
 #include "sections/Navigation.h"
 #include "sections/Script.h"
 #include "sections/TestReport.h"
@@ -92,6 +94,7 @@ const Generator generators[] = {
     {"GenScript", telvo::GenScript}, {"GenNavigation", telvo::GenNavigation},
     {"GenBody", telvo::GenBody},     {"GenCompat", telvo::GenCompat},
     {"selfTestReport", telvo::selfTestReport},
+    {"navMarkup", telvo::navMarkup},   {"navStyleSheet", telvo::navStyleSheet},
 };
 
 void generatorBench(benchmark::State &state, Generate generate)
@@ -146,21 +149,25 @@ private:
     int runs_ = 0;
 };
 
-int runSite(const fs::path &folder)
+// The options of a `site` run beside --out: none for the classic markup, "--markup nav" for the other.
+using SiteOptions = std::vector<std::string>;
+
+int runSite(const fs::path &folder, const SiteOptions &options)
 {
-    const std::string out = folder.string();
+    std::vector<std::string> args{"site", "--out", folder.string()};
+    args.insert(args.end(), options.begin(), options.end());
     std::ostringstream ignoredOut;
     std::ostringstream ignoredErr;
-    return telvo::run({"site", "--out", out}, ignoredOut, ignoredErr);
+    return telvo::run(args, ignoredOut, ignoredErr);
 }
 
-void siteBench(benchmark::State &state)
+void siteBench(benchmark::State &state, const SiteOptions &options)
 {
     Scratch scratch;
-    reportAllocations(state, allocationsOf([&] { runSite(scratch.next()); }));
+    reportAllocations(state, allocationsOf([&] { runSite(scratch.next(), options); }));
     for (auto _ : state) {
         const fs::path folder = scratch.next();
-        if (runSite(folder) != 0) {
+        if (runSite(folder, options) != 0) {
             state.SkipWithError("telvo-menu site failed");
             break;
         }
@@ -176,11 +183,11 @@ struct SiteFile {
 };
 
 // The files one `site` run writes, as they are.
-std::vector<SiteFile> siteFilesOnce()
+std::vector<SiteFile> siteFilesOnce(const SiteOptions &options)
 {
     Scratch scratch;
     const fs::path folder = scratch.next();
-    if (runSite(folder) != 0)
+    if (runSite(folder, options) != 0)
         throw std::runtime_error("telvo-menu site failed");
     std::vector<SiteFile> files;
     for (const auto &entry : fs::recursive_directory_iterator(folder)) {
@@ -331,11 +338,14 @@ int main(int argc, char **argv)
         comparisons.push_back({generator.name, baseline, "x_copy"});
     }
 
-    const std::vector<SiteFile> siteFiles = siteFilesOnce();
-    benchmark::RegisterBenchmark("site", siteBench)->Unit(benchmark::kMicrosecond);
-    const std::string written = "site/write-" + std::to_string(siteFiles.size()) + "-files-then-syncfs";
-    benchmark::RegisterBenchmark(written.c_str(), writeSameFilesBench, siteFiles)->Unit(benchmark::kMicrosecond);
-    comparisons.push_back({"site", written, "x_write"});
+    for (const auto &[name, options] : {std::pair<std::string, SiteOptions>{"site", {}},
+                                        std::pair<std::string, SiteOptions>{"site-nav", {"--markup", "nav"}}}) {
+        const std::vector<SiteFile> siteFiles = siteFilesOnce(options);
+        benchmark::RegisterBenchmark(name.c_str(), siteBench, options)->Unit(benchmark::kMicrosecond);
+        const std::string written = name + "/write-" + std::to_string(siteFiles.size()) + "-files-then-syncfs";
+        benchmark::RegisterBenchmark(written.c_str(), writeSameFilesBench, siteFiles)->Unit(benchmark::kMicrosecond);
+        comparisons.push_back({name, written, "x_write"});
+    }
 
     const bool colour = ::isatty(STDOUT_FILENO) == 1 && !given(count, arguments.data(), "--benchmark_color=false");
     RatioReporter reporter(colour ? benchmark::ConsoleReporter::OO_ColorTabular : benchmark::ConsoleReporter::OO_Tabular,

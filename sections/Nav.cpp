@@ -1,5 +1,6 @@
 #include "sections/Nav.h"
 
+#include "html/TextPieces.h"
 #include "model/LinkTarget.h"
 
 #include <cstddef>
@@ -8,41 +9,25 @@
 namespace telvo {
 namespace {
 
-// The fragment is written twice by the same code: once to count its size, once into the text reserved to it.
-struct Measure {
-    std::size_t size = 0;
-    void operator+=(std::string_view text) { size += text.size(); }
-    void operator+=(char) { ++size; }
-};
-
-struct Append {
-    std::string &out;
-    void operator+=(std::string_view text) { out.append(text); }
-    void operator+=(char c) { out.push_back(c); }
-};
-
-// Plain text (a label, a link target) in element text or in a quoted attribute.
-template <typename Out>
-void escaped(Out &out, std::string_view text)
+// Bytes that text cannot carry as they are: in element text and in quoted attributes alike.
+constexpr bool needsEscape(char c)
 {
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
+    return c == '&' || c == '<' || c == '>' || c == '"';
+}
+
+// Plain text (a label, a link target) in element text or in a quoted attribute, appended in runs.
+void escaped(TextOut &out, std::string_view text)
+{
+    std::size_t begin = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (!needsEscape(c))
+            continue;
+        out.append(text.substr(begin, at - begin));
+        out += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : "&quot;";
+        begin = at + 1;
     }
+    out.append(text.substr(begin));
 }
 
 bool isAsciiLetterOrDigit(char c)
@@ -87,8 +72,7 @@ std::size_t lineBreakLength(std::string_view text)
 
 // A sub2 title as link text: its line breaks and non-breaking spaces, which place the classic block's lines,
 // become single spaces, its character references stay, and any other markup is shown as text.
-template <typename Out>
-void titleText(Out &out, std::string_view title)
+void titleText(TextOut &out, std::string_view title)
 {
     bool wrote = false;
     bool space = false;
@@ -100,10 +84,19 @@ void titleText(Out &out, std::string_view title)
         wrote = true;
         space = false;
     };
+    const auto ordinary = [](char c) {
+        return c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '<' && c != '>' && c != '&';
+    };
     while (at < title.size()) {
         const std::string_view rest = title.substr(at);
         const char c = rest.front();
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+        if (ordinary(c)) {
+            std::size_t end = 1;
+            while (end < rest.size() && ordinary(rest[end]))
+                ++end;
+            put(rest.substr(0, end));
+            at += end;
+        } else if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
             space = true;
             ++at;
         } else if (const std::size_t tag = c == '<' ? lineBreakLength(rest) : 0) {
@@ -116,14 +109,13 @@ void titleText(Out &out, std::string_view title)
             put(rest.substr(0, reference));
             at += reference;
         } else {
-            put(c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : rest.substr(0, 1));
+            put(c == '&' ? "&amp;" : c == '<' ? "&lt;" : "&gt;");
             ++at;
         }
     }
 }
 
-template <typename Out>
-void link(Out &out, std::string_view linkBase, std::string_view target, std::string_view current)
+void link(TextOut &out, std::string_view linkBase, std::string_view target, std::string_view current)
 {
     out += "<a href=\"";
     if (isFolderRelative(target))
@@ -139,48 +131,66 @@ void link(Out &out, std::string_view linkBase, std::string_view target, std::str
 }
 
 // A branch that opens: a native disclosure, so that it works without script; open on the active path.
-template <typename Out>
-void openBranch(Out &out, bool open)
+void openBranch(TextOut &out, bool open)
 {
     out += open ? "<li><details open><summary>" : "<li><details><summary>";
 }
 
-template <typename Out>
-void writeNav(Out &out, const TMenuSettings &s, const TMenuContent &content, std::string_view linkBase)
+// Room for the fragment: its texts, a bound of the markup around each entry, and a little for escapes; a text
+// that needs more only grows once more.
+std::size_t roomFor(const TMenuContent &content, std::size_t linkBase)
+{
+    std::size_t room = 256;
+    const auto entry = [&room, linkBase](std::string_view text, std::string_view url) {
+        room += 96 + linkBase + text.size() + url.size() + (text.size() + url.size()) / 8;
+    };
+    for (const TMainItem &item : content.items) {
+        entry(item.label, item.url);
+        for (const TSubItem &sub : item.subItems) {
+            entry(sub.label, sub.url);
+            for (const TSub2Link &link : sub.links)
+                entry(link.title, link.url);
+        }
+    }
+    return room;
+}
+
+void writeNav(TextOut &out, const TMenuSettings &s, const TMenuContent &content, std::string_view linkBase)
 {
     // Where the page lies: "page" on its own link; "true" on the sub2 link whose pages it lies below.
     const std::string_view page = s.Sub3Active ? "true" : "page";
-    out += "<nav class=\"telvo-nav\" aria-label=\"";
-    out += NavLandmarkName;
-    out += "\">\n<ul class=\"telvo-nav-main\">\n";
-    for (std::int32_t i = 1; i <= content.MainItemCount(); ++i) {
-        const bool onPath = i == s.ActiveItem;
-        if (content.SubItemCount(i) == 0) {
+    out.append("<nav class=\"telvo-nav\" aria-label=\"", NavLandmarkName, "\">\n<ul class=\"telvo-nav-main\">\n");
+    std::int32_t i = 0;
+    for (const TMainItem &item : content.items) {
+        const bool onPath = ++i == s.ActiveItem;
+        if (item.subItems.empty()) {
             out += "<li>";
-            link(out, linkBase, content.ItemUrl(i), onPath && s.ActiveSubItem == 0 ? page : "");
-            escaped(out, content.ItemLabel(i));
+            link(out, linkBase, item.url, onPath && s.ActiveSubItem == 0 ? page : "");
+            escaped(out, item.label);
             out += "</a></li>\n";
             continue;
         }
         openBranch(out, onPath);
-        escaped(out, content.ItemLabel(i));
+        escaped(out, item.label);
         out += "</summary>\n<ul class=\"telvo-nav-sub\">\n";
-        for (std::int32_t j = 1; j <= content.SubItemCount(i); ++j) {
-            const bool subOnPath = onPath && j == s.ActiveSubItem;
-            if (content.Sub2ItemCount(i, j) == 0) {
+        std::int32_t j = 0;
+        for (const TSubItem &sub : item.subItems) {
+            const bool subOnPath = onPath && ++j == s.ActiveSubItem;
+            if (sub.links.empty()) {
                 out += "<li>";
-                link(out, linkBase, content.SubItemUrl(i, j), subOnPath && s.ActiveSub2Item == 0 ? page : "");
-                escaped(out, content.SubItemLabel(i, j));
+                link(out, linkBase, sub.url, subOnPath && s.ActiveSub2Item == 0 ? page : "");
+                escaped(out, sub.label);
                 out += "</a></li>\n";
                 continue;
             }
             openBranch(out, subOnPath);
-            escaped(out, content.SubItemLabel(i, j));
+            escaped(out, sub.label);
             out += "</summary>\n<ul class=\"telvo-nav-sub2\">\n";
-            for (std::int32_t k = 1; k <= content.Sub2ItemCount(i, j); ++k) {
+            std::int32_t k = 0;
+            for (const TSub2Link &entry : sub.links) {
                 out += "<li>";
-                link(out, linkBase, content.Sub2ItemUrl(i, j, k), subOnPath && k == s.ActiveSub2Item ? page : "");
-                titleText(out, content.Sub2ItemTitle(i, j, k));
+                link(out, linkBase, entry.url, subOnPath && ++k == s.ActiveSub2Item ? page : "");
+                titleText(out, entry.title);
                 out += "</a></li>\n";
             }
             out += "</ul>\n</details></li>\n";
@@ -195,11 +205,8 @@ void writeNav(Out &out, const TMenuSettings &s, const TMenuContent &content, std
 void appendNavMarkup(std::string &out, const TMenuSettings &settings, const TMenuContent &content,
                      std::string_view linkBase)
 {
-    Measure measure;
-    writeNav(measure, settings, content, linkBase);
-    out.reserve(out.size() + measure.size);
-    Append append{out};
-    writeNav(append, settings, content, linkBase);
+    TextOut text(out, roomFor(content, linkBase.size()));
+    writeNav(text, settings, content, linkBase);
 }
 
 std::string navMarkup(const TMenuSettings &settings, const TMenuContent &content)
@@ -211,14 +218,17 @@ std::string navMarkup(const TMenuSettings &settings, const TMenuContent &content
 
 std::string navEntryText(const TMenuContent &content, std::int32_t item, std::int32_t subItem, std::int32_t sub2Item)
 {
+    const std::string_view entry = sub2Item != 0 ? content.Sub2ItemTitle(item, subItem, sub2Item)
+                                   : subItem != 0 ? content.SubItemLabel(item, subItem)
+                                                  : content.ItemLabel(item);
     std::string text;
-    Append out{text};
-    if (sub2Item != 0)
-        titleText(out, content.Sub2ItemTitle(item, subItem, sub2Item));
-    else if (subItem != 0)
-        escaped(out, content.SubItemLabel(item, subItem));
-    else
-        escaped(out, content.ItemLabel(item));
+    {
+        TextOut out(text, entry.size() + entry.size() / 2 + 16);
+        if (sub2Item != 0)
+            titleText(out, entry);
+        else
+            escaped(out, entry);
+    }
     return text;
 }
 

@@ -1,6 +1,9 @@
 #include "sections/NavCss.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <initializer_list>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -17,11 +20,16 @@ constexpr TColour White{0xFF, 0xFF, 0xFF};
 
 double luminance(const TColour &colour)
 {
-    const auto channel = [](std::uint8_t value) {
-        const double c = value / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.red) + 0.7152 * channel(colour.green) + 0.0722 * channel(colour.blue);
+    // Each channel's share of light, worked out once for every value it can take.
+    static const std::array<double, 256> linear = [] {
+        std::array<double, 256> table{};
+        for (std::size_t value = 0; value < table.size(); ++value) {
+            const double c = static_cast<double>(value) / 255.0;
+            table[value] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return table;
+    }();
+    return 0.2126 * linear[colour.red] + 0.7152 * linear[colour.green] + 0.0722 * linear[colour.blue];
 }
 
 // The state as given when its text is readable; else its text in black or white, whichever contrasts more.
@@ -46,14 +54,22 @@ void appendHex(std::string &out, const TColour &colour)
 void appendRem(std::string &out, std::int32_t pixels)
 {
     const std::int32_t whole = pixels / 16;
-    std::int32_t sixteenths = pixels % 16;
-    out += std::to_string(whole);
+    const std::int32_t sixteenths = pixels % 16;
+    char digits[12];
+    out.append(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, whole).ptr - digits));
     if (sixteenths != 0) {
-        std::string decimals = std::to_string(sixteenths * 625);
-        decimals.insert(0, 4 - decimals.size(), '0');
-        decimals.erase(decimals.find_last_not_of('0') + 1);
+        // four decimals, trailing zeros left out
+        std::int32_t tenThousandths = sixteenths * 625;
+        char decimals[4];
+        for (int at = 3; at >= 0; --at) {
+            decimals[at] = static_cast<char>('0' + tenThousandths % 10);
+            tenThousandths /= 10;
+        }
+        std::size_t length = 4;
+        while (decimals[length - 1] == '0')
+            --length;
         out += '.';
-        out += decimals;
+        out.append(decimals, length);
     }
     out += "rem";
 }
@@ -94,35 +110,46 @@ void appendFontFamily(std::string &out, std::string_view font)
     out += "sans-serif";
 }
 
-void property(std::string &out, std::string_view name, const std::string &value)
+// One custom property of the menu's root, its name written in parts.
+void property(std::string &out, std::initializer_list<std::string_view> name, std::string_view value)
 {
     out += "  --telvo-nav-";
-    out += name;
+    for (const std::string_view part : name)
+        out += part;
     out += ": ";
     out += value;
     out += ";\n";
 }
 
-std::string rem(std::int32_t pixels)
+void remProperty(std::string &out, std::string_view name, std::int32_t pixels)
 {
-    std::string text;
-    appendRem(text, pixels);
-    return text;
+    out += "  --telvo-nav-";
+    out += name;
+    out += ": ";
+    appendRem(out, pixels);
+    out += ";\n";
 }
 
-std::string hex(const TColour &colour)
+void colourProperty(std::string &out, std::string_view level, std::string_view state, std::string_view which,
+                    const TColour &colour)
 {
-    std::string text;
-    appendHex(text, colour);
-    return text;
+    out += "  --telvo-nav-";
+    out += level;
+    if (!state.empty()) {
+        out += '-';
+        out += state;
+    }
+    out += which;
+    out += ": ";
+    appendHex(out, colour);
+    out += ";\n";
 }
 
 void stateProperties(std::string &out, std::string_view level, std::string_view state, const TStateColours &colours)
 {
     const TStateColours shown = readable(colours);
-    const std::string prefix = std::string(level) + (state.empty() ? "" : "-") + std::string(state);
-    property(out, prefix + "-text", hex(shown.text));
-    property(out, prefix + "-background", hex(shown.background));
+    colourProperty(out, level, state, "-text", shown.text);
+    colourProperty(out, level, state, "-background", shown.background);
 }
 
 // The rules, the same for every look: they read only the custom properties.
@@ -247,24 +274,25 @@ double contrastRatio(const TColour &a, const TColour &b)
 
 std::string navStyleSheet(const TMenuSettings &s, const TMenuContent &content)
 {
-    const TMenuStyle style = content.style.value_or(TMenuStyle{});
+    const TMenuStyle defaults;
+    const TMenuStyle &style = content.style ? *content.style : defaults;
     std::string out;
-    out.reserve(4096);
+    out.reserve(rules.size() + 2048 + style.font.size());
     out += "/* The site menu in the nav markup. Every look is a custom property of .telvo-nav:\n"
            "   set any of them in a rule of your own after this sheet. */\n.telvo-nav {\n";
-    std::string family;
-    appendFontFamily(family, style.font);
-    property(out, "font-family", family);
-    property(out, "font-size", rem(style.fontSize));
-    property(out, "font-weight", style.bold ? "bold" : "normal");
-    property(out, "padding", rem(style.paddingLeft));
-    property(out, "indent", "1rem");
-    property(out, "item-height", rem(std::max(s.ItemHeight, LeastTargetHeight)));
-    property(out, "sub-item-height", rem(std::max(s.SubItemHeight, LeastTargetHeight)));
-    property(out, "item-gap", rem(s.ItemSpacing));
-    property(out, "sub-item-gap", rem(s.SubItemSpacing));
-    property(out, "sub2-gap", rem(s.Sub2ItemSpacing));
-    property(out, "end-gap", rem(s.EndItemSpacing));
+    out += "  --telvo-nav-font-family: ";
+    appendFontFamily(out, style.font);
+    out += ";\n";
+    remProperty(out, "font-size", style.fontSize);
+    property(out, {"font-weight"}, style.bold ? "bold" : "normal");
+    remProperty(out, "padding", style.paddingLeft);
+    property(out, {"indent"}, "1rem");
+    remProperty(out, "item-height", std::max(s.ItemHeight, LeastTargetHeight));
+    remProperty(out, "sub-item-height", std::max(s.SubItemHeight, LeastTargetHeight));
+    remProperty(out, "item-gap", s.ItemSpacing);
+    remProperty(out, "sub-item-gap", s.SubItemSpacing);
+    remProperty(out, "sub2-gap", s.Sub2ItemSpacing);
+    remProperty(out, "end-gap", s.EndItemSpacing);
     stateProperties(out, "main", "", style.main.closed);
     stateProperties(out, "main", "over", style.main.over);
     stateProperties(out, "main", "open", style.main.open);
@@ -275,7 +303,7 @@ std::string navStyleSheet(const TMenuSettings &s, const TMenuContent &content)
     stateProperties(out, "link", "", {style.sub.closed.background, White});
     stateProperties(out, "link", "over", style.sub.over);
     stateProperties(out, "link", "current", style.sub.open);
-    property(out, "focus", "#000000");
+    property(out, {"focus"}, "#000000");
     out += rules;
     return out;
 }
