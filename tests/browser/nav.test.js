@@ -20,6 +20,8 @@ const sites = {
     current: 'Відеоконференції' },
   bakery: { page: 'bakery/torty/dytyachi.html', open: ['Торти', 'На замовлення'],
     current: 'Дитячі торти та капкейки' },
+  // examples/nav/pro-nas.html as it stands in the repository, beside the files it loads
+  example: { page: 'example/pro-nas.html', open: [], current: 'Про пекарню' },
 };
 const axeTags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
 
@@ -95,6 +97,16 @@ for (const engine of engines) {
       runMenu(['site', '--markup', 'nav', '--project', path.join(examples, 'bakery.toml'), '--template',
         path.join(examples, 'nav', 'template.html'), '--out', bakery]);
       fs.copyFileSync(path.join(examples, 'nav', 'site.css'), path.join(bakery, 'site.css'));
+      const example = path.join(scratch, 'example');
+      fs.mkdirSync(example);
+      for (const file of ['nav.css', 'nav.js', 'site.css'])
+        fs.copyFileSync(path.join(bakery, file), path.join(example, file));
+      fs.copyFileSync(path.join(examples, 'nav', 'pro-nas.html'), path.join(example, 'pro-nas.html'));
+      // the classic example in the folder its texts load from: the preview's files of the same project
+      const classic = path.join(scratch, 'classic');
+      runMenu(['preview', '--project', path.join(examples, 'bakery.toml'), '--out', classic, '--active-item', '3']);
+      fs.copyFileSync(path.join(examples, 'classic', 'pro-nas.html'), path.join(classic, 'pro-nas.html'));
+      fs.writeFileSync(path.join(classic, 'all.js'), runMenu(['compat', '--project', path.join(examples, 'bakery.toml')]));
       server = await serveFolder(scratch);
       browser = await engine.launch();
     });
@@ -238,6 +250,27 @@ for (const engine of engines) {
           await page.close();
         });
     }
+
+    test('the examples hold what the program writes, and the classic one runs its menu', async () => {
+      const project = path.join(examples, 'bakery.toml');
+      assert.equal(fs.readFileSync(path.join(examples, 'nav', 'pro-nas.html'), 'utf8'),
+        fs.readFileSync(path.join(server.root, 'bakery', 'pro-nas.html'), 'utf8'), 'examples/nav/pro-nas.html');
+      const classic = fs.readFileSync(path.join(examples, 'classic', 'pro-nas.html'), 'utf8');
+      assert.ok(classic.includes(runMenu(['head', '--project', project])), 'the HEAD text');
+      assert.ok(classic.includes(runMenu(['body', '--project', project, '--active-item', '3'])), 'the BODY text');
+
+      const page = await browser.newPage();
+      await page.goto(`${server.base}/classic/pro-nas.html`);
+      // the page's own item is drawn open, and the compatibility script has marked it
+      const seen = await page.evaluate(() => ({
+        mode: document.compatMode,
+        open: document.querySelector('img[name="menuimg0-3"]')?.src.split('/').pop(),
+        current: document.querySelector('[aria-current="page"] img')?.alt,
+      }));
+      assert.deepEqual(seen, { mode: 'CSS1Compat', open: 'm0-3-op.gif', current: 'Про пекарню' });
+      assert.deepEqual(page.problems, []);
+      await page.close();
+    });
 
     if (engine.name === 'chromium') {
       test('in forced colours every control and link keeps a visible edge', async () => {

@@ -247,6 +247,7 @@ function serveFolder(root) {
     server.listen(0, '127.0.0.1', () => {
       resolve({
         base: `http://127.0.0.1:${server.address().port}`,
+        root,
         close: () => new Promise((done) => server.close(done)),
       });
     });

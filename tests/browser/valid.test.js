@@ -46,6 +46,7 @@ test('the nav pages and style sheets have no error and no warning', () => {
     if (entry.endsWith('.html'))
       pages.push(path.join(bakery, entry));
   }
+  pages.push(path.join(examples, 'nav', 'pro-nas.html'));
   const sheets = [path.join(scratch, 'none', 'nav.css'), path.join(bakery, 'nav.css'), path.join(examples, 'nav', 'site.css')];
   assert.deepEqual(checkerMessages(['--also-check-css', ...pages]), []);
   assert.deepEqual(checkerMessages(['--css', ...sheets]), []);
