@@ -87,6 +87,7 @@ int runRequest(const Request &request, std::ostream &out, std::ostream &err)
             // --markup on the line wins over the file's markup
             if (!resolved.markup)
                 resolved.markup = project->content.markup;
+            resolved.targetSources = std::move(reading.targets);
         }
         const TMenuContent &content = project ? project->content : MenuContent;
         if (request.section->text != nullptr)

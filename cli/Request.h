@@ -4,6 +4,7 @@
 #include "files/FileOutput.h"
 #include "model/Error.h"
 #include "model/Markup.h"
+#include "model/ProjectFile.h"
 #include "model/MenuSettings.h"
 #include "model/MenuTree.h"
 #include "model/SettingFields.h"
@@ -61,6 +62,7 @@ struct Request {
     std::optional<std::string> projectFile; // --project FILE: the layout and the menu come from it
     std::optional<Markup> markup;           // --markup NAME of a folder section, or the project file's
     std::optional<std::string> templateFile; // --template FILE: site writes whole pages from it
+    std::vector<TargetSource> targetSources; // where the project file gives each link target
     SettingsGiven givenSettings; // the settings given on the line, which override the file's
 };
 

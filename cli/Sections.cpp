@@ -17,6 +17,8 @@
 #include "site/NavSite.h"
 #include "site/SitePlan.h"
 
+#include <algorithm>
+
 namespace telvo {
 namespace {
 
@@ -33,6 +35,16 @@ FolderPlan sitePlan(const Request &request, const TMenuContent &content)
 {
     const std::string &folder = *request.folder;
     const SitePlan plan = planSitePages(menuLinks(content));
+    // A refused name from a project file starts with its place there, as the file's own problems do.
+    for (const SitePage &page : plan.pages) {
+        if (!page.file.empty())
+            continue;
+        const auto source = std::ranges::find(request.targetSources, page.activePath, &TargetSource::place);
+        if (source == request.targetSources.end())
+            throw OutputError(refusedPageName(page));
+        throw OutputError(*request.projectFile + ":" + std::to_string(source->line) + ":" +
+                          std::to_string(source->column) + ": " + refusedPageName(page));
+    }
     const bool nav = request.markup == Markup::Nav;
     if (request.templateFile && !nav)
         throw UsageError("--template goes with --markup nav: the classic BODY text opens the page's body itself");

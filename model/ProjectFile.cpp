@@ -197,6 +197,36 @@ void readContent(Reader &reader, const toml::table &document, TMenuContent &cont
     }
 }
 
+// Where the file gives each url of the tree, for the messages about its pages that come after reading.
+std::vector<TargetSource> targetSources(const toml::table &document)
+{
+    std::vector<TargetSource> sources;
+    const auto tablesOf = [](const toml::table &parent, std::string_view key) {
+        std::vector<const toml::table *> tables;
+        if (const toml::array *list = parent.get_as<toml::array>(key)) {
+            for (const toml::node &node : *list)
+                tables.push_back(node.as_table());
+        }
+        return tables;
+    };
+    const auto add = [&sources](const toml::table *table, MenuPlace place) {
+        if (const toml::node *url = table != nullptr ? table->get("url") : nullptr)
+            sources.push_back({place, url->source().begin.line, url->source().begin.column});
+    };
+    std::int32_t i = 0;
+    for (const toml::table *item : tablesOf(document, mainItemList.key)) {
+        add(item, {++i, 0, 0});
+        std::int32_t j = 0;
+        for (const toml::table *sub : item != nullptr ? tablesOf(*item, subItemList.key) : std::vector<const toml::table *>{}) {
+            add(sub, {i, ++j, 0});
+            std::int32_t k = 0;
+            for (const toml::table *link : sub != nullptr ? tablesOf(*sub, linkList.key) : std::vector<const toml::table *>{})
+                add(link, {i, j, ++k});
+        }
+    }
+    return sources;
+}
+
 } // namespace
 
 std::string ProjectProblem::text() const
@@ -234,7 +264,7 @@ ProjectReading readProject(std::string_view text, std::string_view fileName, con
     readContent(reader, document, project.content);
     if (!reader.clean())
         return {std::nullopt, std::move(reader).problems()};
-    return {std::move(project), {}};
+    return {std::move(project), {}, targetSources(document)};
 }
 
 ProjectReading readProjectFile(const std::filesystem::path &path, const TMenuContent &base)

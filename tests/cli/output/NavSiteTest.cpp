@@ -134,6 +134,26 @@ TEST(NavSite, TheFilesMarkupAndTheLinesOverride)
     EXPECT_EQ(runCli({"project"}).out.find("markup = "), std::string::npos);
 }
 
+TEST(NavSite, ARefusedPageNameFromAProjectSaysWhereTheFileGivesIt)
+{
+    const ScratchFolder scratch;
+    putFile(scratch / "site.toml", "[[item]]\nlabel = \"Торти\"\nwidth = 80\n\n[[item.sub-item]]\nlabel = \"Усі\"\n"
+                                   "width = 80\nurl = \"torty/\"\n\n[[item.sub-item]]\nlabel = \"Знижки\"\n"
+                                   "width = 80\n  url = \"torty/../znyzhky.html\"\n");
+    const std::string file = (scratch / "site.toml").string();
+    for (const std::vector<std::string> &markup : {std::vector<std::string>{}, {"--markup", "nav"}}) {
+        std::vector<std::string> args{"site", "--project", file, "--out", (scratch / "out").string()};
+        args.insert(args.end(), markup.begin(), markup.end());
+        const auto result = runCli(args);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, "telvo-menu: " + file + ":13:9: refusing the page name 'torty/../znyzhky.html' of sub "
+                                               "item 1.2: a page name may hold only letters, digits, '.', '_' and "
+                                               "'-', and may not start with '.'; folders are parted by '/', and a "
+                                               "name ending in '/' is the folder's index.html\n");
+        EXPECT_FALSE(fs::exists(scratch / "out"));
+    }
+}
+
 TEST(NavSite, RefusalsSayWhatIsAccepted)
 {
     const ScratchFolder scratch;
