@@ -4,25 +4,50 @@
 #include "model/LinkTarget.h"
 
 #include <cstddef>
+#include <cstring>
 #include <cstdint>
 
 namespace telvo {
 namespace {
 
-// Bytes that text cannot carry as they are: in element text and in quoted attributes alike.
-constexpr bool needsEscape(char c)
+// Whether any of the eight bytes of word is one of bytes: each byte of word XOR c is zero exactly where it
+// matches, and a zero byte is what (x - 0x01...) & ~x & 0x80... finds.
+template <char... Bytes>
+constexpr bool holdsAny(std::uint64_t word)
 {
-    return c == '&' || c == '<' || c == '>' || c == '"';
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t highs = 0x8080808080808080ULL;
+    const auto zeros = [word](char c) {
+        const std::uint64_t x = word ^ (ones * static_cast<unsigned char>(c));
+        return (x - ones) & ~x;
+    };
+    return ((zeros(Bytes) | ...) & highs) != 0;
+}
+
+// Where the first of bytes stands in text from at on, or text.size(); eight bytes at a time while none is there.
+template <char... Bytes>
+std::size_t findAny(std::string_view text, std::size_t at)
+{
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, 8);
+        if (holdsAny<Bytes...>(word))
+            break;
+    }
+    for (; at < text.size(); ++at) {
+        if (((text[at] == Bytes) || ...))
+            return at;
+    }
+    return at;
 }
 
 // Plain text (a label, a link target) in element text or in a quoted attribute, appended in runs.
 void escaped(TextOut &out, std::string_view text)
 {
     std::size_t begin = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
+    for (std::size_t at = findAny<'&', '<', '>', '"'>(text, 0); at < text.size();
+         at = findAny<'&', '<', '>', '"'>(text, begin)) {
         const char c = text[at];
-        if (!needsEscape(c))
-            continue;
         out.append(text.substr(begin, at - begin));
         out += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : "&quot;";
         begin = at + 1;
@@ -74,6 +99,13 @@ std::size_t lineBreakLength(std::string_view text)
 // become single spaces, its character references stay, and any other markup is shown as text.
 void titleText(TextOut &out, std::string_view title)
 {
+    // Most titles are plain words between single spaces, and stand as they are.
+    if (!title.empty() && title.front() != ' ' && title.back() != ' ' &&
+        findAny<'<', '>', '&', '\t', '\n', '\r'>(title, 0) == title.size() &&
+        title.find("  ") == std::string_view::npos) {
+        out += title;
+        return;
+    }
     bool wrote = false;
     bool space = false;
     std::size_t at = 0;
@@ -91,11 +123,9 @@ void titleText(TextOut &out, std::string_view title)
         const std::string_view rest = title.substr(at);
         const char c = rest.front();
         if (ordinary(c)) {
-            std::size_t end = 1;
-            while (end < rest.size() && ordinary(rest[end]))
-                ++end;
-            put(rest.substr(0, end));
-            at += end;
+            const std::size_t end = findAny<' ', '\t', '\n', '\r', '<', '>', '&'>(title, at);
+            put(title.substr(at, end - at));
+            at = end;
         } else if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
             space = true;
             ++at;
