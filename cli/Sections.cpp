@@ -18,6 +18,7 @@
 #include "site/SitePlan.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace telvo {
 namespace {
@@ -54,6 +55,13 @@ FolderPlan sitePlan(const Request &request, const TMenuContent &content)
     FolderPlan written{nav ? navSiteFiles(plan, request.settings, content, request.encoding, pageTemplate)
                            : siteFiles(plan, request.settings, content, request.encoding),
                        {}};
+    // The nav markup draws no pictures.
+    std::size_t pictures = 0;
+    if (content.style && !nav) {
+        std::vector<OutputFile> drawn = pictureFiles(request, content);
+        pictures = drawn.size();
+        std::ranges::move(drawn, std::back_inserter(written.files));
+    }
     const std::string text = nav ? "menu" : "BODY text";
     for (const RepeatedLink &repeat : plan.repeats) {
         written.notes.push_back("page '" + repeat.name + "' is linked from " + describePlace(repeat.first) +
@@ -61,12 +69,26 @@ FolderPlan sitePlan(const Request &request, const TMenuContent &content)
                                 describePlace(repeat.first));
     }
     const std::string pages = std::to_string(plan.pages.size());
-    const std::string what = !nav         ? "head.html, all.css, menu_u.js and " + pages + " pages in body/"
-                             : pageTemplate ? "nav.css, nav.js and " + pages + " pages from the template"
-                                            : "nav.css, nav.js, head.html and " + pages + " menus in nav/";
+    const std::string what =
+        !nav ? "head.html, all.css, menu_u.js, compat.js" +
+                   (pictures != 0 ? ", " + std::to_string(pictures) + " pictures in " + content.ImagePath : std::string()) +
+                   " and " + pages + " pages in body/"
+        : pageTemplate ? "nav.css, nav.js and " + pages + " pages from the template"
+                       : "nav.css, nav.js, head.html and " + pages + " menus in nav/";
     if (pageTemplate && pageTemplate->find(HeadMarker) == std::string::npos)
         written.notes.push_back("the template holds no " + std::string(HeadMarker) + ": link nav.css from its head");
     written.notes.push_back("wrote " + std::to_string(written.files.size()) + " files to '" + folder + "': " + what);
+    return written;
+}
+
+// Every picture of the menu drawn from its label, in the project's style or the placeholders' colours.
+FolderPlan picturesPlan(const Request &request, const TMenuContent &content)
+{
+    const std::string &folder = *request.folder;
+    FolderPlan written{pictureFiles(request, content), {}};
+    written.notes.push_back("wrote " + std::to_string(written.files.size()) + " pictures to '" + folder + "'" +
+                            (content.style ? std::string()
+                                           : ": placeholders with their places; a project's [style] draws the labels"));
     return written;
 }
 
@@ -79,6 +101,8 @@ FolderPlan previewPlan(const Request &request, const TMenuContent &content)
                            ? navPreviewFiles(request.settings, content, request.encoding)
                            : previewFiles(request.settings, content, request.encoding, request.quirks),
                        {}};
+    if (request.markup != Markup::Nav)
+        std::ranges::move(previewPictureFiles(request, content), std::back_inserter(written.files));
     written.notes.push_back("wrote " + std::to_string(written.files.size()) + " files to '" + folder + "'; open " +
                             (std::filesystem::path(folder) / "index.html").string() + " in a browser");
     return written;
@@ -94,8 +118,10 @@ const Section sectionTable[] = {
      .help = "the script for the site's all.js that lets current browsers run the menu",
      .text = GenCompat},
     {.name = "pictures",
-     .help = "the picture files the menu loads, one a line: path, width and height, tab-separated",
-     .text = GenPictureList},
+     .help = "the picture files the menu loads, one a line: path, width and height, tab-separated; "
+             "with --out DIR the pictures themselves, drawn from the labels in a project's [style]",
+     .text = GenPictureList,
+     .folder = picturesPlan},
     {.name = "nav",
      .help = "the menu in the nav markup: one HTML fragment for the page at the active path",
      .text = navMarkup,
@@ -105,12 +131,14 @@ const Section sectionTable[] = {
      .help = "the nav markup's script nav.js, never needed for the menu to work: Escape closes a branch",
      .text = navScript},
     {.name = "site",
-     .help = "every page at once: head.html, all.css, menu_u.js and body/PAGE for each page of the menu",
+     .help = "every page at once: head.html, all.css, menu_u.js, compat.js and body/PAGE for each page of the "
+             "menu; with a project's [style] also every picture",
      .folder = sitePlan,
      .refusesActivePath = true,
      .takesMarkup = true},
     {.name = "preview",
-     .help = "a page with placeholder pictures to try the menu in a current browser",
+     .help = "a page to try the menu in a current browser, with placeholder pictures or those of the "
+             "project's [style]",
      .folder = previewPlan,
      .takesQuirks = true,
      .takesMarkup = true},

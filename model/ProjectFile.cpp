@@ -37,6 +37,29 @@ void readLayout(Reader &reader, const toml::table &document, TProject &project)
     }
 }
 
+template <typename Record>
+void readKeys(Reader &reader, const toml::table &table, const TableSchema<Record> &schema, const std::string &place,
+              bool hasChildren, Record &record);
+
+/// The table under key of table, its keys checked and read by schema and named innerPlace in messages; accepted
+/// says how it is written.
+template <typename Record>
+void readInnerTable(Reader &reader, const toml::table &table, std::string_view key, const TableSchema<Record> &schema,
+                    const std::string &place, const std::string &innerPlace, const std::string &accepted,
+                    Record &record)
+{
+    const toml::node *node = table.get(key);
+    if (node == nullptr)
+        return;
+    const toml::table *inner = node->as_table();
+    if (inner == nullptr) {
+        reader.add(*node, place + ": " + std::string(key) + " is not a table; accepted: " + accepted);
+        return;
+    }
+    checkKeys(reader, *inner, keysOf(schema), innerPlace);
+    readKeys(reader, *inner, schema, innerPlace, false, record);
+}
+
 /// The value under key into its member of record; required says whether a missing key is a problem.
 template <typename Record>
 void readKey(Reader &reader, const toml::table &table, const Key<Record> &key, const std::string &place,
@@ -46,8 +69,23 @@ void readKey(Reader &reader, const toml::table &table, const Key<Record> &key, c
         [&](auto member) {
             using Value = std::remove_cvref_t<decltype(record.*member)>;
             if constexpr (std::is_same_v<Value, std::int32_t>) {
-                if (const auto value = readInteger(reader, table, key.key, key.minimum, key.maximum, place, required))
+                const auto value = key.orAuto
+                    ? readIntegerOrAuto(reader, table, key.key, key.minimum, key.maximum, place, required)
+                    : readInteger(reader, table, key.key, key.minimum, key.maximum, place, required);
+                if (value)
                     record.*member = *value;
+            } else if constexpr (std::is_same_v<Value, TColour>) {
+                if (const auto value = readColour(reader, table, key.key, place, required))
+                    record.*member = *value;
+            } else if constexpr (std::is_same_v<Value, TStateColours>) {
+                readInnerTable(reader, table, key.key, stateColoursTable, place, place + " " + std::string(key.key),
+                               "an inline table such as { text = \"#FFFFFF\", background = \"#336699\" }",
+                               record.*member);
+            } else if constexpr (std::is_same_v<Value, TLevelStyle>) {
+                // A table below [style] is named by its header: [style.main].
+                const std::string header = "[" + place.substr(1, place.size() - 2) + "." + std::string(key.key) + "]";
+                readInnerTable(reader, table, key.key, levelStyleTable, place, header, "a table, written " + header,
+                               record.*member);
             } else if constexpr (std::is_same_v<Value, std::string>) {
                 if (auto value = readText(reader, table, key.key, key.text, place, required))
                     record.*member = std::move(*value);
@@ -171,14 +209,24 @@ const toml::table *readNamedTable(Reader &reader, const toml::table &document, c
     return table;
 }
 
-/// The entries of a list of fixed length, when the file gives them all.
-template <typename Entry, std::size_t Count>
+/// The entries of a list, when the file gives the list: they take the place of what out holds. The keys that an
+/// entry leaves out keep the values of the entry at its place in out, or of out's last one beyond it.
+template <typename Entry>
 void readEntries(Reader &reader, const toml::table &parent, const ListSchema &list, const TableSchema<Entry> &schema,
-                 std::array<Entry, Count> &out)
+                 std::vector<Entry> &out)
 {
+    if (parent.get(list.key) == nullptr)
+        return;
     const auto tables = readList(reader, parent, list, std::string(list.what));
-    for (std::size_t n = 0; n < tables.size() && n < Count; ++n)
-        out[n] = readEntry(reader, *tables[n], schema, std::string(schema.level) + " " + std::to_string(n + 1), false);
+    std::vector<Entry> entries;
+    for (std::size_t n = 0; n < tables.size(); ++n) {
+        const std::string place = std::string(schema.level) + " " + std::to_string(n + 1);
+        checkKeys(reader, *tables[n], keysOf(schema), place);
+        Entry entry = n < out.size() ? out[n] : out.empty() ? Entry{} : out.back();
+        readKeys(reader, *tables[n], schema, place, false, entry);
+        entries.push_back(std::move(entry));
+    }
+    out = std::move(entries);
 }
 
 void readContent(Reader &reader, const toml::table &document, TMenuContent &content)
@@ -191,10 +239,14 @@ void readContent(Reader &reader, const toml::table &document, TMenuContent &cont
     for (std::size_t i = 0; i < tables.size(); ++i)
         content.items.push_back(readMainItem(reader, *tables[i], {static_cast<std::int32_t>(i + 1), 0, 0}));
 
-    if (const toml::table *navigation = readNamedTable(reader, document, navigationTable, content)) {
-        readEntries(reader, *navigation, quickJumpList, quickJumpTable, content.quickJumps);
-        readEntries(reader, *navigation, bannerList, bannerTable, content.banners);
+    if (const toml::table *navigation = readNamedTable(reader, document, navigationTable, content.navigation)) {
+        readEntries(reader, *navigation, quickJumpList, quickJumpTable, content.navigation.quickJumps);
+        readEntries(reader, *navigation, bannerList, bannerTable, content.navigation.banners);
     }
+
+    TMenuStyle style;
+    if (readNamedTable(reader, document, styleTable, style) != nullptr)
+        content.style = std::move(style);
 }
 
 // Where the file gives each url of the tree, for the messages about its pages that come after reading.
@@ -257,8 +309,7 @@ ProjectReading readProject(std::string_view text, std::string_view fileName, con
 
     TProject project;
     project.content.ImagePath = base.ImagePath;
-    project.content.quickJumps = base.quickJumps;
-    project.content.banners = base.banners;
+    project.content.navigation = base.navigation;
     checkKeys(reader, document, documentKeys(), "the file");
     readLayout(reader, document, project);
     readContent(reader, document, project.content);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <tuple>
 
 // The one place where the project file's keys are spelled.
 namespace telvo::projectfile {
@@ -13,7 +12,7 @@ namespace {
 constexpr std::array<Key<TMainItem>, 3> mainItemKeys{{
     {.key = "label", .member = &TMainItem::label, .text = TextKind::PlainText,
      .comment = "the words on its picture: plain text without < > & \"\n(write quotes as « »)"},
-    {.key = "width", .member = &TMainItem::width, .minimum = 1, .maximum = 1000,
+    {.key = "width", .member = &TMainItem::width, .minimum = 1, .maximum = 1000, .orAuto = true,
      .comment = "width of its picture in pixels, {range}"},
     {.key = "url", .member = &TMainItem::url, .text = TextKind::Target, .when = When::WithoutChildren,
      .comment = "its page; only for an item without sub items"},
@@ -21,7 +20,8 @@ constexpr std::array<Key<TMainItem>, 3> mainItemKeys{{
 
 constexpr std::array<Key<TSubItem>, 4> subItemKeys{{
     {.key = "label", .member = &TSubItem::label, .text = TextKind::PlainText, .comment = "as for a main item"},
-    {.key = "width", .member = &TSubItem::width, .minimum = 1, .maximum = 1000, .comment = "as for a main item"},
+    {.key = "width", .member = &TSubItem::width, .minimum = 1, .maximum = 1000, .orAuto = true,
+     .comment = "as for a main item"},
     {.key = "url", .member = &TSubItem::url, .text = TextKind::Target, .when = When::WithoutChildren,
      .comment = "its page; only for a sub item without sub2 links"},
     {.key = "block-height", .member = &TSubItem::blockHeight, .minimum = 1, .maximum = 1000,
@@ -48,17 +48,56 @@ constexpr std::array<Key<TQuickJump>, 2> quickJumpKeys{{
     {.key = "title", .member = &TQuickJump::title, .text = TextKind::PlainText, .comment = "plain text"},
 }};
 
-constexpr std::array<Key<TBanner>, 3> bannerKeys{{
+constexpr std::array<Key<TBanner>, 5> bannerKeys{{
     {.key = "address", .member = &TBanner::address, .text = TextKind::Target,
      .comment = "the partner's web address"},
     {.key = "image", .member = &TBanner::image, .text = TextKind::Target,
      .comment = "the banner's picture, relative to the page"},
     {.key = "alt", .member = &TBanner::alt, .text = TextKind::PlainText, .comment = "plain text"},
+    {.key = "width", .member = &TBanner::width, .minimum = 1, .maximum = 1000, .when = When::Optional,
+     .comment = "its picture's width in pixels, {range}"},
+    {.key = "height", .member = &TBanner::height, .minimum = 1, .maximum = 1000, .when = When::Optional,
+     .comment = "its height"},
 }};
 
-constexpr std::size_t bannerCount = std::tuple_size_v<decltype(TMenuContent::banners)>;
-// The banner list's comment says how many there are in words.
-static_assert(bannerCount == 2, "the banners' comment says two");
+constexpr std::array<Key<TNavigation>, 5> navigationKeys{{
+    {.key = "search", .member = &TNavigation::search, .when = When::Optional,
+     .comment = "false leaves the search form out"},
+    {.key = "search-text", .member = &TNavigation::searchText, .text = TextKind::PlainText, .when = When::Optional,
+     .comment = "the search field's hint, shown until the visitor types"},
+    {.key = "search-button", .member = &TNavigation::searchButton, .text = TextKind::PlainText,
+     .when = When::Optional, .comment = "the link under the field that sends the search"},
+    {.key = "quick-jump-caption", .member = &TNavigation::quickJumpCaption, .text = TextKind::PlainText,
+     .when = When::Optional, .comment = "the quick-jump list's first option, which leads nowhere"},
+    {.key = "separator", .member = &TNavigation::separator, .text = TextKind::Target, .when = When::Optional,
+     .comment = "the picture of the line above the block, 80 by 4 pixels, relative to the page"},
+}};
+
+constexpr std::array<Key<TMenuStyle>, 7> styleKeys{{
+    {.key = "font", .member = &TMenuStyle::font, .text = TextKind::PlainText, .when = When::Optional,
+     .comment = "a font family (fc-list : family), or a font file relative to this file"},
+    {.key = "font-size", .member = &TMenuStyle::fontSize, .minimum = 4, .maximum = 200, .when = When::Optional,
+     .comment = "size of the labels in pixels, {range}"},
+    {.key = "bold", .member = &TMenuStyle::bold, .when = When::Optional,
+     .comment = "true for the family's bold face (default false)"},
+    {.key = "padding-left", .member = &TMenuStyle::paddingLeft, .minimum = 0, .maximum = 100,
+     .when = When::Optional, .comment = "pixels before the text, {range}"},
+    {.key = "scale", .member = &TMenuStyle::scale, .minimum = 1, .maximum = 4, .when = When::Optional,
+     .comment = "pixels drawn per pixel of the page, {range}: 2 for high-density screens"},
+    {.key = "main", .member = &TMenuStyle::main, .when = When::Optional, .comment = "the main items' colours"},
+    {.key = "sub", .member = &TMenuStyle::sub, .when = When::Optional, .comment = "the sub items' colours"},
+}};
+
+constexpr std::array<Key<TLevelStyle>, 3> levelStyleKeys{{
+    {.key = "closed", .member = &TLevelStyle::closed, .when = When::Optional, .comment = "the normal picture"},
+    {.key = "over", .member = &TLevelStyle::over, .when = When::Optional, .comment = "while the pointer is over it"},
+    {.key = "open", .member = &TLevelStyle::open, .when = When::Optional, .comment = "the open or active item"},
+}};
+
+constexpr std::array<Key<TStateColours>, 2> stateColoursKeys{{
+    {.key = "text", .member = &TStateColours::text, .comment = "the label's colour"},
+    {.key = "background", .member = &TStateColours::background, .comment = "the picture's colour"},
+}};
 
 constexpr std::array<const ListSchema *, 2> navigationLists{&quickJumpList, &bannerList};
 
@@ -67,7 +106,7 @@ constexpr std::array<Key<TMenuContent>, 1> documentOwnKeys{{
      .comment = "\"classic\" or \"nav\": the markup site and preview write; --markup overrides it"},
 }};
 
-constexpr std::array<std::string_view, 5> topKeys{"layout", "menu", "item", "navigation", "markup"};
+constexpr std::array<std::string_view, 6> topKeys{"layout", "menu", "item", "navigation", "style", "markup"};
 
 } // namespace
 
@@ -95,19 +134,31 @@ constexpr NamedTable<TMenuContent> menuTable{
     "# names are appended to it as written.\n",
     {"[menu]", "[menu]", menuKeys, nullptr}};
 
-constexpr ListSchema quickJumpList{"quick-jump", "navigation.quick-jump", "quick-jump options", QuickJumpCount,
-                                   QuickJumpCount, false, Legend::Sentence,
-                                   "The quick-jump list: {count} [[{header}]] options"};
+constexpr ListSchema quickJumpList{"quick-jump", "navigation.quick-jump", "quick-jump options", 0, MaxQuickJumps,
+                                   false, Legend::Sentence,
+                                   "The quick-jump list: {count} [[{header}]] options (quick-jump = [] for no list)"};
 constexpr TableSchema<TQuickJump> quickJumpTable{"quick-jump option", "quick-jump option", quickJumpKeys, nullptr};
 
-constexpr ListSchema bannerList{"banner", "navigation.banner", "partner banners", bannerCount, bannerCount, false,
-                                Legend::Sentence,
-                                "The two partner banners"};
+constexpr ListSchema bannerList{
+    "banner", "navigation.banner", "partner banners", 0, MaxBanners, false, Legend::Sentence,
+    "The partner banners, side by side: {count} [[{header}]] tables (banner = [] for none)"};
 constexpr TableSchema<TBanner> bannerTable{"banner", "banner", bannerKeys, nullptr};
 
-constexpr NamedTable<TMenuContent> navigationTable{
-    "navigation", "# The site texts of the navigation block below the menu.\n",
-    {"[navigation]", "[navigation]", {}, nullptr}, navigationLists};
+// The printed file names its keys in one sentence that this comment opens.
+constexpr NamedTable<TNavigation> navigationTable{
+    "navigation", "The navigation block below the menu, with ",
+    {"[navigation]", "[navigation]", navigationKeys, nullptr}, navigationLists};
+
+constexpr NamedTable<TMenuStyle> styleTable{
+    "style",
+    "# How the pictures of the main items and sub items are drawn from their labels:\n"
+    "# three GIFs for each (closed, pointer over, open), written by site, pictures\n"
+    "# --out and preview. Without [style] nothing is drawn. Each key is optional;\n"
+    "# a colour is written #RRGGBB, each state as { text = ..., background = ... }.\n"
+    "# An item's or sub item's width = \"auto\" makes its picture as wide as its label.\n",
+    {"[style]", "style", styleKeys, nullptr}};
+constexpr TableSchema<TLevelStyle> levelStyleTable{"style level", "style level", levelStyleKeys, nullptr};
+constexpr TableSchema<TStateColours> stateColoursTable{"state", "state", stateColoursKeys, nullptr};
 
 namespace {
 
@@ -138,7 +189,8 @@ constexpr bool isSound(const ListSchema &list)
 }
 
 static_assert(isSound(mainItemTable) && isSound(subItemTable) && isSound(linkTable) && isSound(menuTable.table) &&
-              isSound(quickJumpTable) && isSound(bannerTable) && isSound(navigationTable.table));
+              isSound(quickJumpTable) && isSound(bannerTable) && isSound(navigationTable.table) &&
+              isSound(styleTable.table) && isSound(levelStyleTable) && isSound(stateColoursTable));
 static_assert(isSound(mainItemList) && isSound(subItemList) && isSound(linkList) && isSound(quickJumpList) &&
               isSound(bannerList));
 

@@ -56,6 +56,7 @@ _telvo_menu()
         site) refused='-o --output --quirks --active-item --active-sub-item --active-sub2-item' ;;
         preview) refused='-o --output --template' ;;
         project) refused='--out --quirks --markup --template --encoding --active-item --active-sub-item --active-sub2-item --sub3' ;;
+        pictures) refused='--quirks --markup --template' ;;
         *) refused='--out --quirks --markup --template' ;;
         esac
         local option taken=''

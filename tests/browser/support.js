@@ -172,6 +172,11 @@ class EnginePage {
     return this.kind === 'chromium' ? this.page.setViewportSize({ width, height }) : this.page.setViewport({ width, height });
   }
 
+  /** A PNG of what the viewport shows, at one pixel per CSS pixel. */
+  async screenshot() {
+    return Buffer.from(await this.page.screenshot({ type: 'png' }));
+  }
+
   close() {
     return this.page.close();
   }

@@ -17,10 +17,14 @@ TMenuContent baseContent()
 {
     TMenuContent base;
     base.ImagePath = "img/menu_u/";
-    for (std::size_t n = 0; n < QuickJumpCount; ++n)
-        base.quickJumps[n] = {"page" + std::to_string(n + 1) + "_u.html", "Сторінка " + std::to_string(n + 1)};
-    base.banners = {{{"http://www.partner-one.example/", "img/partner1.gif", "Партнер один"},
-                     {"http://www.partner-two.example/", "img/partner2.gif", "Партнер два"}}};
+    base.navigation.searchText = MenuContent.navigation.searchText;
+    base.navigation.searchButton = MenuContent.navigation.searchButton;
+    base.navigation.quickJumpCaption = MenuContent.navigation.quickJumpCaption;
+    base.navigation.separator = MenuContent.navigation.separator;
+    for (std::size_t n = 1; n <= 10; ++n)
+        base.navigation.quickJumps.push_back({"page" + std::to_string(n) + "_u.html", "Сторінка " + std::to_string(n)});
+    base.navigation.banners = {{"http://www.partner-one.example/", "img/partner1.gif", "Партнер один", 53, 40},
+                               {"http://www.partner-two.example/", "img/partner2.gif", "Партнер два", 102, 40}};
     return base;
 }
 
@@ -29,6 +33,11 @@ TMenuContent richContent()
 {
     TMenuContent content;
     content.ImagePath = "pictures/menu-ua/";
+    content.navigation.search = false;
+    content.navigation.searchText = "Пошук об'єктів";
+    content.navigation.searchButton = "Знайти";
+    content.navigation.quickJumpCaption = "Куди перейти?";
+    content.navigation.separator = "pictures/line-ua.gif";
     content.items = {
         {58,
          "",
@@ -45,7 +54,7 @@ TMenuContent richContent()
         {89, "sitemap_u.html", "Карта сайту", {}},
         {177, "", "Програмне забезпечення", {{36, "../software/index_u.html", "ПЗ", 0, {}}}},
     };
-    content.quickJumps = {{{"about_u.html", "Про компанію"},
+    content.navigation.quickJumps = {{"about_u.html", "Про компанію"},
                            {"outsourcing_u.html", "Аутсорсинг"},
                            {"software_u.html", "Програмне забезпечення"},
                            {"lan_wan_u.html", "Мережі LAN/WAN"},
@@ -54,9 +63,10 @@ TMenuContent richContent()
                            {"vacancies_u.html", "Вакансії"},
                            {"sitemap_u.html", "Карта сайту"},
                            {"order_u.php", "Замовлення"},
-                           {"contacts_u.php", "Контакти"}}};
-    content.banners = {{{"https://www.partner-one.example/", "img/one.gif", "Партнер «Один»"},
-                        {"https://partner-two.example.org/uk/", "img/two.gif", "Партнер два"}}};
+                           {"contacts_u.php", "Контакти"}};
+    content.navigation.banners = {{"https://www.partner-one.example/", "img/one.gif", "Партнер «Один»", 88, 31},
+                                  {"https://partner-two.example.org/uk/", "img/two.gif", "Партнер два", 102, 40},
+                                  {"https://three.example.net/", "img/three.gif", "Партнер три", 1000, 1}};
     return content;
 }
 
@@ -136,6 +146,21 @@ TEST(ProjectFile, PrintedProjectReadsBackEqual)
              content.items = {{1, "index_u.html", "Головна", {}}};
              return content;
          }()},
+        {"a style and auto widths", startSettings(),
+         [] {
+             TMenuContent content = richContent();
+             TMenuStyle style;
+             style.font = "fonts/Site Sans.ttf";
+             style.fontSize = 13;
+             style.bold = true;
+             style.paddingLeft = 0;
+             style.scale = 2;
+             style.sub.over = {{0x01, 0xAB, 0xEF}, {0x00, 0x00, 0x00}};
+             content.style = style;
+             content.items[0].width = AutoWidth;
+             content.items[0].subItems[1].width = AutoWidth;
+             return content;
+         }()},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,9 +206,14 @@ TEST(ProjectFile, PrintedFileShowsValuesAsAPersonWritesThem)
              "[[item]] # main item 2\nlabel = \"Карта сайту\"\nwidth = 89\nurl = \"sitemap_u.html\"\n",
              "[[navigation.quick-jump]]\npage = \"about_u.html\"\ntitle = \"Про компанію\"\n",
              "[[navigation.banner]]\naddress = \"https://www.partner-one.example/\"\nimage = \"img/one.gif\"\n",
+             "[navigation]\nsearch = false\nsearch-text = \"Пошук об'єктів\"\nsearch-button = \"Знайти\"\n"
+             "quick-jump-caption = \"Куди перейти?\"\nseparator = \"pictures/line-ua.gif\"\n",
+             "alt = \"Партнер «Один»\"\nwidth = 88\nheight = 31\n",
          }) {
         EXPECT_NE(text.find(line), std::string::npos) << line;
     }
+    // No [style] without a style.
+    EXPECT_EQ(text.find("[style"), std::string::npos);
     // A title with both kinds of quote keeps them through the escapes.
     EXPECT_NE(text.find(R"(title = "Рубрика 'Новини' та \"Події\"")"), std::string::npos);
     // Only a marked link says sub3.
@@ -201,6 +231,61 @@ TEST(ProjectFile, SilentFileTakesStartValuesAndBaseTexts)
     TMenuContent expected = baseContent();
     expected.items = {{60, "index_u.html", "Головна", {}}};
     EXPECT_EQ(project.content, expected);
+}
+
+TEST(ProjectFile, NavigationKeysAndListsReplaceOnlyWhatTheyGive)
+{
+    const std::string item = "[[item]]\nlabel = \"Головна\"\nwidth = 60\nurl = \"index_u.html\"\n";
+    const std::string banner = "[[navigation.banner]]\naddress = \"https://a.example/\"\nimage = \"img/a.gif\"\n"
+                               "alt = \"Партнер\"\n";
+    const TNavigation base = baseContent().navigation;
+    const auto partner = [](std::int32_t width, std::int32_t height) {
+        return TBanner{"https://a.example/", "img/a.gif", "Партнер", width, height};
+    };
+    const struct {
+        const char *name;
+        std::string text;
+        TNavigation expected;
+    } cases[] = {
+        {"no lists", "[navigation]\nquick-jump = []\nbanner = []\n",
+         [&] {
+             TNavigation n = base;
+             n.quickJumps.clear();
+             n.banners.clear();
+             return n;
+         }()},
+        {"one text and no search form", "[navigation]\nsearch = false\nsearch-text = \"Search the site\"\n",
+         [&] {
+             TNavigation n = base;
+             n.search = false;
+             n.searchText = "Search the site";
+             return n;
+         }()},
+        // A banner without its size takes the size of the banner at its place, or of the last one beyond them.
+        {"banners without their size", banner + banner + banner + "width = 120\n" + banner + "height = 60\n",
+         [&] {
+             TNavigation n = base;
+             n.banners = {partner(53, 40), partner(102, 40), partner(120, 40), partner(102, 60)};
+             return n;
+         }()},
+        {"one quick jump", "[[navigation.quick-jump]]\npage = \"faq_u.html\"\ntitle = \"Питання\"\n",
+         [&] {
+             TNavigation n = base;
+             n.quickJumps = {{"faq_u.html", "Питання"}};
+             return n;
+         }()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProjectReading reading = readProject(item + c.text, "site.toml", baseContent());
+        ASSERT_EQ(problemLines(reading), std::vector<std::string>{});
+        EXPECT_EQ(reading.project->content.navigation, c.expected);
+        // What was read prints and reads back the same.
+        const std::string printed = projectText(startSettings(), reading.project->content);
+        const ProjectReading again = readProject(printed, "site.toml", baseContent());
+        ASSERT_EQ(problemLines(again), std::vector<std::string>{});
+        EXPECT_EQ(again.project->content.navigation, c.expected);
+    }
 }
 
 TEST(ProjectFile, FileLayoutOverridesOnlyWhatItGives)
@@ -223,6 +308,31 @@ TEST(ProjectFile, FileLayoutOverridesOnlyWhatItGives)
     EXPECT_EQ(applyLayout(commandLine, *reading.project), expected);
 }
 
+TEST(ProjectFile, AStyleReadsAsWrittenAndKeepsItsDefaultsElsewhere)
+{
+    const std::string text = "[style]\nfont = \"DejaVu Sans Mono\"\nscale = 2\n"
+                             "[style.main]\nover = { text = \"#0a0B0c\", background = \"#FFFFFF\" }\n"
+                             "[style.sub.open]\ntext = \"#123456\"\nbackground = \"#ABCDEF\"\n"
+                             "[[item]]\nlabel = \"Контакти\"\nwidth = \"auto\"\nurl = \"contacts_u.php\"\n";
+    const ProjectReading reading = readProject(text, "site.toml", baseContent());
+    ASSERT_EQ(problemLines(reading), std::vector<std::string>{});
+    TMenuStyle expected;
+    expected.font = "DejaVu Sans Mono";
+    expected.scale = 2;
+    expected.main.over = {{0x0A, 0x0B, 0x0C}, {0xFF, 0xFF, 0xFF}};
+    expected.sub.open = {{0x12, 0x34, 0x56}, {0xAB, 0xCD, 0xEF}};
+    EXPECT_EQ(reading.project->content.style, expected);
+    EXPECT_EQ(reading.project->content.items.at(0).width, AutoWidth);
+
+    const std::string printed = projectText(startSettings(), reading.project->content);
+    for (const char *line : {"\n[style]\nfont = \"DejaVu Sans Mono\"\nfont-size = 10\npadding-left = 3\nscale = 2\n",
+                             "\n[style.main]\nclosed = { text = \"#FFFFFF\", background = \"#336699\" }\n"
+                             "over = { text = \"#0A0B0C\", background = \"#FFFFFF\" }\n",
+                             "open = { text = \"#123456\", background = \"#ABCDEF\" }\n", "width = \"auto\"\n"})
+        EXPECT_NE(printed.find(line), std::string::npos) << line;
+    EXPECT_EQ(printed.find("\nbold"), std::string::npos) << "a flag that is not set is not written";
+}
+
 TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
 {
     // A main item that is sound, to complete files whose fault lies elsewhere.
@@ -240,11 +350,11 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
     std::string manySubItems = "[[item]]\nlabel = \"Послуги\"\nwidth = 106\n";
     for (int n = 0; n < 17; ++n)
         manySubItems += "[[item.sub-item]]\nlabel = \"Аудит\"\nwidth = 73\nurl = \"audit_u.html\"\n";
-    std::string fewJumps = item + "[navigation]\n";
-    for (int n = 0; n < 3; ++n)
-        fewJumps += "[[navigation.quick-jump]]\npage = \"faq_u.html\"\ntitle = \"Питання\"\n";
+    std::string manyJumps = item + "[navigation]\n";
+    for (int n = 0; n < 31; ++n)
+        manyJumps += "[[navigation.quick-jump]]\npage = \"faq_u.html\"\ntitle = \"Питання\"\n";
     std::string manyBanners = item;
-    for (int n = 0; n < 3; ++n)
+    for (int n = 0; n < 5; ++n)
         manyBanners += "[[navigation.banner]]\naddress = \"https://a.example/\"\nimage = \"img/a.gif\"\nalt = \"А\"\n";
 
     const struct {
@@ -267,7 +377,7 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
         {"beyond 32 bits", "[layout]\ntop = 4294967396\n" + item, 2, 7,
          "[layout]: top is 4294967396; accepted: an integer from 0 to 1000"},
         {"floating-point width", "[[item]]\nlabel = \"Контакти\"\nwidth = 58.0\nurl = \"contacts_u.php\"\n", 3, 9,
-         "main item 1: width is a floating-point number; accepted: an integer from 1 to 1000"},
+         "main item 1: width is a floating-point number; accepted: an integer from 1 to 1000, or \"auto\""},
         {"typo in layout", "[layout]\nitme-height = 12\n" + item, 2, 1,
          "[layout]: unknown key 'itme-height'; the keys here are top, items-left, sub-items-left, "
          "sub2-items-left, item-height, sub-item-height, item-spacing, sub-item-spacing, sub2-item-spacing, "
@@ -284,7 +394,33 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
         {"markup not a text", "markup = true\n" + item, 1, 10,
          "the file: markup is a boolean; accepted: \"classic\" or \"nav\""},
         {"typo in a table name", "[layuot]\ntop = 1\n" + item, 1, 2,
-         "the file: unknown key 'layuot'; the keys here are layout, menu, item, navigation, markup"},
+         "the file: unknown key 'layuot'; the keys here are layout, menu, item, navigation, style, markup"},
+        {"width neither a number nor auto", "[[item]]\nlabel = \"Контакти\"\nwidth = \"wide\"\nurl = \"c_u.php\"\n",
+         3, 9, "main item 1: width is \"wide\"; accepted: an integer from 1 to 1000, or \"auto\""},
+        {"style not a table", "style = 1\n" + item, 1, 9, "[style] is an integer; accepted: a table, written [style]"},
+        {"style key misspelt", "[style]\nfont-sise = 10\n" + item, 2, 1,
+         "[style]: unknown key 'font-sise'; the keys here are font, font-size, bold, padding-left, scale, main, sub"},
+        {"scale out of range", "[style]\nscale = 5\n" + item, 2, 9,
+         "[style]: scale is 5; accepted: an integer from 1 to 4"},
+        {"empty font", "[style]\nfont = \"\"\n" + item, 2, 8, "[style]: font is empty" + plain},
+        {"level not a table", "[style]\nmain = \"blue\"\n" + item, 2, 8,
+         "[style]: main is not a table; accepted: a table, written [style.main]"},
+        {"state not a table", "[style.sub]\nover = \"#FFFFFF\"\n" + item, 2, 8,
+         "[style.sub]: over is not a table; accepted: an inline table such as { text = \"#FFFFFF\", background = "
+         "\"#336699\" }"},
+        {"short colour", "[style.main]\nclosed = { text = \"#FFF\", background = \"#336699\" }\n" + item, 2, 19,
+         "[style.main] closed: text is \"#FFF\"; accepted: a colour written #RRGGBB, six hexadecimal digits such as "
+         "\"#336699\""},
+        {"colour not hexadecimal", "[style.main]\nopen = { text = \"#FFFFFG\", background = \"#336699\" }\n" + item,
+         2, 17,
+         "[style.main] open: text is \"#FFFFFG\"; accepted: a colour written #RRGGBB, six hexadecimal digits such as "
+         "\"#336699\""},
+        {"state without a background", "[style.main]\nopen = { text = \"#FFFFFF\" }\n" + item, 2, 8,
+         "[style.main] open: background is missing; accepted: a colour written #RRGGBB, six hexadecimal digits such "
+         "as \"#336699\""},
+        {"state with a key of its own",
+         "[style.main]\nopen = { text = \"#FFFFFF\", background = \"#000000\", shade = 1 }\n" + item, 2, 52,
+         "[style.main] open: unknown key 'shade'; the keys here are text, background"},
         {"typo in an item", item + "lable = \"Ще\"\n", 5, 1,
          "main item 1: unknown key 'lable'; the keys here are label, width, url, sub-item"},
         {"layout not a table", "layout = 5\n" + item, 1, 10,
@@ -297,7 +433,7 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
         {"seventeen sub items", manySubItems, 68, 1,
          "sub items of main item 1: this is number 17 of 17; accepted: at most 16"},
         {"missing width", "[[item]]\nlabel = \"Контакти\"\nurl = \"contacts_u.php\"\n", 1, 1,
-         "main item 1: width is missing; accepted: an integer from 1 to 1000"},
+         "main item 1: width is missing; accepted: an integer from 1 to 1000, or \"auto\""},
         {"missing label", "\n[[item]]\nwidth = 58\nurl = \"contacts_u.php\"\n", 2, 1,
          "main item 1: label is missing" + plain},
         {"item with sub items and a url",
@@ -364,9 +500,25 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
          "[menu]: image-path starts with /" + folder},
         {"picture folder with a backslash", item + "[menu]\nimage-path = 'img\\menu\\'\n", 6, 14,
          "[menu]: image-path holds \\" + folder},
-        {"three quick jumps", fewJumps, 6, 1,
-         "quick-jump options: there are 3; accepted: exactly 10 [[navigation.quick-jump]] tables"},
-        {"three banners", manyBanners, 13, 1, "partner banners: this is number 3 of 3; accepted: exactly 2"},
+        {"31 quick jumps", manyJumps, 96, 1, "quick-jump options: this is number 31 of 31; accepted: at most 30"},
+        {"five banners", manyBanners, 21, 1, "partner banners: this is number 5 of 5; accepted: at most 4"},
+        {"quick jumps not a list", item + "[navigation]\nquick-jump = false\n", 6, 14,
+         "quick-jump is a boolean; accepted: quick-jump options written as [[navigation.quick-jump]] tables"},
+        {"search not a flag", item + "[navigation]\nsearch = \"ні\"\n", 6, 10,
+         "[navigation]: search is a string; accepted: true or false"},
+        {"quote in the search text", item + "[navigation]\nsearch-text = 'Пошук \"всюди\"'\n", 6, 15,
+         "[navigation]: search-text holds \"" + plain},
+        {"empty search button", item + "[navigation]\nsearch-button = \"\"\n", 6, 17,
+         "[navigation]: search-button is empty" + plain},
+        {"separator with a blank at its end", item + "[navigation]\nseparator = \"img/line.gif \"\n", 6, 13,
+         "[navigation]: separator ends with a blank" + target},
+        {"misspelt navigation key", item + "[navigation]\nserch-text = \"Пошук\"\n", 6, 1,
+         "[navigation]: unknown key 'serch-text'; the keys here are search, search-text, search-button, "
+         "quick-jump-caption, separator, quick-jump, banner"},
+        {"banner of no width",
+         item + "[[navigation.banner]]\naddress = \"https://a.example/\"\nimage = \"img/a.gif\"\nalt = \"А\"\n"
+                "width = 0\n",
+         9, 9, "banner 1: width is 0; accepted: an integer from 1 to 1000"},
         {"quote in a banner's alt",
          item + "[[navigation.banner]]\naddress = \"https://a.example/\"\nimage = \"img/a.gif\"\nalt = 'А\"'\n"
                 "[[navigation.banner]]\naddress = \"https://b.example/\"\nimage = \"img/b.gif\"\nalt = \"Б\"\n",
@@ -407,7 +559,7 @@ TEST(ProjectFile, EveryProblemAtOnceInFileOrder)
                   "sub2-item-spacing, end-item-spacing",
                   "dir/site.toml:5:9: main item 1: label is empty; accepted: plain text, not empty, without <, >, "
                   "&, \" or control characters (write quotes as « »)",
-                  "dir/site.toml:6:9: main item 1: width is 0; accepted: an integer from 1 to 1000",
+                  "dir/site.toml:6:9: main item 1: width is 0; accepted: an integer from 1 to 1000, or \"auto\"",
                   "dir/site.toml:7:7: main item 1: url ends with a blank; accepted: a page name or address, not "
                   "empty, without \", <, >, control characters or blanks at either end",
               }));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -81,10 +82,19 @@ Row expectedRow(const Key<Record> &key)
         [&](auto member) {
             using Value = std::remove_cvref_t<decltype(std::declval<Record>().*member)>;
             if constexpr (std::is_same_v<Value, std::int32_t>) {
-                row.push_back("integer");
+                row.push_back(key.orAuto ? "integer or `\"auto\"`" : "integer");
                 row.push_back(std::to_string(key.minimum) + " to " + std::to_string(key.maximum));
             } else if constexpr (std::is_same_v<Value, std::string> || std::is_same_v<Value, std::optional<Markup>>) {
                 row.push_back("string");
+                row.push_back("");
+            } else if constexpr (std::is_same_v<Value, TColour>) {
+                row.push_back("colour");
+                row.push_back("`\"#RRGGBB\"`");
+            } else if constexpr (std::is_same_v<Value, TStateColours>) {
+                row.push_back("inline table");
+                row.push_back("");
+            } else if constexpr (std::is_same_v<Value, TLevelStyle>) {
+                row.push_back("table `[style." + std::string(key.key) + "]`");
                 row.push_back("");
             } else {
                 row.push_back("boolean");
@@ -126,13 +136,13 @@ void expectRows(const std::vector<Row> &rows, const std::vector<Row> &expected)
 
 template <typename Record>
 void expectTable(const std::string &text, const std::string &name, const TableSchema<Record> &table,
-                 const ListSchema *list = nullptr)
+                 std::initializer_list<const ListSchema *> lists = {})
 {
     SCOPED_TRACE(name);
     std::vector<Row> expected;
     for (const Key<Record> &key : table.keys)
         expected.push_back(expectedRow(key));
-    if (list != nullptr)
+    for (const ListSchema *list : lists)
         expected.push_back(expectedRow(*list));
     expectRows(tableAfter(text, name), expected);
 }
@@ -156,11 +166,16 @@ TEST(ProjectSchema, TheManualListsEveryKeyAsTheReaderTakesIt)
 
     expectTable(text, "Keys before the tables", documentTable);
     expectTable(text, "[" + std::string(menuTable.key) + "]", menuTable.table);
-    expectTable(text, "[[" + std::string(mainItemList.header) + "]]", mainItemTable, &subItemList);
-    expectTable(text, "[[" + std::string(subItemList.header) + "]]", subItemTable, &linkList);
+    expectTable(text, "[[" + std::string(mainItemList.header) + "]]", mainItemTable, {&subItemList});
+    expectTable(text, "[[" + std::string(subItemList.header) + "]]", subItemTable, {&linkList});
     expectTable(text, "[[" + std::string(linkList.header) + "]]", linkTable);
+    expectTable(text, "[" + std::string(navigationTable.key) + "]", navigationTable.table,
+                {&quickJumpList, &bannerList});
     expectTable(text, "[[" + std::string(quickJumpList.header) + "]]", quickJumpTable);
     expectTable(text, "[[" + std::string(bannerList.header) + "]]", bannerTable);
+    expectTable(text, "[" + std::string(styleTable.key) + "]", styleTable.table);
+    expectTable(text, "[style.main]", levelStyleTable);
+    expectTable(text, "text", stateColoursTable);
 
     // The overview names each table and each key of the file, and how many of each list a file holds.
     const std::vector<Row> overview = tableAfter(text, "What a file holds");
