@@ -51,6 +51,45 @@ std::string integerRange(std::int64_t minimum, std::int64_t maximum)
     return "an integer from " + std::to_string(minimum) + " to " + std::to_string(maximum);
 }
 
+// How a key's problems begin: "main item 1: width", then what is wrong and what is accepted.
+std::string keyStart(std::string_view place, std::string_view key)
+{
+    return std::string(place) + ": " + std::string(key);
+}
+
+/// The value under key; a required key that is absent is a problem.
+const toml::node *valueOf(Reader &reader, const toml::table &table, std::string_view key, const std::string &start,
+                          const std::string &accepted, bool required)
+{
+    const toml::node *node = table.get(key);
+    if (node == nullptr && required)
+        reader.add(table, start + " is missing" + accepted);
+    return node;
+}
+
+/// Reports that node holds a value of another type than the key takes.
+void wrongType(Reader &reader, const toml::node &node, const std::string &start, const std::string &accepted)
+{
+    reader.add(node, start + " is " + std::string(typeName(node.type())) + accepted);
+}
+
+/// The integer that node holds, checked against its range; nothing when it holds none or one outside the range.
+std::optional<std::int32_t> integerIn(Reader &reader, const toml::node &node, std::int32_t minimum,
+                                      std::int32_t maximum, const std::string &start, const std::string &accepted)
+{
+    const auto *integer = node.as_integer();
+    if (integer == nullptr) {
+        wrongType(reader, node, start, accepted);
+        return std::nullopt;
+    }
+    const std::int64_t value = integer->get();
+    if (value < minimum || value > maximum) {
+        reader.add(node, start + " is " + std::to_string(value) + accepted);
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
 } // namespace
 
 void checkKeys(Reader &reader, const toml::table &table, std::span<const std::string_view> allowed,
@@ -75,42 +114,26 @@ std::optional<std::int32_t> readInteger(Reader &reader, const toml::table &table
                                         std::int32_t minimum, std::int32_t maximum, std::string_view place,
                                         bool required)
 {
-    const std::string start = std::string(place) + ": " + std::string(key);
+    const std::string start = keyStart(place, key);
     const std::string accepted = "; accepted: " + integerRange(minimum, maximum);
-    const toml::node *node = table.get(key);
-    if (node == nullptr) {
-        if (required)
-            reader.add(table, start + " is missing" + accepted);
+    const toml::node *node = valueOf(reader, table, key, start, accepted, required);
+    if (node == nullptr)
         return std::nullopt;
-    }
-    const auto *integer = node->as_integer();
-    if (integer == nullptr) {
-        reader.add(*node, start + " is " + std::string(typeName(node->type())) + accepted);
-        return std::nullopt;
-    }
-    const std::int64_t value = integer->get();
-    if (value < minimum || value > maximum) {
-        reader.add(*node, start + " is " + std::to_string(value) + accepted);
-        return std::nullopt;
-    }
-    return static_cast<std::int32_t>(value);
+    return integerIn(reader, *node, minimum, maximum, start, accepted);
 }
 
 /// The text under key, checked against the rule of kind; nothing when it is absent or bad.
 std::optional<std::string> readText(Reader &reader, const toml::table &table, std::string_view key, TextKind kind,
                                     std::string_view place, bool required)
 {
-    const std::string start = std::string(place) + ": " + std::string(key);
+    const std::string start = keyStart(place, key);
     const std::string accepted = "; accepted: " + std::string(acceptedText(kind));
-    const toml::node *node = table.get(key);
-    if (node == nullptr) {
-        if (required)
-            reader.add(table, start + " is missing" + accepted);
+    const toml::node *node = valueOf(reader, table, key, start, accepted, required);
+    if (node == nullptr)
         return std::nullopt;
-    }
     const auto *text = node->as_string();
     if (text == nullptr) {
-        reader.add(*node, start + " is " + std::string(typeName(node->type())) + accepted);
+        wrongType(reader, *node, start, accepted);
         return std::nullopt;
     }
     if (const auto fault = textFault(text->get(), kind)) {
@@ -123,36 +146,33 @@ std::optional<std::string> readText(Reader &reader, const toml::table &table, st
 std::optional<Markup> readMarkup(Reader &reader, const toml::table &table, std::string_view key,
                                  std::string_view place)
 {
-    const toml::node *node = table.get(key);
+    const std::string start = keyStart(place, key);
+    const std::string accepted = "; accepted: \"classic\" or \"nav\"";
+    const toml::node *node = valueOf(reader, table, key, start, accepted, false);
     if (node == nullptr)
         return std::nullopt;
-    const std::string start = std::string(place) + ": " + std::string(key) + " is ";
-    const std::string accepted = "; accepted: \"classic\" or \"nav\"";
     const auto *text = node->as_string();
     if (text == nullptr) {
-        reader.add(*node, start + std::string(typeName(node->type())) + accepted);
+        wrongType(reader, *node, start, accepted);
         return std::nullopt;
     }
     if (const auto markup = findMarkup(text->get()))
         return markup;
-    reader.add(*node, start + "'" + text->get() + "'" + accepted);
+    reader.add(*node, start + " is '" + text->get() + "'" + accepted);
     return std::nullopt;
 }
 
 std::optional<TColour> readColour(Reader &reader, const toml::table &table, std::string_view key,
                                   std::string_view place, bool required)
 {
-    const std::string start = std::string(place) + ": " + std::string(key);
+    const std::string start = keyStart(place, key);
     const std::string accepted = "; accepted: a colour written #RRGGBB, six hexadecimal digits such as \"#336699\"";
-    const toml::node *node = table.get(key);
-    if (node == nullptr) {
-        if (required)
-            reader.add(table, start + " is missing" + accepted);
+    const toml::node *node = valueOf(reader, table, key, start, accepted, required);
+    if (node == nullptr)
         return std::nullopt;
-    }
     const auto *text = node->as_string();
     if (text == nullptr) {
-        reader.add(*node, start + " is " + std::string(typeName(node->type())) + accepted);
+        wrongType(reader, *node, start, accepted);
         return std::nullopt;
     }
     const std::string_view value = text->get();
@@ -173,31 +193,18 @@ std::optional<std::int32_t> readIntegerOrAuto(Reader &reader, const toml::table 
                                               std::int32_t minimum, std::int32_t maximum, std::string_view place,
                                               bool required)
 {
-    const std::string start = std::string(place) + ": " + std::string(key);
+    const std::string start = keyStart(place, key);
     const std::string accepted = "; accepted: " + integerRange(minimum, maximum) + ", or \"auto\"";
-    const toml::node *node = table.get(key);
-    if (node == nullptr) {
-        if (required)
-            reader.add(table, start + " is missing" + accepted);
+    const toml::node *node = valueOf(reader, table, key, start, accepted, required);
+    if (node == nullptr)
         return std::nullopt;
-    }
     if (const auto *text = node->as_string()) {
         if (text->get() == "auto")
             return AutoWidth;
         reader.add(*node, start + " is \"" + text->get() + "\"" + accepted);
         return std::nullopt;
     }
-    const auto *integer = node->as_integer();
-    if (integer == nullptr) {
-        reader.add(*node, start + " is " + std::string(typeName(node->type())) + accepted);
-        return std::nullopt;
-    }
-    const std::int64_t value = integer->get();
-    if (value < minimum || value > maximum) {
-        reader.add(*node, start + " is " + std::to_string(value) + accepted);
-        return std::nullopt;
-    }
-    return static_cast<std::int32_t>(value);
+    return integerIn(reader, *node, minimum, maximum, start, accepted);
 }
 
 /// The boolean under key; nothing when it is absent or bad.
@@ -208,8 +215,7 @@ std::optional<bool> readBoolean(Reader &reader, const toml::table &table, std::s
         return std::nullopt;
     if (const auto *flag = node->as_boolean())
         return flag->get();
-    reader.add(*node, std::string(place) + ": " + std::string(key) + " is " + std::string(typeName(node->type())) +
-                          "; accepted: true or false");
+    wrongType(reader, *node, keyStart(place, key), "; accepted: true or false");
     return std::nullopt;
 }
 
