@@ -1,20 +1,18 @@
 #include "pictures/PlaceholderGif.h"
 
-#include "model/Error.h"
+#include "pictures/GifEncoding.h"
 
 #include <gif_lib.h>
 
 #include <algorithm>
-#include <memory>
-#include <new>
 #include <vector>
 
 namespace telvo {
 namespace {
 
 struct Colours {
-    GifColorType background;
-    GifColorType text;
+    TColour background;
+    TColour text;
 };
 
 // Normal, pointer over and open must tell apart at a glance.
@@ -66,54 +64,6 @@ void drawLabel(Raster &raster, std::string_view label)
                 raster.pixels[static_cast<std::size_t>((top + y) * raster.width + labelLeft + x)] = inkIndex;
 }
 
-[[noreturn]] void fail(int error)
-{
-    if (error == E_GIF_ERR_NOT_ENOUGH_MEM)
-        throw std::bad_alloc();
-    const char *reason = GifErrorString(error);
-    throw Error(std::string("could not encode a GIF picture: ") + (reason ? reason : "unknown error"));
-}
-
-int appendTo(GifFileType *gif, const GifByteType *bytes, int count)
-{
-    static_cast<std::string *>(gif->UserData)->append(reinterpret_cast<const char *>(bytes),
-                                                        static_cast<std::size_t>(count));
-    return count;
-}
-
-struct MapDeleter {
-    void operator()(ColorMapObject *map) const { GifFreeMapObject(map); }
-};
-
-struct GifCloser {
-    void operator()(GifFileType *gif) const { EGifCloseFile(gif, nullptr); }
-};
-
-std::string encode(Raster &raster, const Colours &colours)
-{
-    GifColorType palette[2] = {colours.background, colours.text};
-    const std::unique_ptr<ColorMapObject, MapDeleter> map(GifMakeMapObject(2, palette));
-    if (!map)
-        throw std::bad_alloc();
-
-    std::string bytes;
-    int error = 0;
-    std::unique_ptr<GifFileType, GifCloser> gif(EGifOpen(&bytes, appendTo, &error));
-    if (!gif)
-        fail(error);
-    if (EGifPutScreenDesc(gif.get(), raster.width, raster.height, 8, backgroundIndex, map.get()) != GIF_OK ||
-        EGifPutImageDesc(gif.get(), 0, 0, raster.width, raster.height, false, nullptr) != GIF_OK)
-        fail(gif->Error);
-    for (int y = 0; y < raster.height; ++y)
-        if (EGifPutLine(gif.get(), raster.pixels.data() + static_cast<std::ptrdiff_t>(y) * raster.width,
-                        raster.width) != GIF_OK)
-            fail(gif->Error);
-    // Closing writes the trailer and frees the handle, whatever it returns.
-    if (EGifCloseFile(gif.release(), &error) != GIF_OK)
-        fail(error);
-    return bytes;
-}
-
 } // namespace
 
 std::string placeholderGif(std::int32_t width, std::int32_t height, std::string_view label, PictureState state)
@@ -122,7 +72,10 @@ std::string placeholderGif(std::int32_t width, std::int32_t height, std::string_
     raster.pixels.assign(static_cast<std::size_t>(raster.width) * static_cast<std::size_t>(raster.height),
                          backgroundIndex);
     drawLabel(raster, label);
-    return encode(raster, coloursOf(state));
+    const Colours colours = coloursOf(state);
+    const TColour palette[] = {colours.background, colours.text};
+    // The placeholders' screen descriptor has always said 8 bits of colour resolution; the bytes stay as they were.
+    return encodeGif(raster.width, raster.height, palette, raster.pixels, 8);
 }
 
 } // namespace telvo

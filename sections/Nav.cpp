@@ -166,6 +166,24 @@ void openBranch(TextOut &out, bool open)
     out += open ? "<li><details open><summary>" : "<li><details><summary>";
 }
 
+// An entry of the upper two levels: without children, its own link (current as link takes it); with them, a
+// branch, open on the active path, whose list of listClass the caller fills and closes. Says whether it opened one.
+bool openEntry(TextOut &out, std::string_view linkBase, std::string_view label, std::string_view url, bool leaf,
+               bool onPath, std::string_view current, std::string_view listClass)
+{
+    if (leaf) {
+        out += "<li>";
+        link(out, linkBase, url, current);
+        escaped(out, label);
+        out += "</a></li>\n";
+        return false;
+    }
+    openBranch(out, onPath);
+    escaped(out, label);
+    out.append("</summary>\n<ul class=\"", listClass, "\">\n");
+    return true;
+}
+
 // Room for the fragment: its texts, a bound of the markup around each entry, and a little for escapes; a text
 // that needs more only grows once more.
 std::size_t roomFor(const TMenuContent &content, std::size_t linkBase)
@@ -193,29 +211,15 @@ void writeNav(TextOut &out, const TMenuSettings &s, const TMenuContent &content,
     std::int32_t i = 0;
     for (const TMainItem &item : content.items) {
         const bool onPath = ++i == s.ActiveItem;
-        if (item.subItems.empty()) {
-            out += "<li>";
-            link(out, linkBase, item.url, onPath && s.ActiveSubItem == 0 ? page : "");
-            escaped(out, item.label);
-            out += "</a></li>\n";
+        if (!openEntry(out, linkBase, item.label, item.url, item.subItems.empty(), onPath,
+                       onPath && s.ActiveSubItem == 0 ? page : "", "telvo-nav-sub"))
             continue;
-        }
-        openBranch(out, onPath);
-        escaped(out, item.label);
-        out += "</summary>\n<ul class=\"telvo-nav-sub\">\n";
         std::int32_t j = 0;
         for (const TSubItem &sub : item.subItems) {
             const bool subOnPath = onPath && ++j == s.ActiveSubItem;
-            if (sub.links.empty()) {
-                out += "<li>";
-                link(out, linkBase, sub.url, subOnPath && s.ActiveSub2Item == 0 ? page : "");
-                escaped(out, sub.label);
-                out += "</a></li>\n";
+            if (!openEntry(out, linkBase, sub.label, sub.url, sub.links.empty(), subOnPath,
+                           subOnPath && s.ActiveSub2Item == 0 ? page : "", "telvo-nav-sub2"))
                 continue;
-            }
-            openBranch(out, subOnPath);
-            escaped(out, sub.label);
-            out += "</summary>\n<ul class=\"telvo-nav-sub2\">\n";
             std::int32_t k = 0;
             for (const TSub2Link &entry : sub.links) {
                 out += "<li>";

@@ -1,0 +1,71 @@
+#include "pictures/GifEncoding.h"
+
+#include "model/Error.h"
+
+#include <gif_lib.h>
+
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace telvo {
+namespace {
+
+[[noreturn]] void fail(int error)
+{
+    if (error == E_GIF_ERR_NOT_ENOUGH_MEM)
+        throw std::bad_alloc();
+    const char *reason = GifErrorString(error);
+    throw Error(std::string("could not encode a GIF picture: ") + (reason ? reason : "unknown error"));
+}
+
+int appendTo(GifFileType *gif, const GifByteType *bytes, int count)
+{
+    static_cast<std::string *>(gif->UserData)->append(reinterpret_cast<const char *>(bytes),
+                                                        static_cast<std::size_t>(count));
+    return count;
+}
+
+struct MapDeleter {
+    void operator()(ColorMapObject *map) const { GifFreeMapObject(map); }
+};
+
+struct GifCloser {
+    void operator()(GifFileType *gif) const { EGifCloseFile(gif, nullptr); }
+};
+
+} // namespace
+
+std::string encodeGif(std::int32_t width, std::int32_t height, std::span<const TColour> palette,
+                      std::span<const std::uint8_t> pixels, int colourResolution)
+{
+    std::vector<GifColorType> colours;
+    colours.reserve(palette.size());
+    for (const TColour &c : palette)
+        colours.push_back({c.red, c.green, c.blue});
+    const std::unique_ptr<ColorMapObject, MapDeleter> map(
+        GifMakeMapObject(static_cast<int>(colours.size()), colours.data()));
+    if (!map)
+        throw std::bad_alloc();
+
+    std::string bytes;
+    int error = 0;
+    std::unique_ptr<GifFileType, GifCloser> gif(EGifOpen(&bytes, appendTo, &error));
+    if (!gif)
+        fail(error);
+    if (EGifPutScreenDesc(gif.get(), width, height, colourResolution, 0, map.get()) != GIF_OK ||
+        EGifPutImageDesc(gif.get(), 0, 0, width, height, false, nullptr) != GIF_OK)
+        fail(gif->Error);
+    // giflib takes the rows as writable, but only reads them.
+    auto *rows = const_cast<GifPixelType *>(pixels.data());
+    for (std::int32_t y = 0; y < height; ++y)
+        if (EGifPutLine(gif.get(), rows + static_cast<std::ptrdiff_t>(y) * width, width) != GIF_OK)
+            fail(gif->Error);
+    // Closing writes the trailer and frees the handle, whatever it returns.
+    if (EGifCloseFile(gif.release(), &error) != GIF_OK)
+        fail(error);
+    return bytes;
+}
+
+} // namespace telvo
