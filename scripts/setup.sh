@@ -14,16 +14,18 @@ window | all) ;;
   ;;
 esac
 
-# The window: compiler, build tools, Qt with its display plugins and the SVG reader of the icon.
+# The window: compiler, build tools, Qt with its display plugins and the SVG reader of the icon, Qt's
+# translation tools (the window's translations are compiled into it) and Qt's own translations.
 packages=(
   cmake g++ ninja-build make
   qt6-base-dev qt6-qpa-plugins libqt6svg6 fonts-dejavu-core
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 if [[ $mode == all ]]; then
   packages+=(
     pkg-config libgtest-dev libbenchmark-dev
     libcli11-dev libgif-dev libtomlplusplus-dev
-    help2man desktop-file-utils lintian dpkg-dev
+    help2man desktop-file-utils appstream lintian dpkg-dev bash-completion
     xvfb xauth xdotool
     nodejs npm chromium firefox-esr
   )
