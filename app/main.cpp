@@ -142,7 +142,7 @@ int main(int argc, char *argv[])
     replayStartupMessages();
     // The window speaks the system's language; usage errors on the terminal stay in English, as the command
     // line's do.
-    telvo::installTranslations(application);
+    telvo::installTranslations(application, QStringLiteral("telvo-menu-generator"));
 
     const Request asked = request(QApplication::arguments());
     if (!asked.error.isEmpty()) {

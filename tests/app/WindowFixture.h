@@ -98,7 +98,10 @@ inline bool wholeTextSelected(const QPlainTextEdit *pane)
 /// The window speaks the system's language, as the program does.
 class WindowFixture : public QObject {
 protected:
-    WindowFixture() { telvo::installTranslations(*QCoreApplication::instance()); }
+    WindowFixture()
+    {
+        telvo::installTranslations(*QCoreApplication::instance(), QStringLiteral("telvo-menu-generator"));
+    }
 
     void openWindow()
     {
