@@ -81,7 +81,29 @@ if(TELVO_GZIP)
   add_custom_target(telvo-changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
   install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz DESTINATION ${telvo_doc})
 endif()
-install(FILES ${telvo_packaging}/copyright DESTINATION ${telvo_doc})
+# The copyright file; a command line built with the C++ run time linked in (-static-libstdc++) carries libstdc++
+# and libgcc, whose licence it then names too.
+file(READ ${telvo_packaging}/copyright telvo_copyright)
+if(TARGET telvo-menu)
+  get_target_property(telvo_cli_link_options telvo-menu LINK_OPTIONS)
+  if(telvo_cli_link_options MATCHES "-static-libstdc\\+\\+")
+    set(stanza "Files: usr/bin/telvo-menu\nCopyright: 2026 the Telvo menu generator developers <menu@example.org>\n")
+    string(FIND "${telvo_copyright}" "${stanza}" at)
+    string(FIND "${telvo_copyright}" "License: Expat and BSD-3-clause\nComment: The command line carries " at_licence)
+    if(at EQUAL -1 OR at_licence EQUAL -1)
+      message(FATAL_ERROR "packaging/copyright: the stanza of usr/bin/telvo-menu is not where the C++ run time goes")
+    endif()
+    string(REPLACE "${stanza}" "${stanza} 1999-2022 Free Software Foundation, Inc.\n" telvo_copyright "${telvo_copyright}")
+    string(REPLACE "License: Expat and BSD-3-clause\nComment: The command line carries "
+      "License: Expat and BSD-3-clause and GPL-3+ with GCC-exception-3.1\nComment: The command line carries the C++ run time (libstdc++\n and libgcc, linked in statically, GPL-3+ with the GCC Runtime Library Exception) and "
+      telvo_copyright "${telvo_copyright}")
+    file(READ ${telvo_packaging}/copyright-gcc-runtime licence)
+    string(APPEND telvo_copyright "${licence}")
+  endif()
+endif()
+file(WRITE ${PROJECT_BINARY_DIR}/packaging/copyright.new "${telvo_copyright}")
+file(COPY_FILE ${PROJECT_BINARY_DIR}/packaging/copyright.new ${PROJECT_BINARY_DIR}/packaging/copyright ONLY_IF_DIFFERENT)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright DESTINATION ${telvo_doc})
 
 # What a user reads first, the documents and the examples; the project file of the compiled-in site is printed by
 # the command line when it is built, so that it is always one the program reads.

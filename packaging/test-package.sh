@@ -47,6 +47,13 @@ depends=$(dpkg-deb --field "$deb" Depends)
 for package in libc6 libstdc++6 libqt6widgets6 qt6-qpa-plugins libqt6svg6; do
   [[ ", $depends, " == *", $package "* || ", $depends, " == *", $package,"* ]] || fail "Depends lacks $package: $depends"
 done
+# A program that carries the C++ run time has its licence in the copyright file.
+dpkg-deb --fsys-tarfile "$deb" | tar -x -O ./usr/share/doc/telvo-menu/copyright >"$work/copyright"
+dpkg-deb --fsys-tarfile "$deb" | tar -x -O ./usr/bin/telvo-menu >"$work/telvo-menu"
+if ! readelf -d "$work/telvo-menu" | grep -q 'NEEDED.*libstdc++'; then
+  grep -q '^License: .*GPL-3+ with GCC-exception-3.1' "$work/copyright" ||
+    fail "telvo-menu carries the C++ run time, and the copyright file does not name its licence"
+fi
 recommends=$(dpkg-deb --field "$deb" Recommends)
 [[ ", $recommends, " == *", bash-completion,"* ]] || fail "Recommends lacks bash-completion: $recommends"
 
