@@ -89,13 +89,13 @@ if(TARGET telvo-menu)
   if(telvo_cli_link_options MATCHES "-static-libstdc\\+\\+")
     set(stanza "Files: usr/bin/telvo-menu\nCopyright: 2026 the Telvo menu generator developers <menu@example.org>\n")
     string(FIND "${telvo_copyright}" "${stanza}" at)
-    string(FIND "${telvo_copyright}" "License: Expat and BSD-3-clause\nComment: The command line carries " at_licence)
+    string(FIND "${telvo_copyright}" "License: Expat and BSD-3-clause\nComment: The command line carries\n" at_licence)
     if(at EQUAL -1 OR at_licence EQUAL -1)
       message(FATAL_ERROR "packaging/copyright: the stanza of usr/bin/telvo-menu is not where the C++ run time goes")
     endif()
     string(REPLACE "${stanza}" "${stanza} 1999-2022 Free Software Foundation, Inc.\n" telvo_copyright "${telvo_copyright}")
-    string(REPLACE "License: Expat and BSD-3-clause\nComment: The command line carries "
-      "License: Expat and BSD-3-clause and GPL-3+ with GCC-exception-3.1\nComment: The command line carries the C++ run time (libstdc++\n and libgcc, linked in statically, GPL-3+ with the GCC Runtime Library Exception) and "
+    string(REPLACE "License: Expat and BSD-3-clause\nComment: The command line carries\n"
+      "License: Expat and BSD-3-clause and GPL-3+ with GCC-exception-3.1\nComment: The command line carries\n the C++ run time (libstdc++ and libgcc, linked in statically, GPL-3+ with the GCC Runtime\n Library Exception) and\n"
       telvo_copyright "${telvo_copyright}")
     file(READ ${telvo_packaging}/copyright-gcc-runtime licence)
     string(APPEND telvo_copyright "${licence}")
