@@ -5,6 +5,7 @@
 #include "model/ProjectSchema.h"
 #include "model/SettingFields.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -71,8 +72,10 @@ std::string typeText(const Key<Record> &key)
                 return "true or false";
             else if constexpr (std::is_same_v<Value, std::string>)
                 return "a string";
-            else
+            else if constexpr (std::is_same_v<Value, std::int32_t>)
                 return "an integer from " + std::to_string(key.minimum) + " to " + std::to_string(key.maximum);
+            else
+                return "a value"; // a kind of value that its description names
         },
         key.member);
 }
