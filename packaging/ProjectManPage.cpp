@@ -113,9 +113,14 @@ void namedTable(std::string &out, const NamedTable<Record> &table)
         comment += std::string(line) + ' ';
         rest.remove_prefix(std::min(end + 1, rest.size()));
     }
-    out += roff(comment) + "\n";
+    while (!comment.empty() && comment.back() == ' ')
+        comment.pop_back();
+    // A comment written to lead into the list of the table's keys ("..., with") goes on into it.
+    const bool leadsIn = comment.ends_with(" with");
+    out += roff(comment) + (leadsIn ? " these keys:\n" : "\n");
     if (!table.table.keys.empty()) {
-        out += ".PP\nIts keys:\n";
+        if (!leadsIn)
+            out += ".PP\nIts keys:\n";
         keys(out, table.table);
     }
 }
