@@ -1,5 +1,5 @@
 #include "app/MainWindow.h"
-#include "app/Translations.h"
+#include "i18n/Translations.h"
 
 #include <QApplication>
 #include <QFile>

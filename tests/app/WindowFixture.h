@@ -5,7 +5,7 @@
 
 #include "WindowTestSupport.h"
 #include "app/MainWindow.h"
-#include "app/Translations.h"
+#include "i18n/Translations.h"
 #include "app/UpDown.h"
 #include "model/MenuSettings.h"
 
