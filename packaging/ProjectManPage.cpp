@@ -2,6 +2,7 @@
 // with what it accepts, so that the page says what the reader takes. Run at build time; not installed.
 // Usage: telvo-project-manpage VERSION
 
+#include "model/MenuStyle.h"
 #include "model/ProjectSchema.h"
 #include "model/SettingFields.h"
 
@@ -73,7 +74,14 @@ std::string typeText(const Key<Record> &key)
             else if constexpr (std::is_same_v<Value, std::string>)
                 return "a string";
             else if constexpr (std::is_same_v<Value, std::int32_t>)
-                return "an integer from " + std::to_string(key.minimum) + " to " + std::to_string(key.maximum);
+                return "an integer from " + std::to_string(key.minimum) + " to " + std::to_string(key.maximum) +
+                       (key.orAuto ? " or the word \"auto\"" : "");
+            else if constexpr (std::is_same_v<Value, TColour>)
+                return "a colour \"#RRGGBB\"";
+            else if constexpr (std::is_same_v<Value, TStateColours>)
+                return "an inline table { text = COLOUR, background = COLOUR }";
+            else if constexpr (std::is_same_v<Value, TLevelStyle>)
+                return "a table";
             else
                 return "a value"; // a kind of value that its description names
         },
@@ -185,6 +193,11 @@ int main(int argc, char *argv[])
     namedTable(out, navigationTable);
     list(out, quickJumpList, quickJumpTable);
     list(out, bannerList, bannerTable);
+    namedTable(out, styleTable);
+    out += ".SS \"[style.main] and [style.sub]\"\nThe colours of one level's pictures, a state in each key:\n";
+    keys(out, levelStyleTable);
+    out += ".PP\nEach state is an inline table with these keys:\n";
+    keys(out, stateColoursTable);
 
     out += ".SH EXAMPLES\nStart from the compiled\\-in site, edit it, and build every page's menu from it:\n"
            ".PP\n.nf\n.RS\ntelvo\\-menu project > site.toml\n"

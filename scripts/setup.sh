@@ -25,6 +25,7 @@ if [[ $mode == all ]]; then
   packages+=(
     pkg-config libgtest-dev libbenchmark-dev
     libcli11-dev libgif-dev libtomlplusplus-dev
+    libharfbuzz-dev libfreetype-dev libfontconfig-dev
     help2man desktop-file-utils appstream lintian dpkg-dev bash-completion
     xvfb xauth xdotool
     nodejs npm chromium firefox-esr

@@ -9,7 +9,8 @@
 #   cmake --install ... [--prefix P] with HOME and DESTDIR inside the temporary folder: nothing reaches the system
 #   sudo cmake --install ...         the same, without sudo
 #   sudo apt install ./FILE.deb      FILE.deb is the name of the package the build makes (PACKAGE, when given)
-# Paths under /tmp/ are moved into the temporary folder. Any other form of command fails the test, so that a new
+# Paths under /tmp/ are moved into the temporary folder, which starts with the site.toml that
+# `telvo-menu project` prints, since examples of the README take a project file as given. Any other form of command fails the test, so that a new
 # kind of command in the README gets its own rule here.
 set -euo pipefail
 
@@ -44,6 +45,8 @@ run() {
     fail "failed: $2"
   }
 }
+
+"$build/cli/telvo-menu" project -o "$work/run/site.toml" || fail "telvo-menu project printed no project file"
 
 count=0
 for command in "${commands[@]}"; do
