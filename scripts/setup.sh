@@ -27,7 +27,7 @@ if [[ $mode == all ]]; then
     libcli11-dev libgif-dev libtomlplusplus-dev
     libharfbuzz-dev libfreetype-dev libfontconfig-dev
     help2man desktop-file-utils appstream lintian dpkg-dev bash-completion
-    xvfb xauth xdotool
+    xvfb xauth xdotool dosfstools
     nodejs npm chromium firefox-esr
   )
 fi

@@ -216,8 +216,8 @@ TEST(Site, AFolderThatCannotBeWrittenGetsNothingHalfWritten)
         std::regex("telvo-menu: cannot write '" + folder.string() +
                    "/(compat\\.js|body/[a-z_]+\\.(html|php))': File too large")))
         << lines.back();
-    EXPECT_EQ(telvo::test::entriesOf(folder), (std::set<std::string>{"body", "head.html"}));
-    EXPECT_TRUE(std::filesystem::is_empty(folder / "body"));
+    // The body folder that the run made is gone again, so the folder is as it was.
+    EXPECT_EQ(telvo::test::entriesOf(folder), (std::set<std::string>{"head.html"}));
     EXPECT_EQ(readFile(folder / "head.html"), "an old head\n");
 }
 
