@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need on Debian 12.
-#   scripts/setup.sh          everything: the window, the command line, tests, benchmarks, packaging, node
+#   scripts/setup.sh          everything: the window, the command line, tests (clang for the fuzz test),
+#                             benchmarks, packaging, node
 #   scripts/setup.sh window   only what building and starting the window needs (make run)
 # Quick when everything is already there: it only asks apt about missing packages.
 set -euo pipefail
@@ -26,6 +27,7 @@ if [[ $mode == all ]]; then
     pkg-config libgtest-dev libbenchmark-dev
     libcli11-dev libgif-dev libtomlplusplus-dev
     libharfbuzz-dev libfreetype-dev libfontconfig-dev
+    clang libclang-rt-14-dev
     help2man desktop-file-utils appstream lintian dpkg-dev bash-completion
     xvfb xauth xdotool dosfstools
     nodejs npm chromium firefox-esr
