@@ -9,8 +9,8 @@
 #   cmake --install ... [--prefix P] with HOME and DESTDIR inside the temporary folder: nothing reaches the system
 #   sudo cmake --install ...         the same, without sudo
 #   sudo apt install ./FILE.deb      FILE.deb is the name of the package the build makes (PACKAGE, when given)
-# Paths under /tmp/ are moved into the temporary folder, which starts with the site.toml that
-# `telvo-menu project` prints, since examples of the README take a project file as given. Any other form of command fails the test, so that a new
+# Paths under /tmp/ are moved into the temporary folder, which starts with a site.toml (see below), since
+# examples of the README take a project file as given. Any other form of command fails the test, so that a new
 # kind of command in the README gets its own rule here.
 set -euo pipefail
 
@@ -46,7 +46,23 @@ run() {
   }
 }
 
+# The project file that the README's commands take: the compiled-in site as `telvo-menu project` prints it, with
+# the README's own edit, its example of a new sub item (its first toml block with a [[item.sub-item]]) appended
+# to main item 2, as the commands after it name that sub item. The edit is made again wherever a command prints
+# the file anew.
+awk '
+  /^```toml[[:space:]]*$/ { inside = 1; block = ""; next }
+  /^```/ { if (inside && block ~ /\[\[item\.sub-item\]\]/) { printf "%s", block; exit } inside = 0; next }
+  inside { block = block $0 "\n" }' "$source_dir/README.md" >"$work/new-sub-item.toml"
+[[ -s $work/new-sub-item.toml ]] || fail "README.md shows no new sub item in a toml block"
+edit_project() {
+  awk -v added="$work/new-sub-item.toml" '
+    /^\[\[item\]\]/ && ++items == 3 { while ((getline line < added) > 0) print line; print "" }
+    { print }' "$work/run/site.toml" >"$work/edited.toml"
+  mv "$work/edited.toml" "$work/run/site.toml"
+}
 "$build/cli/telvo-menu" project -o "$work/run/site.toml" || fail "telvo-menu project printed no project file"
+edit_project
 
 count=0
 for command in "${commands[@]}"; do
@@ -57,6 +73,7 @@ for command in "${commands[@]}"; do
   case ${words[0]} in
   telvo-menu | build/*/cli/telvo-menu)
     run "$line" "$command"
+    [[ $command != "telvo-menu project > site.toml"* ]] || edit_project
     ;;
   make)
     [[ ${#words[@]} -ge 2 && ${words[1]} != \#* ]] || fail "a make command without a target: $command"
