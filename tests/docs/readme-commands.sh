@@ -9,8 +9,9 @@
 #   cmake --install ... [--prefix P] with HOME and DESTDIR inside the temporary folder: nothing reaches the system
 #   sudo cmake --install ...         the same, without sudo
 #   sudo apt install ./FILE.deb      FILE.deb is the name of the package the build makes (PACKAGE, when given)
-# Paths under /tmp/ are moved into the temporary folder, which starts with a site.toml (see below), since
-# examples of the README take a project file as given. Any other form of command fails the test, so that a new
+# Paths under /tmp/ are moved into the temporary folder. The commands run there as from the root of a clone: the
+# folder starts with a copy of examples/ and a site.toml (see below), since examples of the README take a project
+# file as given. Any other form of command fails the test, so that a new
 # kind of command in the README gets its own rule here.
 set -euo pipefail
 
@@ -61,6 +62,7 @@ edit_project() {
     { print }' "$work/run/site.toml" >"$work/edited.toml"
   mv "$work/edited.toml" "$work/run/site.toml"
 }
+cp -R "$source_dir/examples" "$work/run/examples"
 "$build/cli/telvo-menu" project -o "$work/run/site.toml" || fail "telvo-menu project printed no project file"
 edit_project
 
