@@ -172,6 +172,10 @@ int main(int argc, char *argv[])
         out += std::string(i == 0 ? " " : i + 1 == top.size() ? " and " : ", ") + roff(top[i]);
     out += ".\n";
 
+    if (!documentTable.keys.empty()) {
+        out += ".SH \"TOP\-LEVEL KEYS\"\nThese stand at the top of the file, before its first table:\n";
+        keys(out, documentTable);
+    }
     out += ".SH TABLES\n";
     layout(out);
     namedTable(out, menuTable);
