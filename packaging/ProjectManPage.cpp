@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -82,6 +83,8 @@ std::string typeText(const Key<Record> &key)
                 return "an inline table { text = COLOUR, background = COLOUR }";
             else if constexpr (std::is_same_v<Value, TLevelStyle>)
                 return "a table";
+            else if constexpr (std::is_enum_v<Value> || std::is_same_v<Value, std::optional<Markup>>)
+                return "a word";
             else
                 return "a value"; // a kind of value that its description names
         },
@@ -173,7 +176,7 @@ int main(int argc, char *argv[])
     out += ".\n";
 
     if (!documentTable.keys.empty()) {
-        out += ".SH \"TOP\-LEVEL KEYS\"\nThese stand at the top of the file, before its first table:\n";
+        out += ".SH \"TOP\\-LEVEL KEYS\"\nThese stand at the top of the file, before its first table:\n";
         keys(out, documentTable);
     }
     out += ".SH TABLES\n";
