@@ -73,6 +73,9 @@ configure_file(${telvo_packaging}/changelog.in ${PROJECT_BINARY_DIR}/packaging/c
 if(TARGET telvo-menu-generator)
   telvo_metainfo(org.example.telvo.menu_generator ${PROJECT_SOURCE_DIR}/app/telvo-menu-generator.metainfo.xml.in)
 endif()
+if(TARGET telvo-menu-editor)
+  telvo_metainfo(org.example.telvo.menu_editor ${PROJECT_SOURCE_DIR}/editor/telvo-menu-editor.metainfo.xml.in)
+endif()
 if(TELVO_GZIP)
   add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/changelog.gz
     COMMAND ${TELVO_GZIP} -9nkf ${PROJECT_BINARY_DIR}/packaging/changelog
