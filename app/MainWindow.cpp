@@ -90,6 +90,9 @@ void TForm1::changeField(int number)
         // The spin's bounds as they are at this moment, within the values the setting accepts.
         if (value >= std::max(field.spin->minimum(), setting.minimum) && value <= field.spin->maximum())
             MenuSettings.*place.setting = value;
+    } catch (const ConversionError &error) {
+        QMessageBox::critical(this, windowTitle(),
+                              tr("'%1' is not a valid integer value").arg(QString::fromStdString(error.text())));
     } catch (const std::exception &error) {
         QMessageBox::critical(this, windowTitle(), QString::fromStdString(error.what()));
     }

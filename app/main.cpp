@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "i18n/Translations.h"
 
 #include <QApplication>
 #include <QFile>
@@ -93,7 +94,7 @@ bool displayConfigured()
 void showStartupError(const QString &message)
 {
     std::fprintf(stderr, "telvo-menu-generator: %s\n", qUtf8Printable(message));
-    QMessageBox::critical(nullptr, QApplication::translate("TForm1", "Telvo menu generator"), message);
+    QMessageBox::critical(nullptr, QApplication::translate("telvo::TForm1", "Telvo menu generator"), message);
 }
 
 /// What the command line asks for once Qt has taken its own options: a project file or none, or a usage error.
@@ -139,6 +140,9 @@ int main(int argc, char *argv[])
     // Lets a Wayland desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("telvo-menu-generator"));
     replayStartupMessages();
+    // The window speaks the system's language; usage errors on the terminal stay in English, as the command
+    // line's do.
+    telvo::installTranslations(application, QStringLiteral("telvo-menu-generator"));
 
     const Request asked = request(QApplication::arguments());
     if (!asked.error.isEmpty()) {
@@ -157,7 +161,7 @@ int main(int argc, char *argv[])
     } catch (const std::exception &error) {
         showStartupError(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        showStartupError(QApplication::translate("TForm1", "The window could not be started."));
+        showStartupError(QApplication::translate("telvo::TForm1", "The window could not be started."));
     }
     return EXIT_FAILURE;
 }

@@ -46,7 +46,8 @@ program=$1 shot=$2
 "$program" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
-window=$(xdotool search --sync --onlyvisible --name '^Telvo menu generator$' | head -n 1)
+# By its class, which stays the same in every language of the window.
+window=$(xdotool search --sync --onlyvisible --classname '^telvo-menu-generator$' | head -n 1)
 sleep 1
 # BODY sits at 10,65 in "Code generation" (480,5), on the 153 pixels high panel at the window's top left.
 eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -15,10 +15,12 @@ window | all) ;;
   ;;
 esac
 
-# The window: compiler, build tools, Qt with its display plugins and the SVG reader of the icon.
+# The window: compiler, build tools, Qt with its display plugins and the SVG reader of the icon, Qt's
+# translation tools (the window's translations are compiled into it) and Qt's own translations.
 packages=(
   cmake g++ ninja-build make
   qt6-base-dev qt6-qpa-plugins libqt6svg6 fonts-dejavu-core
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 if [[ $mode == all ]]; then
   packages+=(
@@ -26,7 +28,7 @@ if [[ $mode == all ]]; then
     libcli11-dev libgif-dev libtomlplusplus-dev
     libharfbuzz-dev libfreetype-dev libfontconfig-dev
     clang libclang-rt-14-dev
-    help2man desktop-file-utils lintian dpkg-dev
+    help2man desktop-file-utils appstream lintian dpkg-dev bash-completion
     xvfb xauth xdotool dosfstools
     nodejs npm chromium firefox-esr openjdk-17-jre-headless
   )

@@ -51,6 +51,8 @@ private slots:
     void settingsAfterStartUp();
     void looks();
     void captionsFitTheirPlaces();
+    void captionsInTheSystemLanguage_data();
+    void captionsInTheSystemLanguage();
     void paneFollowsWindowSize();
 
     void captionsFitBesideTheirFields();
@@ -251,6 +253,46 @@ void MainWindowTest::captionsFitTheirPlaces()
     QVERIFY(checked > 0);
     QVERIFY2(misfits.isEmpty(), qPrintable(QFontInfo(form->font()).family() + QStringLiteral(": ") +
                                            misfits.join(QStringLiteral("; "))));
+}
+
+void MainWindowTest::captionsInTheSystemLanguage_data()
+{
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("ukrainian");
+    const auto row = [](const char *name, const char *english, const char *ukrainian) {
+        QTest::newRow(name) << QString::fromUtf8(english) << QString::fromUtf8(ukrainian);
+    };
+    row("Form1", "Telvo menu generator", "Генератор меню Telvo");
+    row("GroupBox1", "Position", "Розташування");
+    row("GroupBox5", "Vertical spacing", "Відступи");
+    row("Label1", "Top", "Верх");
+    row("Label4", "Sub2 items", "Підпункти 2");
+    row("Label23", "End item", "Кінець");
+    row("CheckBox1", "Sub3 item", "Підпункт 3");
+    row("Label25", "Internal", "Внутрішні");
+    row("Button10", "Copy", "Копія");
+    row("Button2", "BODY", "BODY");
+}
+
+// English unless the test is run with TELVO_TEST_LANGUAGE=uk (and the system's language set to Ukrainian).
+void MainWindowTest::captionsInTheSystemLanguage()
+{
+    QFETCH(QString, english);
+    QFETCH(QString, ukrainian);
+    const QString expected = qEnvironmentVariable("TELVO_TEST_LANGUAGE") == QLatin1String("uk") ? ukrainian : english;
+    QWidget *shown = QLatin1String(QTest::currentDataTag()) == QLatin1String("Form1")
+                         ? static_cast<QWidget *>(form.get())
+                         : widget(QTest::currentDataTag());
+    QString text;
+    if (shown == form.get())
+        text = form->windowTitle();
+    else if (auto *label = qobject_cast<QLabel *>(shown))
+        text = label->toolTip().isEmpty() ? label->text() : label->toolTip(); // the whole of a caption cut short
+    else if (auto *group = qobject_cast<QGroupBox *>(shown))
+        text = group->title();
+    else if (auto *button = qobject_cast<QAbstractButton *>(shown))
+        text = button->text();
+    QCOMPARE(text, expected);
 }
 
 void MainWindowTest::paneFollowsWindowSize()

@@ -49,6 +49,7 @@ private slots:
     void fieldRule_data();
     void fieldRule();
     void typingDigitByDigit();
+    void messageInTheSystemLanguage();
 
     void spins_data();
     void spins();
@@ -108,6 +109,18 @@ void WindowFieldsTest::fieldRule()
     // The window carries on after the message.
     replaceText(edit, QString::number(f.highest));
     QCOMPARE(MenuSettings.*f.setting, f.highest);
+}
+
+// English unless the test is run with TELVO_TEST_LANGUAGE=uk (and the system's language set to Ukrainian).
+void WindowFieldsTest::messageInTheSystemLanguage()
+{
+    const bool ukrainian = qEnvironmentVariable("TELVO_TEST_LANGUAGE") == QLatin1String("uk");
+    MessageBoxes boxes;
+    replaceText(edit(fields[0]), QStringLiteral("abc"));
+    QCOMPARE(boxes.seen.size(), std::size_t(1));
+    QCOMPARE(boxes.seen[0].title, ukrainian ? QStringLiteral("Генератор меню Telvo") : windowCaption);
+    QCOMPARE(boxes.seen[0].text, ukrainian ? QStringLiteral("«abc» не є цілим числом")
+                                           : QStringLiteral("'abc' is not a valid integer value"));
 }
 
 void WindowFieldsTest::typingDigitByDigit()

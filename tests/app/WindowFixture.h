@@ -5,6 +5,7 @@
 
 #include "WindowTestSupport.h"
 #include "app/MainWindow.h"
+#include "i18n/Translations.h"
 #include "app/UpDown.h"
 #include "model/MenuSettings.h"
 
@@ -94,8 +95,14 @@ inline bool wholeTextSelected(const QPlainTextEdit *pane)
 
 /// Opens the window before each test function and closes it after, with the settings and the clipboard
 /// as a fresh start leaves them; the test classes call openWindow() from init() and closeWindow() from cleanup().
+/// The window speaks the system's language, as the program does.
 class WindowFixture : public QObject {
 protected:
+    WindowFixture()
+    {
+        telvo::installTranslations(*QCoreApplication::instance(), QStringLiteral("telvo-menu-generator"));
+    }
+
     void openWindow()
     {
         MenuSettings = TMenuSettings{};

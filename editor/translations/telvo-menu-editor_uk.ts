@@ -1,0 +1,356 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+<context>
+    <name>EditorWindow</name>
+    <message>
+        <source>Select an entry of the menu first.</source>
+        <translation>Спершу виберіть пункт меню.</translation>
+    </message>
+    <message>
+        <source>The menu has %1 main items, the most it can hold.</source>
+        <translation>У меню вже %1 головних пунктів — більше не вміщується.</translation>
+    </message>
+    <message>
+        <source>The main item has %1 sub items, the most it can hold.</source>
+        <translation>Головний пункт уже має %1 підпунктів — більше не вміщується.</translation>
+    </message>
+    <message>
+        <source>The sub item has %1 sub2 links, the most it can hold.</source>
+        <translation>Підпункт уже має %1 посилань — більше не вміщується.</translation>
+    </message>
+    <message>
+        <source>A sub2 link has no entries under it.</source>
+        <translation>Під посиланням не буває інших пунктів.</translation>
+    </message>
+    <message>
+        <source>The menu keeps at least one main item.</source>
+        <translation>У меню має лишатися хоча б один головний пункт.</translation>
+    </message>
+    <message>
+        <source>The entry is the first of its level here.</source>
+        <translation>Цей пункт і так перший на своєму рівні.</translation>
+    </message>
+    <message>
+        <source>The entry is the last of its level here.</source>
+        <translation>Цей пункт і так останній на своєму рівні.</translation>
+    </message>
+    <message>
+        <source>Add entry after %1</source>
+        <translation>Додати пункт після: %1</translation>
+    </message>
+    <message>
+        <source>Add child to %1</source>
+        <translation>Додати вкладений пункт до: %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Видалити: %1</translation>
+    </message>
+    <message>
+        <source>Move %1 up</source>
+        <translation>Пересунути вгору: %1</translation>
+    </message>
+    <message>
+        <source>Move %1 down</source>
+        <translation>Пересунути вниз: %1</translation>
+    </message>
+    <message>
+        <source>Telvo menu editor</source>
+        <translation>Редактор меню Telvo</translation>
+    </message>
+</context>
+<context>
+    <name>FormPage</name>
+    <message>
+        <source>Not used: the %1 opens its %2.</source>
+        <translation>Не використовується: %1 відкриває %2.</translation>
+    </message>
+    <message>
+        <source>Not used: the %1 has no %2.</source>
+        <translation>Не використовується: %1 не має %2.</translation>
+    </message>
+    <message>
+        <source>Draw the pictures</source>
+        <translation>Малювати картинки</translation>
+    </message>
+    <message>
+        <source>Not used: the project draws no pictures; tick the first box.</source>
+        <translation>Не використовується: проєкт не малює картинок; позначте перший прапорець.</translation>
+    </message>
+</context>
+<context>
+    <name>telvo::editor::EditorWindow</name>
+    <message>
+        <source>Move %1</source>
+        <translation>Пересунути: %1</translation>
+    </message>
+    <message>
+        <source>Menu tree</source>
+        <translation>Дерево меню</translation>
+    </message>
+    <message>
+        <source>Main items, their sub items and sub2 links</source>
+        <translation>Головні пункти, їхні підпункти та посилання</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Перейменувати</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>Перейменувати: %1</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Властивості</translation>
+    </message>
+    <message>
+        <source>Entr&amp;y</source>
+        <translation>Пунк&amp;т</translation>
+    </message>
+    <message>
+        <source>&amp;Layout</source>
+        <translation>Ма&amp;кет</translation>
+    </message>
+    <message>
+        <source>&amp;Menu</source>
+        <translation>&amp;Меню</translation>
+    </message>
+    <message>
+        <source>&amp;Style</source>
+        <translation>&amp;Стиль</translation>
+    </message>
+    <message>
+        <source>&amp;Navigation</source>
+        <translation>&amp;Навігація</translation>
+    </message>
+    <message>
+        <source>The preview starts…</source>
+        <translation>Перегляд запускається…</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Відкрити…</translation>
+    </message>
+    <message>
+        <source>Open a project file</source>
+        <translation>Відкрити файл проєкту</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Зберегти</translation>
+    </message>
+    <message>
+        <source>Save the project to its file</source>
+        <translation>Зберегти проєкт у його файл</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Зберегти &amp;як…</translation>
+    </message>
+    <message>
+        <source>Save the project to another file</source>
+        <translation>Зберегти проєкт в інший файл</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Ви&amp;йти</translation>
+    </message>
+    <message>
+        <source>Close the editor</source>
+        <translation>Закрити редактор</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Скасувати</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторити</translation>
+    </message>
+    <message>
+        <source>&amp;Add entry after</source>
+        <translation>&amp;Додати пункт після</translation>
+    </message>
+    <message>
+        <source>Add an entry after the selected one</source>
+        <translation>Додати пункт після вибраного</translation>
+    </message>
+    <message>
+        <source>Add &amp;child</source>
+        <translation>Додати &amp;вкладений</translation>
+    </message>
+    <message>
+        <source>Add an entry under the selected one</source>
+        <translation>Додати пункт усередину вибраного</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>В&amp;идалити</translation>
+    </message>
+    <message>
+        <source>Delete the selected entry with what lies under it</source>
+        <translation>Видалити вибраний пункт разом із вкладеними</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>Пересунути в&amp;гору</translation>
+    </message>
+    <message>
+        <source>Move the selected entry before the one above</source>
+        <translation>Поставити вибраний пункт перед попереднім</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>Пересунути вн&amp;из</translation>
+    </message>
+    <message>
+        <source>Move the selected entry after the one below</source>
+        <translation>Поставити вибраний пункт після наступного</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>Перейм&amp;енувати</translation>
+    </message>
+    <message>
+        <source>Edit the label of the selected entry in place</source>
+        <translation>Змінити напис вибраного пункту на місці</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Редагування</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Редагування</translation>
+    </message>
+    <message>
+        <source>Edit commands</source>
+        <translation>Команди редагування</translation>
+    </message>
+    <message>
+        <source>The preview is turned off.</source>
+        <translation>Перегляд вимкнено.</translation>
+    </message>
+    <message>
+        <source>The preview module is not installed.</source>
+        <translation>Модуль перегляду не встановлено.</translation>
+    </message>
+    <message>
+        <source>No preview: %1</source>
+        <translation>Немає перегляду: %1</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Перегляд</translation>
+    </message>
+    <message>
+        <source>The page of the selected entry, as a browser shows it</source>
+        <translation>Сторінка вибраного пункту, як її показує браузер</translation>
+    </message>
+    <message>
+        <source>Pictures shown as placeholders: %1</source>
+        <translation>Картинки показано заглушками: %1</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Пункт</translation>
+    </message>
+    <message>
+        <source>Change %1 of %2</source>
+        <translation>Змінити %1 для: %2</translation>
+    </message>
+    <message>
+        <source>Entr&amp;y: %1</source>
+        <translation>Пунк&amp;т: %1</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Змінити: %1</translation>
+    </message>
+    <message>
+        <source>compiled-in site</source>
+        <translation>вбудований сайт</translation>
+    </message>
+    <message>
+        <source>%1[*] — Telvo menu editor</source>
+        <translation>%1[*] — Редактор меню Telvo</translation>
+    </message>
+    <message>
+        <source>%1 — Telvo menu editor</source>
+        <translation>%1 — Редактор меню Telvo</translation>
+    </message>
+    <message>
+        <source>The project file cannot be opened:</source>
+        <translation>Не вдалося відкрити файл проєкту:</translation>
+    </message>
+    <message>
+        <source>Save — Telvo menu editor</source>
+        <translation>Збереження — Редактор меню Telvo</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Збережено %1</translation>
+    </message>
+    <message>
+        <source>Save the project as</source>
+        <translation>Зберегти проєкт як</translation>
+    </message>
+    <message>
+        <source>Project files (*.toml);;All files (*)</source>
+        <translation>Файли проєктів (*.toml);;Усі файли (*)</translation>
+    </message>
+    <message>
+        <source>Telvo menu editor</source>
+        <translation>Редактор меню Telvo</translation>
+    </message>
+    <message>
+        <source>The project has changes that are not saved.</source>
+        <translation>У проєкті є незбережені зміни.</translation>
+    </message>
+    <message>
+        <source>Save them first?</source>
+        <translation>Зберегти їх спершу?</translation>
+    </message>
+    <message>
+        <source>%1 has been changed on disk.</source>
+        <translation>Файл %1 змінено на диску.</translation>
+    </message>
+    <message>
+        <source>Reload it?</source>
+        <translation>Завантажити його знову?</translation>
+    </message>
+    <message>
+        <source>Reload it and lose the changes made here?</source>
+        <translation>Завантажити його знову й утратити зроблені тут зміни?</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Завантажити знову</translation>
+    </message>
+    <message>
+        <source>&amp;Keep mine</source>
+        <translation>&amp;Лишити мої</translation>
+    </message>
+</context>
+<context>
+    <name>telvo::editor::FormPage</name>
+    <message>
+        <source>%1 (required)</source>
+        <translation>%1 (обов’язково)</translation>
+    </message>
+    <message>
+        <source>%1 *</source>
+        <translation>%1 *</translation>
+    </message>
+    <message>
+        <source>Problem of %1</source>
+        <translation>Проблема: %1</translation>
+    </message>
+</context>
+</TS>
