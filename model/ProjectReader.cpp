@@ -1,12 +1,12 @@
 #include "model/ProjectReader.h"
 
+#include "model/ProjectValues.h"
 #include "model/Utf8.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace telvo::projectfile {
-namespace {
 
 std::string_view acceptedText(TextKind kind)
 {
@@ -23,6 +23,8 @@ std::string_view acceptedText(TextKind kind)
     }
     return {};
 }
+
+namespace {
 
 /// What breaks the rule of kind in text, or nothing.
 std::optional<std::string> textFault(std::string_view text, TextKind kind)

@@ -1,0 +1,324 @@
+#include "editor/SchemaForm.h"
+
+#include "model/IntegerText.h"
+#include "model/ProjectValues.h"
+#include "model/SettingFields.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <iterator>
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+namespace telvo::editor {
+
+using namespace projectfile;
+
+namespace {
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+/// The field of a schema key of Record, whose table the state gives through at.
+template <typename Record>
+FieldSpec fieldOf(const Key<Record> &key, std::string place,
+                  std::function<const Record &(const EditorState &)> at,
+                  std::function<Record &(EditorState &)> atForWrite)
+{
+    FieldSpec spec;
+    spec.place = std::move(place);
+    spec.key = std::string(key.key);
+    spec.minimum = key.minimum;
+    spec.maximum = key.maximum;
+    spec.text = key.text;
+    spec.required = key.when != When::Optional;
+    spec.help = filled(key.comment, key.minimum, key.maximum);
+    for (char &c : spec.help) {
+        if (c == '\n')
+            c = ' ';
+    }
+    std::visit(
+        [&](auto member) {
+            using Value = std::remove_cvref_t<decltype(std::declval<Record>().*member)>;
+            if constexpr (std::is_same_v<Value, std::int32_t>) {
+                spec.kind = FieldSpec::Kind::Integer;
+                spec.read = [at, member](const EditorState &s) { return std::to_string(at(s).*member); };
+                spec.write = [atForWrite, member](EditorState &s, const std::string &v) {
+                    atForWrite(s).*member = toInt32(v);
+                };
+            } else if constexpr (std::is_same_v<Value, std::string>) {
+                spec.kind = FieldSpec::Kind::Text;
+                spec.read = [at, member](const EditorState &s) { return at(s).*member; };
+                spec.write = [atForWrite, member](EditorState &s, const std::string &v) { atForWrite(s).*member = v; };
+            } else {
+                spec.kind = FieldSpec::Kind::Flag;
+                spec.read = [at, member](const EditorState &s) { return std::string(at(s).*member ? "true" : "false"); };
+                spec.write = [atForWrite, member](EditorState &s, const std::string &v) {
+                    atForWrite(s).*member = v == "true";
+                };
+            }
+        },
+        key.member);
+    return spec;
+}
+
+/// The fields of every key of a table of the schema.
+template <typename Record>
+std::vector<FieldSpec> fieldsOf(const TableSchema<Record> &table, const std::string &place, bool hasChildren,
+                                std::function<const Record &(const EditorState &)> at,
+                                std::function<Record &(EditorState &)> atForWrite)
+{
+    std::vector<FieldSpec> fields;
+    for (const Key<Record> &key : table.keys) {
+        FieldSpec spec = fieldOf(key, place, at, atForWrite);
+        if (table.children != nullptr) {
+            const QString noun = fromUtf8(table.noun);
+            const QString what = fromUtf8(table.children->what);
+            if (key.when == When::WithoutChildren && hasChildren)
+                spec.unused = QCoreApplication::translate("FormPage", "Not used: the %1 opens its %2.").arg(noun, what);
+            if (key.when == When::WithChildren && !hasChildren)
+                spec.unused = QCoreApplication::translate("FormPage", "Not used: the %1 has no %2.").arg(noun, what);
+        }
+        fields.push_back(std::move(spec));
+    }
+    return fields;
+}
+
+/// The fields of each entry of a list of the navigation block, "banner 2" and so on.
+template <typename Record, typename Entries>
+void appendEntryFields(std::vector<FieldSpec> &fields, const TableSchema<Record> &table, const TMenuContent &content,
+                       Entries TMenuContent::*list)
+{
+    const std::size_t count = std::size(content.*list);
+    for (std::size_t n = 0; n < count; ++n) {
+        const std::string place = std::string(table.level) + " " + std::to_string(n + 1);
+        auto more = fieldsOf<Record>(
+            table, place, false, [list, n](const EditorState &s) -> const Record & { return (s.content.*list)[n]; },
+            [list, n](EditorState &s) -> Record & { return (s.content.*list)[n]; });
+        for (FieldSpec &spec : more)
+            fields.push_back(std::move(spec));
+    }
+}
+
+} // namespace
+
+std::optional<std::string> FieldSpec::problemOf(const std::string &value) const
+{
+    switch (kind) {
+    case Kind::Integer:
+        return integerProblem(place, key, value, minimum, maximum);
+    case Kind::Text:
+        return textProblem(place, key, text, value);
+    case Kind::Flag:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+QString captionOf(std::string_view key)
+{
+    QString caption = fromUtf8(key);
+    caption.replace(QLatin1Char('-'), QLatin1Char(' '));
+    if (!caption.isEmpty())
+        caption[0] = caption[0].toUpper();
+    return QCoreApplication::translate("ProjectKeys", caption.toUtf8().constData());
+}
+
+std::vector<FieldSpec> layoutFields()
+{
+    std::vector<FieldSpec> fields;
+    const std::string place = "[" + std::string(layoutKey()) + "]";
+    for (const SettingField &setting : settingFields) {
+        if (isActivePathField(setting))
+            continue;
+        FieldSpec spec;
+        spec.place = place;
+        spec.key = std::string(setting.key);
+        spec.kind = FieldSpec::Kind::Integer;
+        spec.minimum = setting.minimum;
+        spec.maximum = setting.maximum;
+        spec.help = std::string(setting.help) + ", " + std::to_string(setting.minimum) + " to " +
+            std::to_string(setting.maximum);
+        const auto member = setting.field;
+        spec.read = [member](const EditorState &s) { return std::to_string(s.layout.*member); };
+        spec.write = [member](EditorState &s, const std::string &v) { s.layout.*member = toInt32(v); };
+        fields.push_back(std::move(spec));
+    }
+    return fields;
+}
+
+std::vector<FieldSpec> menuFields()
+{
+    return fieldsOf<TMenuContent>(
+        menuTable.table, std::string(menuTable.table.level), false,
+        [](const EditorState &s) -> const TMenuContent & { return s.content; },
+        [](EditorState &s) -> TMenuContent & { return s.content; });
+}
+
+std::vector<FieldSpec> navigationFields(const TMenuContent &content)
+{
+    std::vector<FieldSpec> fields = fieldsOf<TMenuContent>(
+        navigationTable.table, std::string(navigationTable.table.level), false,
+        [](const EditorState &s) -> const TMenuContent & { return s.content; },
+        [](EditorState &s) -> TMenuContent & { return s.content; });
+    appendEntryFields(fields, quickJumpTable, content, &TMenuContent::quickJumps);
+    appendEntryFields(fields, bannerTable, content, &TMenuContent::banners);
+    return fields;
+}
+
+std::vector<FieldSpec> entryFields(const TMenuContent &content, const MenuPlace &place)
+{
+    if (!holds(content, place))
+        return {};
+    const std::string name = describePlace(place);
+    const auto i = static_cast<std::size_t>(place.item - 1);
+    const auto j = static_cast<std::size_t>(place.subItem - 1);
+    const auto k = static_cast<std::size_t>(place.sub2Item - 1);
+    switch (levelOf(place)) {
+    case 1:
+        return fieldsOf<TMainItem>(
+            mainItemTable, name, !content.items[i].subItems.empty(),
+            [i](const EditorState &s) -> const TMainItem & { return s.content.items[i]; },
+            [i](EditorState &s) -> TMainItem & { return s.content.items[i]; });
+    case 2:
+        return fieldsOf<TSubItem>(
+            subItemTable, name, !content.items[i].subItems[j].links.empty(),
+            [i, j](const EditorState &s) -> const TSubItem & { return s.content.items[i].subItems[j]; },
+            [i, j](EditorState &s) -> TSubItem & { return s.content.items[i].subItems[j]; });
+    default:
+        return fieldsOf<TSub2Link>(
+            linkTable, name, false,
+            [i, j, k](const EditorState &s) -> const TSub2Link & { return s.content.items[i].subItems[j].links[k]; },
+            [i, j, k](EditorState &s) -> TSub2Link & { return s.content.items[i].subItems[j].links[k]; });
+    }
+}
+
+FormPage::FormPage(std::vector<FieldSpec> fields, const QString &name, QWidget *parent)
+    : QWidget(parent), fields_(std::move(fields))
+{
+    setAccessibleName(name);
+    auto *layout = new QFormLayout(this);
+    layout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    std::string group;
+    for (std::size_t n = 0; n < fields_.size(); ++n) {
+        const FieldSpec &spec = fields_[n];
+        if (spec.place != group && fields_.front().place != fields_.back().place) {
+            auto *heading = new QLabel(QStringLiteral("<b>%1</b>").arg(fromUtf8(spec.place).toHtmlEscaped()), this);
+            layout->addRow(heading);
+        }
+        group = spec.place;
+
+        Row row;
+        const QString caption = captionOf(spec.key);
+        const QString help = fromUtf8(spec.help);
+        const QString described = spec.required ? tr("%1 (required)").arg(help) : help;
+        row.caption = new QLabel(spec.required ? tr("%1 *").arg(caption) : caption, this);
+        row.problem = new QLabel(this);
+        row.problem->setObjectName(QStringLiteral("problem-") + fromUtf8(spec.key));
+        row.problem->setWordWrap(true);
+        row.problem->setStyleSheet(QStringLiteral("color: #b00020"));
+        row.problem->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        row.problem->hide();
+        QWidget *field = nullptr;
+        if (spec.kind == FieldSpec::Kind::Flag) {
+            row.flag = new QCheckBox(this);
+            connect(row.flag, &QCheckBox::toggled, this, [this, n] { commit(n); });
+            field = row.flag;
+        } else {
+            row.edit = new QLineEdit(this);
+            row.edit->setPlaceholderText(help);
+            connect(row.edit, &QLineEdit::editingFinished, this, [this, n] { commit(n); });
+            field = row.edit;
+        }
+        field->setObjectName(fromUtf8(spec.place + "/" + spec.key));
+        field->setAccessibleName(caption);
+        field->setAccessibleDescription(described);
+        field->setToolTip(spec.unused.isEmpty() ? described : spec.unused);
+        field->setWhatsThis(described);
+        field->setEnabled(spec.unused.isEmpty());
+        row.caption->setBuddy(field);
+        row.problem->setAccessibleName(tr("Problem of %1").arg(caption));
+
+        auto *box = new QWidget(this);
+        auto *column = new QVBoxLayout(box);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(2);
+        column->addWidget(field);
+        column->addWidget(row.problem);
+        layout->addRow(row.caption, box);
+        rows_.push_back(row);
+    }
+}
+
+void FormPage::refresh(const EditorState &state)
+{
+    state_ = &state;
+    for (std::size_t n = 0; n < fields_.size(); ++n) {
+        const FieldSpec &spec = fields_[n];
+        Row &row = rows_[n];
+        const std::string value = spec.unused.isEmpty() ? spec.read(state) : std::string();
+        if (row.flag != nullptr) {
+            const QSignalBlocker quiet(row.flag);
+            row.flag->setChecked(value == "true");
+        } else {
+            const QString text = fromUtf8(value);
+            if (row.edit->text() != text && row.problem->isHidden())
+                row.edit->setText(text);
+        }
+    }
+}
+
+QWidget *FormPage::fieldOf(std::string_view key) const
+{
+    for (std::size_t n = 0; n < fields_.size(); ++n) {
+        if (fields_[n].key == key)
+            return rows_[n].flag != nullptr ? static_cast<QWidget *>(rows_[n].flag) : rows_[n].edit;
+    }
+    return nullptr;
+}
+
+void FormPage::commitFocused()
+{
+    for (std::size_t n = 0; n < rows_.size(); ++n) {
+        if (rows_[n].edit != nullptr && rows_[n].edit->hasFocus())
+            commit(n);
+    }
+}
+
+void FormPage::commit(std::size_t n)
+{
+    if (state_ == nullptr)
+        return;
+    const FieldSpec &spec = fields_[n];
+    Row &row = rows_[n];
+    if (!spec.unused.isEmpty())
+        return;
+    const std::string value =
+        row.flag != nullptr ? std::string(row.flag->isChecked() ? "true" : "false") : row.edit->text().toStdString();
+    if (const auto problem = spec.problemOf(value)) {
+        row.problem->setText(fromUtf8(*problem));
+        row.problem->show();
+        row.edit->setAccessibleDescription(fromUtf8(*problem));
+        return;
+    }
+    row.problem->hide();
+    row.problem->clear();
+    if (row.edit != nullptr)
+        row.edit->setAccessibleDescription(row.edit->whatsThis());
+    if (value == spec.read(*state_))
+        return;
+    auto write = spec.write;
+    emit valueAccepted(captionOf(spec.key), [write, value](EditorState &s) { write(s, value); });
+}
+
+} // namespace telvo::editor
