@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need on Debian 12.
-#   scripts/setup.sh          everything: the window, the command line, tests, benchmarks, packaging, node
+#   scripts/setup.sh          everything: the window, the command line, the editor and its preview engine, tests,
+#                             benchmarks, packaging, node
 #   scripts/setup.sh window   only what building and starting the window needs (make run)
 # Quick when everything is already there: it only asks apt about missing packages.
 set -euo pipefail
@@ -25,6 +26,7 @@ if [[ $mode == all ]]; then
     libcli11-dev libgif-dev libtomlplusplus-dev
     help2man desktop-file-utils lintian dpkg-dev
     xvfb xauth xdotool
+    qt6-webengine-dev
     nodejs npm chromium firefox-esr
   )
 fi

@@ -1,0 +1,102 @@
+// The editor's preview in the browser engine: it starts after the first frame, follows each edit, shows the
+// selected entry's page and keeps its scroll position.
+
+#include "EditorTestSupport.h"
+
+#include "editor/PreviewPane.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QVariant>
+
+#include <unistd.h>
+
+using telvo::MenuPlace;
+using telvo::editor::EditorWindow;
+
+class PreviewTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<EditorWindow> window_;
+    int painted_ = 0;
+
+    /// The result of a script in the page shown.
+    QVariant evaluate(const QString &script)
+    {
+        std::optional<QVariant> result;
+        window_->preview()->runScript(script, [&result](const QVariant &value) { result = value; });
+        if (!QTest::qWaitFor([&result] { return result.has_value(); }, 20000))
+            qFatal("the page did not answer %s", qPrintable(script));
+        return *result;
+    }
+
+    /// Waits for the page of the latest edit to be painted.
+    void waitForPaint()
+    {
+        const int before = painted_;
+        QSignalSpy requested(window_.get(), &EditorWindow::previewRequested);
+        QVERIFY(requested.wait(20000));
+        QTRY_VERIFY_WITH_TIMEOUT(painted_ > before, 20000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (::geteuid() == 0)
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        window_ = std::make_unique<EditorWindow>();
+        window_->resize(1000, 500);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(window_->preview() != nullptr || !window_->previewProblem().isEmpty(), 20000);
+        QVERIFY2(window_->preview() != nullptr, qPrintable(window_->previewProblem()));
+        window_->preview()->painted = [this] { ++painted_; };
+        QTRY_VERIFY_WITH_TIMEOUT(painted_ > 0, 30000);
+    }
+
+    void cleanupTestCase()
+    {
+        window_->undoStack()->setClean();
+        window_.reset();
+    }
+
+    void theSelectedEntrysPageIsShown()
+    {
+        // Main item 1 is the page's own: its script call opens it.
+        QVERIFY(evaluate(QStringLiteral("document.body.getAttribute('onload')")).toString().contains(
+            QStringLiteral("menuinit(1,")));
+        window_->showState(window_->state(), MenuPlace{2, 5, 2});
+        waitForPaint();
+        QVERIFY(evaluate(QStringLiteral("document.body.getAttribute('onload')")).toString().contains(
+            QStringLiteral("menuinit(2,5")));
+    }
+
+    void anEditChangesThePageAndKeepsItsScrollPosition()
+    {
+        // A menu lower than the pane, so that the page scrolls.
+        window_->change(QStringLiteral("top"), [](telvo::editor::EditorState &s) { s.layout.MenuTop = 900; });
+        waitForPaint();
+        evaluate(QStringLiteral("window.scrollTo(0, 300)"));
+        QTRY_COMPARE(evaluate(QStringLiteral("window.scrollY")).toInt(), 300);
+        const QString before = evaluate(QStringLiteral("document.documentElement.outerHTML")).toString();
+
+        window_->change(QStringLiteral("width"), [](telvo::editor::EditorState &s) { s.content.items[1].width = 321; });
+        waitForPaint();
+        const QString after = evaluate(QStringLiteral("document.documentElement.outerHTML")).toString();
+        QVERIFY(after != before);
+        QVERIFY(after.contains(QStringLiteral("321")));
+        QTRY_COMPARE(evaluate(QStringLiteral("window.scrollY")).toInt(), 300);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // As the editor's own main does: the engine, loaded later from its module, shares the window's contexts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    PreviewTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "PreviewTest.moc"
