@@ -44,7 +44,7 @@ namespace telvo::editor {
 namespace {
 
 // How long the preview waits after an edit for the next one before it builds the page.
-constexpr int previewDelayMs = 40;
+constexpr int previewDelayMs = 20;
 // How long a change on disk may settle (a writer that truncates, then writes) before the file is compared.
 constexpr int diskSettleMs = 150;
 
