@@ -25,6 +25,7 @@
 #include <QLibrary>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QOpenGLContext>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
@@ -39,6 +40,9 @@
 
 #include <exception>
 #include <utility>
+
+// Qt's GUI library keeps the context that every other shares with; it sets it at start only when asked to.
+void qt_gl_set_global_share_context(QOpenGLContext *context);
 
 namespace telvo::editor {
 namespace {
@@ -165,6 +169,20 @@ QStringList previewModuleCandidates()
             here + QStringLiteral("/" TELVO_PREVIEW_MODULE_DIR "/" TELVO_PREVIEW_MODULE)};
 }
 
+/// The OpenGL context that the browser engine shares with the window, made as Qt makes it at start for a program
+/// that asks for it (Qt::AA_ShareOpenGLContexts); made only when the preview starts, it keeps the cost of
+/// OpenGL out of the editor's first frame.
+void shareOpenGLContexts()
+{
+    if (QOpenGLContext::globalShareContext() != nullptr)
+        return;
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    auto *context = new QOpenGLContext(QCoreApplication::instance());
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    context->create();
+    qt_gl_set_global_share_context(context);
+}
+
 } // namespace
 
 EditorWindow::EditorWindow(QWidget *parent) : QMainWindow(parent)
@@ -193,7 +211,7 @@ EditorWindow::EditorWindow(QWidget *parent) : QMainWindow(parent)
 
     showState(state_, selected_);
     updateTitle();
-    resize(1100, 700);
+    resize(editorStartSize);
     installEventFilter(this);
     tree_->setFocus();
 }
@@ -383,6 +401,7 @@ void EditorWindow::startPreview()
         previewNote_->setText(previewProblem_);
         return;
     }
+    shareOpenGLContexts();
     QString why;
     for (const QString &candidate : previewModuleCandidates()) {
         if (!QFileInfo::exists(candidate))

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -31,6 +32,9 @@ namespace telvo::editor {
 
 class FormPage;
 class PreviewPane;
+
+/// The size the editor opens at.
+inline constexpr QSize editorStartSize{1100, 700};
 
 /// The menu editor: the menu's tree, a form made from the project file's schema for the selected entry and for
 /// the file's other tables, the preview of the selected entry's page, and the project's file.

@@ -60,8 +60,6 @@ int main(int argc, char *argv[])
         std::fputs("telvo-menu-editor: no display to open the editor on\n", stderr);
         return EXIT_FAILURE;
     }
-    // The preview's browser engine, loaded later from its module, shares the window's graphics contexts.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("telvo-menu-editor"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/telvo-menu-editor.svg")));

@@ -93,8 +93,6 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    // As the editor's own main does: the engine, loaded later from its module, shares the window's contexts.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     PreviewTest test;
     return QTest::qExec(&test, argc, argv);
