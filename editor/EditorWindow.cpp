@@ -274,22 +274,29 @@ void EditorWindow::createPanes()
     entryArea_ = new QScrollArea(tabs_);
     entryArea_->setWidgetResizable(true);
     tabs_->addTab(entryArea_, tr("&Entry"));
-    const std::array<std::pair<QString, std::vector<FieldSpec>>, 3> pages{{
-        {tr("&Layout"), layoutFields()},
-        {tr("&Menu"), menuFields()},
-        {tr("&Navigation"), navigationFields(state_.content)},
+    // The pages behind the first are built when they are first shown, so that the first frame waits for none.
+    using Fields = std::vector<FieldSpec> (*)(const TMenuContent &);
+    const std::array<std::pair<QString, Fields>, 3> pages{{
+        {tr("&Layout"), [](const TMenuContent &) { return layoutFields(); }},
+        {tr("&Menu"), [](const TMenuContent &) { return menuFields(); }},
+        {tr("&Navigation"), &navigationFields},
     }};
     for (const auto &[title, fields] : pages) {
         auto *area = new QScrollArea(tabs_);
         area->setWidgetResizable(true);
-        auto *page = new FormPage(fields, QString(title).remove(QLatin1Char('&')), area);
-        connect(page, &FormPage::valueAccepted, this,
-                [this](const QString &caption, const std::function<void(EditorState &)> &edit) {
-                    change(tr("Change %1").arg(caption), edit);
-                });
-        area->setWidget(page);
-        tabs_->addTab(area, title);
-        pages_.push_back(page);
+        const int index = tabs_->addTab(area, title);
+        connect(tabs_, &QTabWidget::currentChanged, area, [this, area, index, name = title, fields = fields](int shown) {
+            if (shown != index || area->widget() != nullptr)
+                return;
+            auto *page = new FormPage(fields(state_.content), QString(name).remove(QLatin1Char('&')), area);
+            connect(page, &FormPage::valueAccepted, this,
+                    [this](const QString &caption, const std::function<void(EditorState &)> &edit) {
+                        change(tr("Change %1").arg(caption), edit);
+                    });
+            page->refresh(state_);
+            area->setWidget(page);
+            pages_.push_back(page);
+        });
     }
 
     previewNote_ = new QLabel(tr("The preview starts…"), splitter_);
