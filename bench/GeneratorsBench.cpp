@@ -1,14 +1,16 @@
 // Times every page section generator beside a baseline of its own size, measured in
-// the same run: copying a string as long as that generator's text. Each generator's
-// row carries the ratio as the counter x_copy, which stays comparable across machines
-// where absolute times do not, and the heap allocations of one call as allocs (with
-// the bytes they ask for as alloc_bytes). The command line's `site` is timed the same
-// way beside writing the same files plainly and making them durable with one syncfs,
-// its ratio as x_write.
+// the same run: copying a string as long as that generator's text. The two alternate in
+// batches inside one benchmark, so that a change in the machine's load falls on both
+// alike, and each generator's row carries the ratio as the counter x_copy, which stays
+// comparable across machines where absolute times do not; the row's time is the
+// generator's alone. The heap allocations of one call are the counter allocs (with the
+// bytes they ask for as alloc_bytes). The command line's `site` is timed the same way
+// beside writing the same files plainly and making them durable with one syncfs, its
+// ratio as x_write. The ratios are user counters of the rows, so every reporter carries
+// them (--benchmark_format=json, --benchmark_out).
 //
 // By default every benchmark runs in 5 repetitions, the repetitions of all benchmarks
-// shuffled together, so that a change in the machine's load falls on a generator and
-// its baseline alike. Any --benchmark_repetitions or --benchmark_enable_random_interleaving
+// shuffled together. Any --benchmark_repetitions or --benchmark_enable_random_interleaving
 // given replaces those defaults. The site benchmarks write under TELVO_BENCH_DIR (default:
 // the temporary folder); point it at the disk whose durability is of interest.
 
@@ -30,12 +32,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -94,30 +96,51 @@ const Generator generators[] = {
     {"selfTestReport", telvo::selfTestReport},
 };
 
+using Clock = std::chrono::steady_clock;
+
+// Generator and copy calls alternate in batches this long: long enough that reading the
+// clock, pausing the library's timer and the first copies after a batch of generator calls
+// (colder caches) weigh little beside a batch of the shortest text.
+constexpr benchmark::IterationCount batch = 256;
+
+// Sets the counter `name` to the subject's time over the baseline's, both measured in this run.
+void reportRatio(benchmark::State &state, const char *name, Clock::duration subject, Clock::duration baseline)
+{
+    if (baseline.count() > 0)
+        state.counters[name] = std::chrono::duration<double>(subject) / std::chrono::duration<double>(baseline);
+}
+
 void generatorBench(benchmark::State &state, Generate generate)
 {
     const telvo::TMenuSettings settings = benchSettings();
     std::size_t bytes = 0;
     reportAllocations(state, allocationsOf([&] { bytes = generate(settings, telvo::MenuContent).size(); }));
-    for (auto _ : state) {
-        std::string text = generate(settings, telvo::MenuContent);
-        benchmark::DoNotOptimize(text.data());
-        benchmark::ClobberMemory();
+    // The floor for making a text of this size: copying one that is already made.
+    const std::string made(bytes, 'x');
+    Clock::duration generating{};
+    Clock::duration copying{};
+    while (state.KeepRunningBatch(batch)) {
+        const Clock::time_point start = Clock::now();
+        for (benchmark::IterationCount i = 0; i < batch; ++i) {
+            std::string text = generate(settings, telvo::MenuContent);
+            benchmark::DoNotOptimize(text.data());
+            benchmark::ClobberMemory();
+        }
+        const Clock::time_point generated = Clock::now();
+        state.PauseTiming();
+        const Clock::time_point copyStart = Clock::now();
+        for (benchmark::IterationCount i = 0; i < batch; ++i) {
+            std::string copy = made;
+            benchmark::DoNotOptimize(copy.data());
+            benchmark::ClobberMemory();
+        }
+        copying += Clock::now() - copyStart;
+        generating += generated - start;
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes));
-}
-
-// The floor for making a text of this size: copying one that is already made.
-void copyBench(benchmark::State &state, std::size_t size)
-{
-    const std::string text(size, 'x');
-    reportAllocations(state, allocationsOf([&] { benchmark::DoNotOptimize(std::string(text).data()); }));
-    for (auto _ : state) {
-        std::string copy = text;
-        benchmark::DoNotOptimize(copy.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(size));
+    state.SetLabel("beside copying " + std::to_string(bytes) + " bytes");
+    reportRatio(state, "x_copy", generating, copying);
 }
 
 fs::path benchFolder()
@@ -152,22 +175,6 @@ int runSite(const fs::path &folder)
     std::ostringstream ignoredOut;
     std::ostringstream ignoredErr;
     return telvo::run({"site", "--out", out}, ignoredOut, ignoredErr);
-}
-
-void siteBench(benchmark::State &state)
-{
-    Scratch scratch;
-    reportAllocations(state, allocationsOf([&] { runSite(scratch.next()); }));
-    for (auto _ : state) {
-        const fs::path folder = scratch.next();
-        if (runSite(folder) != 0) {
-            state.SkipWithError("telvo-menu site failed");
-            break;
-        }
-        state.PauseTiming();
-        fs::remove_all(folder);
-        state.ResumeTiming();
-    }
 }
 
 struct SiteFile {
@@ -219,87 +226,33 @@ void writeDurably(const fs::path &folder, const std::vector<SiteFile> &files)
     ::close(fd);
 }
 
-void writeSameFilesBench(benchmark::State &state, const std::vector<SiteFile> &files)
+void siteBench(benchmark::State &state, const std::vector<SiteFile> &files)
 {
     Scratch scratch;
-    reportAllocations(state, allocationsOf([&] { writeDurably(scratch.next(), files); }));
+    reportAllocations(state, allocationsOf([&] { runSite(scratch.next()); }));
+    Clock::duration running{};
+    Clock::duration writing{};
     for (auto _ : state) {
         const fs::path folder = scratch.next();
-        writeDurably(folder, files);
+        const Clock::time_point start = Clock::now();
+        const int status = runSite(folder);
+        running += Clock::now() - start;
+        if (status != 0) {
+            state.SkipWithError("telvo-menu site failed");
+            break;
+        }
         state.PauseTiming();
         fs::remove_all(folder);
+        const fs::path plain = scratch.next();
+        const Clock::time_point writeStart = Clock::now();
+        writeDurably(plain, files);
+        writing += Clock::now() - writeStart;
+        fs::remove_all(plain);
         state.ResumeTiming();
     }
+    state.SetLabel("beside writing the same " + std::to_string(files.size()) + " files, then one syncfs");
+    reportRatio(state, "x_write", running, writing);
 }
-
-// A row measured against another row of the same run.
-struct Comparison {
-    std::string subject;
-    std::string baseline;
-    std::string counter;
-};
-
-// Holds every row until the run ends, then gives each subject's row its ratio to the
-// median of its baseline's repetitions, and prints the rows as the console does.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter(OutputOptions options, std::vector<Comparison> comparisons)
-        : ConsoleReporter(options), comparisons_(std::move(comparisons))
-    {
-    }
-
-    void ReportRuns(const std::vector<Run> &runs) override { held_.insert(held_.end(), runs.begin(), runs.end()); }
-
-    void Finalize() override
-    {
-        for (const Comparison &comparison : comparisons_) {
-            const double base = medianTime(comparison.baseline);
-            if (base <= 0)
-                continue;
-            // The baseline's own rows show its spread on the same scale; a stddev row gives the
-            // spread in baseline medians, a cv row (a percentage) gets none.
-            for (Run &run : held_)
-                if ((run.run_name.function_name == comparison.subject ||
-                     run.run_name.function_name == comparison.baseline) &&
-                    !run.error_occurred && run.aggregate_unit == benchmark::kTime)
-                    run.counters[comparison.counter] = run.GetAdjustedRealTime() / base;
-        }
-        // One family at a time, in the order they were reported.
-        std::vector<Run> family;
-        for (const Run &run : held_) {
-            if (!family.empty() && family.front().family_index != run.family_index) {
-                ConsoleReporter::ReportRuns(family);
-                family.clear();
-            }
-            family.push_back(run);
-        }
-        if (!family.empty())
-            ConsoleReporter::ReportRuns(family);
-        ConsoleReporter::Finalize();
-    }
-
-private:
-    double medianTime(const std::string &name) const
-    {
-        std::vector<double> times;
-        for (const Run &run : held_) {
-            if (run.run_name.function_name != name || run.error_occurred)
-                continue;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                return run.GetAdjustedRealTime();
-            if (run.run_type == Run::RT_Iteration)
-                times.push_back(run.GetAdjustedRealTime());
-        }
-        if (times.empty())
-            return 0;
-        std::ranges::sort(times);
-        const std::size_t middle = times.size() / 2;
-        return times.size() % 2 == 1 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
-    }
-
-    std::vector<Comparison> comparisons_;
-    std::vector<Run> held_;
-};
 
 bool given(int argc, char **argv, std::string_view flag)
 {
@@ -322,25 +275,11 @@ int main(int argc, char **argv)
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 1;
 
-    std::vector<Comparison> comparisons;
-    for (const Generator &generator : generators) {
-        const std::size_t size = generator.generate(benchSettings(), telvo::MenuContent).size();
-        const std::string baseline = std::string(generator.name) + "/copy-" + std::to_string(size) + "-bytes";
+    for (const Generator &generator : generators)
         benchmark::RegisterBenchmark(generator.name, generatorBench, generator.generate)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(baseline.c_str(), copyBench, size)->Unit(benchmark::kMicrosecond);
-        comparisons.push_back({generator.name, baseline, "x_copy"});
-    }
+    benchmark::RegisterBenchmark("site", siteBench, siteFilesOnce())->Unit(benchmark::kMicrosecond);
 
-    const std::vector<SiteFile> siteFiles = siteFilesOnce();
-    benchmark::RegisterBenchmark("site", siteBench)->Unit(benchmark::kMicrosecond);
-    const std::string written = "site/write-" + std::to_string(siteFiles.size()) + "-files-then-syncfs";
-    benchmark::RegisterBenchmark(written.c_str(), writeSameFilesBench, siteFiles)->Unit(benchmark::kMicrosecond);
-    comparisons.push_back({"site", written, "x_write"});
-
-    const bool colour = ::isatty(STDOUT_FILENO) == 1 && !given(count, arguments.data(), "--benchmark_color=false");
-    RatioReporter reporter(colour ? benchmark::ConsoleReporter::OO_ColorTabular : benchmark::ConsoleReporter::OO_Tabular,
-                           std::move(comparisons));
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
 }

@@ -53,6 +53,8 @@ struct Banner {
     std::string_view address;
     std::string_view image;
     std::string_view alt;
+    std::int32_t width;
+    std::int32_t height;
 };
 
 /// Most characters of a sub2 title, markup included.

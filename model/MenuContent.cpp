@@ -139,7 +139,7 @@ constexpr std::array<Sub2Block, 9> sub2Blocks{{
 
 
 // The navigation block's quick-jump list: pages of our own menu that visitors look for most.
-constexpr std::array<QuickJump, QuickJumpCount> quickJumps{{
+constexpr std::array<QuickJump, 10> quickJumps{{
     {"about_u.html", "Про компанію"},
     {"outsourcing_u.html", "Аутсорсинг"},
     {"software_u.html", "Програмне забезпечення"},
@@ -152,11 +152,17 @@ constexpr std::array<QuickJump, QuickJumpCount> quickJumps{{
     {"contacts_u.php", "Контакти"},
 }};
 
-// The partners' banners at the foot of the navigation block.
+// The partners' banners at the foot of the navigation block, side by side.
 constexpr std::array<Banner, 2> banners{{
-    {"http://www.partner-one.example/", "img/partner1.gif", "Партнер один"},
-    {"http://www.partner-two.example/", "img/partner2.gif", "Партнер два"},
+    {"http://www.partner-one.example/", "img/partner1.gif", "Партнер один", 53, 40},
+    {"http://www.partner-two.example/", "img/partner2.gif", "Партнер два", 102, 40},
 }};
+
+// The navigation block's own texts and its separator line.
+constexpr std::string_view searchText = "Пошук по сайту";
+constexpr std::string_view searchButton = "Шукати";
+constexpr std::string_view quickJumpCaption = "швидкий перехід";
+constexpr std::string_view separatorPicture = "img/menu_line_u.gif";
 
 static_assert(mainItems.size() <= MaxMainItems, "the window's Item field reaches only so far");
 static_assert(mainItemsLinkExactlyWithoutSubItems(mainItems), "a main item has a page exactly without sub items");
@@ -169,6 +175,7 @@ static_assert(blockHeightsFollowTextLines(sub2Blocks), "a block's height is 12 p
 static_assert(titlesAreShort(sub2Blocks), "a title holds at most 39 characters");
 static_assert(targetsArePagesOrScriptCalls(mainItems, sub2Blocks), "a link target is a page or a script call");
 static_assert(quickJumpsArePages(quickJumps), "the quick-jump list offers pages of the site");
+static_assert(quickJumps.size() <= MaxQuickJumps && banners.size() <= MaxBanners, "the block holds so many");
 
 TSubItem subItemValue(std::int32_t i, std::int32_t j, const SubItem &sub)
 {
@@ -195,11 +202,16 @@ TMenuContent compiledContent()
                                                   item.subItems[static_cast<std::size_t>(j)]));
         content.items.push_back(std::move(value));
     }
-    for (std::size_t q = 0; q < quickJumps.size(); ++q)
-        content.quickJumps[q] = {std::string(quickJumps[q].page), std::string(quickJumps[q].title)};
-    for (std::size_t b = 0; b < banners.size(); ++b)
-        content.banners[b] = {std::string(banners[b].address), std::string(banners[b].image),
-                              std::string(banners[b].alt)};
+    TNavigation &navigation = content.navigation;
+    navigation.searchText = searchText;
+    navigation.searchButton = searchButton;
+    navigation.quickJumpCaption = quickJumpCaption;
+    navigation.separator = separatorPicture;
+    for (const QuickJump &jump : quickJumps)
+        navigation.quickJumps.push_back({std::string(jump.page), std::string(jump.title)});
+    for (const Banner &banner : banners)
+        navigation.banners.push_back({std::string(banner.address), std::string(banner.image),
+                                      std::string(banner.alt), banner.width, banner.height});
     return content;
 }
 

@@ -2,7 +2,6 @@
 
 #include "model/MenuStyle.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -56,10 +55,30 @@ struct TQuickJump {
 /// One partner banner of the navigation block.
 struct TBanner {
     std::string address;
-    std::string image;
+    std::string image; // its picture, relative to the page
     std::string alt;
+    std::int32_t width = 0; // pixels of its picture
+    std::int32_t height = 0;
 
     friend bool operator==(const TBanner &, const TBanner &) = default;
+};
+
+/// Most options of the quick-jump list.
+inline constexpr std::size_t MaxQuickJumps = 30;
+/// Most partner banners of the navigation block.
+inline constexpr std::size_t MaxBanners = 4;
+
+/// The navigation block below the menu: which of its parts it shows, its texts and its pictures.
+struct TNavigation {
+    bool search = true; // the search form, its field and the link that sends it
+    std::string searchText; // the search field's hint, shown until the visitor types
+    std::string searchButton; // the link that sends the search
+    std::string quickJumpCaption; // the quick-jump list's first option, which leads nowhere
+    std::string separator; // the picture of the line above the block, relative to the page
+    std::vector<TQuickJump> quickJumps; // none: no quick-jump list
+    std::vector<TBanner> banners; // none: no row of banners
+
+    friend bool operator==(const TNavigation &, const TNavigation &) = default;
 };
 
 /// Whether a link target runs a script of the page instead of opening one ("javascript:", in any case).
@@ -79,19 +98,16 @@ struct TBanner {
 
 /// Height in pixels of one text line of a sub2 block: block heights count lines at this pitch.
 inline constexpr std::int32_t Sub2LineHeight = 12;
-/// Number of options of the quick-jump list, fixed by the navigation block.
-inline constexpr std::size_t QuickJumpCount = 10;
 /// Most main items a site may have: the window's "Item" field reaches 8.
 inline constexpr std::int32_t MaxMainItems = 8;
 /// Most sub items under one main item, and most sub2 links under one sub item.
 inline constexpr std::int32_t MaxEntries = 16;
 
-/// A whole menu: its pictures' folder, its tree and the navigation block's site texts.
+/// A whole menu: its pictures' folder, its tree and the navigation block below it.
 struct TMenuContent {
     std::string ImagePath; // folder prefix of every menu picture, relative to the page
     std::vector<TMainItem> items;
-    std::array<TQuickJump, QuickJumpCount> quickJumps{};
-    std::array<TBanner, 2> banners{};
+    TNavigation navigation;
     std::optional<TMenuStyle> style; // the look a project gives; none for the compiled-in site
 
     /// Number of main items.

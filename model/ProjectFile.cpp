@@ -168,14 +168,24 @@ const toml::table *readNamedTable(Reader &reader, const toml::table &document, c
     return table;
 }
 
-/// The entries of a list of fixed length, when the file gives them all.
-template <typename Entry, std::size_t Count>
+/// The entries of a list, when the file gives the list: they take the place of what out holds. The keys that an
+/// entry leaves out keep the values of the entry at its place in out, or of out's last one beyond it.
+template <typename Entry>
 void readEntries(Reader &reader, const toml::table &parent, const ListSchema &list, const TableSchema<Entry> &schema,
-                 std::array<Entry, Count> &out)
+                 std::vector<Entry> &out)
 {
+    if (parent.get(list.key) == nullptr)
+        return;
     const auto tables = readList(reader, parent, list, std::string(list.what));
-    for (std::size_t n = 0; n < tables.size() && n < Count; ++n)
-        out[n] = readEntry(reader, *tables[n], schema, std::string(schema.level) + " " + std::to_string(n + 1), false);
+    std::vector<Entry> entries;
+    for (std::size_t n = 0; n < tables.size(); ++n) {
+        const std::string place = std::string(schema.level) + " " + std::to_string(n + 1);
+        checkKeys(reader, *tables[n], keysOf(schema), place);
+        Entry entry = n < out.size() ? out[n] : out.empty() ? Entry{} : out.back();
+        readKeys(reader, *tables[n], schema, place, false, entry);
+        entries.push_back(std::move(entry));
+    }
+    out = std::move(entries);
 }
 
 void readContent(Reader &reader, const toml::table &document, TMenuContent &content)
@@ -187,9 +197,9 @@ void readContent(Reader &reader, const toml::table &document, TMenuContent &cont
     for (std::size_t i = 0; i < tables.size(); ++i)
         content.items.push_back(readMainItem(reader, *tables[i], {static_cast<std::int32_t>(i + 1), 0, 0}));
 
-    if (const toml::table *navigation = readNamedTable(reader, document, navigationTable, content)) {
-        readEntries(reader, *navigation, quickJumpList, quickJumpTable, content.quickJumps);
-        readEntries(reader, *navigation, bannerList, bannerTable, content.banners);
+    if (const toml::table *navigation = readNamedTable(reader, document, navigationTable, content.navigation)) {
+        readEntries(reader, *navigation, quickJumpList, quickJumpTable, content.navigation.quickJumps);
+        readEntries(reader, *navigation, bannerList, bannerTable, content.navigation.banners);
     }
 }
 
@@ -223,8 +233,7 @@ ProjectReading readProject(std::string_view text, std::string_view fileName, con
 
     TProject project;
     project.content.ImagePath = base.ImagePath;
-    project.content.quickJumps = base.quickJumps;
-    project.content.banners = base.banners;
+    project.content.navigation = base.navigation;
     checkKeys(reader, document, documentKeys(), "the file");
     readLayout(reader, document, project);
     readContent(reader, document, project.content);

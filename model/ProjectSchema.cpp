@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <tuple>
 
 // The one place where the project file's keys are spelled.
 namespace telvo::projectfile {
@@ -48,17 +47,30 @@ constexpr std::array<Key<TQuickJump>, 2> quickJumpKeys{{
     {.key = "title", .member = &TQuickJump::title, .text = TextKind::PlainText, .comment = "plain text"},
 }};
 
-constexpr std::array<Key<TBanner>, 3> bannerKeys{{
+constexpr std::array<Key<TBanner>, 5> bannerKeys{{
     {.key = "address", .member = &TBanner::address, .text = TextKind::Target,
      .comment = "the partner's web address"},
     {.key = "image", .member = &TBanner::image, .text = TextKind::Target,
      .comment = "the banner's picture, relative to the page"},
     {.key = "alt", .member = &TBanner::alt, .text = TextKind::PlainText, .comment = "plain text"},
+    {.key = "width", .member = &TBanner::width, .minimum = 1, .maximum = 1000, .when = When::Optional,
+     .comment = "its picture's width in pixels, {range}"},
+    {.key = "height", .member = &TBanner::height, .minimum = 1, .maximum = 1000, .when = When::Optional,
+     .comment = "its height"},
 }};
 
-constexpr std::size_t bannerCount = std::tuple_size_v<decltype(TMenuContent::banners)>;
-// The banner list's comment says how many there are in words.
-static_assert(bannerCount == 2, "the banners' comment says two");
+constexpr std::array<Key<TNavigation>, 5> navigationKeys{{
+    {.key = "search", .member = &TNavigation::search, .when = When::Optional,
+     .comment = "false leaves the search form out"},
+    {.key = "search-text", .member = &TNavigation::searchText, .text = TextKind::PlainText, .when = When::Optional,
+     .comment = "the search field's hint, shown until the visitor types"},
+    {.key = "search-button", .member = &TNavigation::searchButton, .text = TextKind::PlainText,
+     .when = When::Optional, .comment = "the link under the field that sends the search"},
+    {.key = "quick-jump-caption", .member = &TNavigation::quickJumpCaption, .text = TextKind::PlainText,
+     .when = When::Optional, .comment = "the quick-jump list's first option, which leads nowhere"},
+    {.key = "separator", .member = &TNavigation::separator, .text = TextKind::Target, .when = When::Optional,
+     .comment = "the picture of the line above the block, 80 by 4 pixels, relative to the page"},
+}};
 
 constexpr std::array<const ListSchema *, 2> navigationLists{&quickJumpList, &bannerList};
 
@@ -88,19 +100,20 @@ constexpr NamedTable<TMenuContent> menuTable{
     "# names are appended to it as written.\n",
     {"[menu]", "[menu]", menuKeys, nullptr}};
 
-constexpr ListSchema quickJumpList{"quick-jump", "navigation.quick-jump", "quick-jump options", QuickJumpCount,
-                                   QuickJumpCount, false, Legend::Sentence,
-                                   "The quick-jump list: {count} [[{header}]] options"};
+constexpr ListSchema quickJumpList{"quick-jump", "navigation.quick-jump", "quick-jump options", 0, MaxQuickJumps,
+                                   false, Legend::Sentence,
+                                   "The quick-jump list: {count} [[{header}]] options (quick-jump = [] for no list)"};
 constexpr TableSchema<TQuickJump> quickJumpTable{"quick-jump option", "quick-jump option", quickJumpKeys, nullptr};
 
-constexpr ListSchema bannerList{"banner", "navigation.banner", "partner banners", bannerCount, bannerCount, false,
-                                Legend::Sentence,
-                                "The two partner banners"};
+constexpr ListSchema bannerList{
+    "banner", "navigation.banner", "partner banners", 0, MaxBanners, false, Legend::Sentence,
+    "The partner banners, side by side: {count} [[{header}]] tables (banner = [] for none)"};
 constexpr TableSchema<TBanner> bannerTable{"banner", "banner", bannerKeys, nullptr};
 
-constexpr NamedTable<TMenuContent> navigationTable{
-    "navigation", "# The site texts of the navigation block below the menu.\n",
-    {"[navigation]", "[navigation]", {}, nullptr}, navigationLists};
+// The printed file names its keys in one sentence that this comment opens.
+constexpr NamedTable<TNavigation> navigationTable{
+    "navigation", "The navigation block below the menu, with ",
+    {"[navigation]", "[navigation]", navigationKeys, nullptr}, navigationLists};
 
 namespace {
 

@@ -119,7 +119,7 @@ extern const TableSchema<TSub2Link> linkTable;
 [[nodiscard]] std::string_view treeNote();
 
 /// [navigation] and its lists.
-extern const NamedTable<TMenuContent> navigationTable;
+extern const NamedTable<TNavigation> navigationTable;
 extern const ListSchema quickJumpList;
 extern const TableSchema<TQuickJump> quickJumpTable;
 extern const ListSchema bannerList;

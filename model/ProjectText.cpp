@@ -74,12 +74,11 @@ void appendColumns(std::string &out, const ListSchema &list, const TableSchema<R
     }
 }
 
-/// The list's comment as one sentence that names each key of its tables, wrapped as the file's comments are.
+/// opening and one sentence that names each key of schema, wrapped as the file's comments are.
 template <typename Record>
-void appendSentence(std::string &out, const ListSchema &list, const TableSchema<Record> &schema)
+void appendSentence(std::string &out, std::string sentence, const TableSchema<Record> &schema)
 {
     constexpr std::size_t lineWidth = 78;
-    std::string sentence = filled(list.comment, 0, 0, &list) + ", each with ";
     for (std::size_t k = 0; k < schema.keys.size(); ++k) {
         if (k > 0)
             sentence += k + 1 == schema.keys.size() ? " and " : ", ";
@@ -111,12 +110,13 @@ void appendLegend(std::string &out, const ListSchema &list, const TableSchema<Re
         appendColumns(out, list, schema);
         break;
     case Legend::Sentence:
-        appendSentence(out, list, schema);
+        appendSentence(out, filled(list.comment, 0, 0, &list) + ", each with ", schema);
         break;
     }
 }
 
-/// Every key of schema that record gives, as "key = value" lines; a flag stands only when it is set.
+/// Every key of schema that record gives, as "key = value" lines; a flag stands only when it is not the one
+/// that a new record holds.
 template <typename Record>
 void appendKeys(std::string &out, const TableSchema<Record> &schema, const Record &record, bool hasChildren)
 {
@@ -128,8 +128,8 @@ void appendKeys(std::string &out, const TableSchema<Record> &schema, const Recor
                 const auto &value = record.*member;
                 using Value = std::remove_cvref_t<decltype(value)>;
                 if constexpr (std::is_same_v<Value, bool>) {
-                    if (value)
-                        out += std::string(key.key) + " = true\n";
+                    if (value != Record{}.*member)
+                        out += std::string(key.key) + (value ? " = true\n" : " = false\n");
                 } else if constexpr (std::is_same_v<Value, std::string>) {
                     out += std::string(key.key) + " = " + tomlString(value) + "\n";
                 } else {
@@ -146,11 +146,14 @@ void appendHeader(std::string &out, const ListSchema &list, const MenuPlace &pla
     out += "\n[[" + std::string(list.header) + "]] # " + describePlace(place) + "\n";
 }
 
-/// The entries of a list of the navigation block, under their comment.
-template <typename Entry, std::size_t Count>
+/// The entries of a list of the navigation block under their comment; nothing for a list without entries,
+/// which its table's keys give as KEY = [].
+template <typename Entry>
 void appendEntries(std::string &out, const ListSchema &list, const TableSchema<Entry> &schema,
-                   const std::array<Entry, Count> &entries)
+                   const std::vector<Entry> &entries)
 {
+    if (entries.empty())
+        return;
     out += '\n';
     appendLegend(out, list, schema);
     for (std::size_t n = 0; n < entries.size(); ++n) {
@@ -159,6 +162,19 @@ void appendEntries(std::string &out, const ListSchema &list, const TableSchema<E
         out += "[[" + std::string(list.header) + "]]\n";
         appendKeys(out, schema, entries[n], false);
     }
+}
+
+/// A list of the navigation block without entries, under its comment, as a key of the table: it must stand
+/// before the first [[header]] of any list.
+template <typename Entry>
+void appendEmptyList(std::string &out, const ListSchema &list, const TableSchema<Entry> &schema,
+                     const std::vector<Entry> &entries)
+{
+    if (!entries.empty())
+        return;
+    out += '\n';
+    appendLegend(out, list, schema);
+    out += std::string(list.key) + " = []\n";
 }
 
 } // namespace
@@ -202,9 +218,15 @@ std::string projectText(const TMenuSettings &layout, const TMenuContent &content
         }
     }
 
-    out += "\n" + std::string(navigationTable.comment) + "[" + std::string(navigationTable.key) + "]\n";
-    appendEntries(out, quickJumpList, quickJumpTable, content.quickJumps);
-    appendEntries(out, bannerList, bannerTable, content.banners);
+    const TNavigation &navigation = content.navigation;
+    out += '\n';
+    appendSentence(out, std::string(navigationTable.comment), navigationTable.table);
+    out += "[" + std::string(navigationTable.key) + "]\n";
+    appendKeys(out, navigationTable.table, navigation, false);
+    appendEmptyList(out, quickJumpList, quickJumpTable, navigation.quickJumps);
+    appendEmptyList(out, bannerList, bannerTable, navigation.banners);
+    appendEntries(out, quickJumpList, quickJumpTable, navigation.quickJumps);
+    appendEntries(out, bannerList, bannerTable, navigation.banners);
     return out;
 }
 

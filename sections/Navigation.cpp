@@ -16,9 +16,11 @@ constexpr std::string_view passwordPlaceholder = "parol";
 // The block is the site's own hand-written markup: lower-case tags, the
 // login form commented out, forms between table rows, two blanks after "td"
 // and after the onBlur "if". Pages rely on every byte of it as written.
-constexpr std::string_view separatorAndLogin = R"nav(<table cellpadding="0" cellspacing="0" width="168" border="0">
+constexpr std::string_view blockStart = R"nav(<table cellpadding="0" cellspacing="0" width="168" border="0">
 <tr>
-<td align="left" valign="top" class="menu2navig"> <img src="img/menu_line_u.gif" width="80" height="4"><br>
+<td align="left" valign="top" class="menu2navig"> <img src=")nav";
+
+constexpr std::string_view separatorEndAndLogin = R"nav("><br>
 <br>
 </td>
 </tr>
@@ -31,7 +33,7 @@ constexpr std::string_view separatorAndLogin = R"nav(<table cellpadding="0" cell
 <td align="left" valign="top" class="menu2navig">
 )nav";
 
-constexpr std::string_view loginEndAndSearch = R"nav( <table height="30" width="100%" cellpadding="0" cellspacing="0">
+constexpr std::string_view loginEnd = R"nav( <table height="30" width="100%" cellpadding="0" cellspacing="0">
  <tr>
  <td  class="formtext">
   &nbsp;&nbsp;&nbsp;<a href="#" class="formtext">Вхід</a><br><br>
@@ -40,13 +42,18 @@ constexpr std::string_view loginEndAndSearch = R"nav( <table height="30" width="
  </table>
 </td>
 </tr>-->
-<form name="SForm" method="post" action="search.php" class="menunavig">
+)nav";
+
+constexpr std::string_view searchStart = R"nav(<form name="SForm" method="post" action="search.php" class="menunavig">
 <tr>
 <td align="left" valign="top" class="menu2navig">
-<input class="menunavig" type="text" name="Keywrd" size="16" value="Пошук по сайту" onFocus="if (this.value=='Пошук по сайту'){this.value=''}" onBlur="if  (this.value==''){this.value='Пошук по сайту'}">
-<table height="30" width="100%" cellpadding="0" cellspacing="0" border="0">
+<input class="menunavig" type="text" name="Keywrd" size="16" value=")nav";
+
+constexpr std::string_view searchButtonStart = R"nav(<table height="30" width="100%" cellpadding="0" cellspacing="0" border="0">
 <tr>
-<td class="formtext"> &nbsp;&nbsp;&nbsp;<a href="javascript:checksearch()" class="formtext">Шукати</a><br>
+<td class="formtext"> &nbsp;&nbsp;&nbsp;<a href="javascript:checksearch()" class="formtext">)nav";
+
+constexpr std::string_view searchEnd = R"nav(</a><br>
 <br>
 </td>
 </tr>
@@ -54,22 +61,21 @@ constexpr std::string_view loginEndAndSearch = R"nav( <table height="30" width="
 </td>
 </tr>
 </form>
-<form name="sitenavig">
+)nav";
+
+constexpr std::string_view quickJumpStart = R"nav(<form name="sitenavig">
 <tr>
 <td align="left" valign="top" height="31" class="menu2navig">
 <select name="select2" onChange="document.location=document.sitenavig.select2.options[document.sitenavig.select2.selectedIndex].value" class="menunavig">
-<option value="#">швидкий перехід</option>
-)nav";
+<option value="#">)nav";
 
 constexpr std::string_view quickJumpEnd = R"nav(</select>
 </td>
 </tr>
 </form>
-<tr>
 )nav";
 
-constexpr std::string_view blockEnd = R"nav(</tr>
-</table>
+constexpr std::string_view blockEnd = R"nav(</table>
 </div>
 <!--end of navigation-->
 )nav";
@@ -83,59 +89,107 @@ void appendPasswordLine(TextOut &out)
                        "'}\" class=\"navigform\">\n"});
 }
 
-void appendBanner(TextOut &line, const TBanner &banner, std::string_view sizeAndName)
+// Text inside a quoted script string of an attribute: a quote or a backslash of the text
+// would end the string or escape what follows.
+void appendScriptString(TextOut &out, std::string_view text)
 {
-    line += "<a href=\"";
-    line += banner.address;
-    line += "\" target=\"_blank\"><img src=\"";
-    line += banner.image;
-    line += "\" ";
-    line += sizeAndName;
-    line += " alt=\"";
-    line += banner.alt;
-    line += "\" border=\"0\"></a>";
+    std::size_t begin = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\'' || text[at] == '\\') {
+            out += text.substr(begin, at - begin);
+            out += '\\';
+            begin = at;
+        }
+    }
+    out += text.substr(begin);
 }
 
-void appendBannerLine(TextOut &out, const TMenuContent &content)
+// The field shows its hint until the visitor types, and again when it is left empty.
+void appendSearchForm(TextOut &out, const TNavigation &navigation)
 {
-    // Only the first image carries an (empty) name attribute, as the site has it.
-    out += "<td align=\"left\" valign=\"top\">";
-    appendBanner(out, content.banners[0], "height=\"40\" width=\"53\" name=\"\"");
-    appendBanner(out, content.banners[1], "height=\"40\" width=\"102\"");
-    out += "</td>\n";
+    out += searchStart;
+    out += navigation.searchText;
+    out += "\" onFocus=\"if (this.value=='";
+    appendScriptString(out, navigation.searchText);
+    out += "'){this.value=''}\" onBlur=\"if  (this.value==''){this.value='";
+    appendScriptString(out, navigation.searchText);
+    out += "'}\">\n";
+    out += searchButtonStart;
+    out += navigation.searchButton;
+    out += searchEnd;
 }
 
-// The fixed text of the block outside its four long parts: the lines around
-// the top, the password line, the quick-jump options and the banners.
-constexpr std::size_t fixedLinesBound = 1024;
+void appendQuickJumps(TextOut &out, const TNavigation &navigation)
+{
+    out += quickJumpStart;
+    out += navigation.quickJumpCaption;
+    out += "</option>\n";
+    for (const TQuickJump &jump : navigation.quickJumps)
+        appendPieces(out, {"<option value=\"", jump.page, "\">", jump.title, "</option>\n"});
+    out += quickJumpEnd;
+}
+
+void appendBannerRow(TextOut &out, const TNavigation &navigation)
+{
+    out += "<tr>\n<td align=\"left\" valign=\"top\">";
+    for (std::size_t n = 0; n < navigation.banners.size(); ++n) {
+        const TBanner &banner = navigation.banners[n];
+        const DecimalText height(banner.height);
+        const DecimalText width(banner.width);
+        appendPieces(out, {"<a href=\"", banner.address, "\" target=\"_blank\"><img src=\"", banner.image,
+                           "\" height=\"", height, "\" width=\"", width, "\""});
+        // Only the first image carries an (empty) name attribute, as the site has it.
+        if (n == 0)
+            out += " name=\"\"";
+        appendPieces(out, {" alt=\"", banner.alt, "\" border=\"0\"></a>"});
+    }
+    out += "</td>\n</tr>\n";
+}
+
+// The fixed text of the block outside its long parts: the lines around the top, the
+// password line, the pieces around each option and banner.
+constexpr std::size_t fixedLinesBound = 512;
+constexpr std::size_t perOptionBound = 32;
+constexpr std::size_t perBannerBound = 128;
 
 } // namespace
 
 void GenNavigation(TextOut &out, const TMenuSettings &settings, const TMenuContent &content)
 {
+    const TNavigation &navigation = content.navigation;
     const DecimalText top(geometry::navigationTop(settings, content));
 
     out += "<!--navigation-->\n";
     appendPieces(out, {"<div id=\"formcont\" class=\"formcontstyle\" style=\"top:", top,
                        "px; width: 200px; height: 160px\">\n"});
-    out += separatorAndLogin;
+    out += blockStart;
+    appendPieces(out, {navigation.separator, "\" width=\"", DecimalText(SeparatorWidth), "\" height=\"",
+                       DecimalText(SeparatorHeight)});
+    out += separatorEndAndLogin;
     appendPasswordLine(out);
-    out += loginEndAndSearch;
-    for (const TQuickJump &jump : content.quickJumps)
-        appendPieces(out, {"<option value=\"", jump.page, "\">", jump.title, "</option>\n"});
-    out += quickJumpEnd;
-    appendBannerLine(out, content);
+    out += loginEnd;
+    if (navigation.search)
+        appendSearchForm(out, navigation);
+    if (!navigation.quickJumps.empty())
+        appendQuickJumps(out, navigation);
+    if (!navigation.banners.empty())
+        appendBannerRow(out, navigation);
     out += blockEnd;
 }
 
 std::size_t navigationTextBound(const TMenuContent &content)
 {
-    std::size_t bound = fixedLinesBound + separatorAndLogin.size() + loginEndAndSearch.size() + quickJumpEnd.size()
-        + blockEnd.size();
-    for (const TQuickJump &jump : content.quickJumps)
-        bound += jump.page.size() + jump.title.size();
-    for (const TBanner &banner : content.banners)
-        bound += banner.address.size() + banner.image.size() + banner.alt.size();
+    const TNavigation &navigation = content.navigation;
+    std::size_t bound = fixedLinesBound + blockStart.size() + separatorEndAndLogin.size() + loginEnd.size()
+        + searchStart.size() + searchButtonStart.size() + searchEnd.size() + quickJumpStart.size()
+        + quickJumpEnd.size() + blockEnd.size() + navigation.separator.size() + navigation.searchButton.size()
+        + navigation.quickJumpCaption.size();
+    // The hint stands once as it is and twice as a script string, where each character may double.
+    bound += 5 * navigation.searchText.size();
+    for (const TQuickJump &jump : navigation.quickJumps)
+        bound += perOptionBound + jump.page.size() + jump.title.size();
+    for (const TBanner &banner : navigation.banners)
+        bound += perBannerBound + banner.address.size() + banner.image.size() + banner.alt.size();
     return bound;
 }
 

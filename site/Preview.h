@@ -26,7 +26,8 @@ struct PreviewPicture {
     PictureState state = PictureState::Closed;
 };
 
-/// Every picture of every main item and sub item in its three states, at the size of these settings.
+/// Every picture of every main item and sub item in its three states, at the size of these settings, then the
+/// navigation block's separator and banners that lie below the page's folder, once each.
 [[nodiscard]] std::vector<PreviewPicture> previewPictures(const TMenuSettings &settings, const TMenuContent &content);
 
 } // namespace telvo

@@ -265,8 +265,8 @@ for (const engine of engines) {
       await page.goto(url);
       const loaded = await page.evaluate(() => ({
         mode: document.compatMode,
-        broken: [...document.images].filter((image) => image.name.startsWith('menuimg') && image.naturalWidth === 0)
-          .map((image) => image.src),
+        // Every picture, the navigation block's separator and banners too: none shows as broken.
+        broken: [...document.images].filter((image) => image.naturalWidth === 0).map((image) => image.src),
       }));
       assert.deepEqual(loaded, { mode: mode === 'quirks' ? 'BackCompat' : 'CSS1Compat', broken: [] });
       return page;

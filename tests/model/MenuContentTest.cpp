@@ -334,16 +334,20 @@ TEST(MenuContent, TheNavigationBlockOffersEightHtmlPagesTwoScriptPagesAndTwoBann
 {
     const std::regex page{"[a-z0-9_-]+_u\\.(html|php)"};
     std::map<std::string, int> kinds;
-    for (const telvo::TQuickJump &jump : mc.quickJumps) {
+    for (const telvo::TQuickJump &jump : mc.navigation.quickJumps) {
         std::smatch match;
         ASSERT_TRUE(std::regex_match(jump.page, match, page)) << jump.page;
         ++kinds[match[1]];
         EXPECT_NE(jump.title, "") << jump.page;
     }
     EXPECT_EQ(kinds, (std::map<std::string, int>{{"html", 8}, {"php", 2}}));
-    EXPECT_NE(mc.banners[0], mc.banners[1]);
-    for (const telvo::TBanner &banner : mc.banners)
+    ASSERT_EQ(mc.navigation.banners.size(), 2U);
+    EXPECT_NE(mc.navigation.banners[0], mc.navigation.banners[1]);
+    for (const telvo::TBanner &banner : mc.navigation.banners) {
         EXPECT_TRUE(banner.address.ends_with(".example/")) << banner.address;
+        EXPECT_EQ(banner.height, 40) << banner.image;
+    }
+    EXPECT_TRUE(mc.navigation.search);
 }
 
 TEST(MenuContent, LookupsOutsideTheTablesGiveNothing)

@@ -17,10 +17,14 @@ TMenuContent baseContent()
 {
     TMenuContent base;
     base.ImagePath = "img/menu_u/";
-    for (std::size_t n = 0; n < QuickJumpCount; ++n)
-        base.quickJumps[n] = {"page" + std::to_string(n + 1) + "_u.html", "Сторінка " + std::to_string(n + 1)};
-    base.banners = {{{"http://www.partner-one.example/", "img/partner1.gif", "Партнер один"},
-                     {"http://www.partner-two.example/", "img/partner2.gif", "Партнер два"}}};
+    base.navigation.searchText = MenuContent.navigation.searchText;
+    base.navigation.searchButton = MenuContent.navigation.searchButton;
+    base.navigation.quickJumpCaption = MenuContent.navigation.quickJumpCaption;
+    base.navigation.separator = MenuContent.navigation.separator;
+    for (std::size_t n = 1; n <= 10; ++n)
+        base.navigation.quickJumps.push_back({"page" + std::to_string(n) + "_u.html", "Сторінка " + std::to_string(n)});
+    base.navigation.banners = {{"http://www.partner-one.example/", "img/partner1.gif", "Партнер один", 53, 40},
+                               {"http://www.partner-two.example/", "img/partner2.gif", "Партнер два", 102, 40}};
     return base;
 }
 
@@ -29,6 +33,11 @@ TMenuContent richContent()
 {
     TMenuContent content;
     content.ImagePath = "pictures/menu-ua/";
+    content.navigation.search = false;
+    content.navigation.searchText = "Пошук об'єктів";
+    content.navigation.searchButton = "Знайти";
+    content.navigation.quickJumpCaption = "Куди перейти?";
+    content.navigation.separator = "pictures/line-ua.gif";
     content.items = {
         {58,
          "",
@@ -45,7 +54,7 @@ TMenuContent richContent()
         {89, "sitemap_u.html", "Карта сайту", {}},
         {177, "", "Програмне забезпечення", {{36, "../software/index_u.html", "ПЗ", 0, {}}}},
     };
-    content.quickJumps = {{{"about_u.html", "Про компанію"},
+    content.navigation.quickJumps = {{"about_u.html", "Про компанію"},
                            {"outsourcing_u.html", "Аутсорсинг"},
                            {"software_u.html", "Програмне забезпечення"},
                            {"lan_wan_u.html", "Мережі LAN/WAN"},
@@ -54,9 +63,10 @@ TMenuContent richContent()
                            {"vacancies_u.html", "Вакансії"},
                            {"sitemap_u.html", "Карта сайту"},
                            {"order_u.php", "Замовлення"},
-                           {"contacts_u.php", "Контакти"}}};
-    content.banners = {{{"https://www.partner-one.example/", "img/one.gif", "Партнер «Один»"},
-                        {"https://partner-two.example.org/uk/", "img/two.gif", "Партнер два"}}};
+                           {"contacts_u.php", "Контакти"}};
+    content.navigation.banners = {{"https://www.partner-one.example/", "img/one.gif", "Партнер «Один»", 88, 31},
+                                  {"https://partner-two.example.org/uk/", "img/two.gif", "Партнер два", 102, 40},
+                                  {"https://three.example.net/", "img/three.gif", "Партнер три", 1000, 1}};
     return content;
 }
 
@@ -181,6 +191,9 @@ TEST(ProjectFile, PrintedFileShowsValuesAsAPersonWritesThem)
              "[[item]] # main item 2\nlabel = \"Карта сайту\"\nwidth = 89\nurl = \"sitemap_u.html\"\n",
              "[[navigation.quick-jump]]\npage = \"about_u.html\"\ntitle = \"Про компанію\"\n",
              "[[navigation.banner]]\naddress = \"https://www.partner-one.example/\"\nimage = \"img/one.gif\"\n",
+             "[navigation]\nsearch = false\nsearch-text = \"Пошук об'єктів\"\nsearch-button = \"Знайти\"\n"
+             "quick-jump-caption = \"Куди перейти?\"\nseparator = \"pictures/line-ua.gif\"\n",
+             "alt = \"Партнер «Один»\"\nwidth = 88\nheight = 31\n",
          }) {
         EXPECT_NE(text.find(line), std::string::npos) << line;
     }
@@ -201,6 +214,61 @@ TEST(ProjectFile, SilentFileTakesStartValuesAndBaseTexts)
     TMenuContent expected = baseContent();
     expected.items = {{60, "index_u.html", "Головна", {}}};
     EXPECT_EQ(project.content, expected);
+}
+
+TEST(ProjectFile, NavigationKeysAndListsReplaceOnlyWhatTheyGive)
+{
+    const std::string item = "[[item]]\nlabel = \"Головна\"\nwidth = 60\nurl = \"index_u.html\"\n";
+    const std::string banner = "[[navigation.banner]]\naddress = \"https://a.example/\"\nimage = \"img/a.gif\"\n"
+                               "alt = \"Партнер\"\n";
+    const TNavigation base = baseContent().navigation;
+    const auto partner = [](std::int32_t width, std::int32_t height) {
+        return TBanner{"https://a.example/", "img/a.gif", "Партнер", width, height};
+    };
+    const struct {
+        const char *name;
+        std::string text;
+        TNavigation expected;
+    } cases[] = {
+        {"no lists", "[navigation]\nquick-jump = []\nbanner = []\n",
+         [&] {
+             TNavigation n = base;
+             n.quickJumps.clear();
+             n.banners.clear();
+             return n;
+         }()},
+        {"one text and no search form", "[navigation]\nsearch = false\nsearch-text = \"Search the site\"\n",
+         [&] {
+             TNavigation n = base;
+             n.search = false;
+             n.searchText = "Search the site";
+             return n;
+         }()},
+        // A banner without its size takes the size of the banner at its place, or of the last one beyond them.
+        {"banners without their size", banner + banner + banner + "width = 120\n" + banner + "height = 60\n",
+         [&] {
+             TNavigation n = base;
+             n.banners = {partner(53, 40), partner(102, 40), partner(120, 40), partner(102, 60)};
+             return n;
+         }()},
+        {"one quick jump", "[[navigation.quick-jump]]\npage = \"faq_u.html\"\ntitle = \"Питання\"\n",
+         [&] {
+             TNavigation n = base;
+             n.quickJumps = {{"faq_u.html", "Питання"}};
+             return n;
+         }()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProjectReading reading = readProject(item + c.text, "site.toml", baseContent());
+        ASSERT_EQ(problemLines(reading), std::vector<std::string>{});
+        EXPECT_EQ(reading.project->content.navigation, c.expected);
+        // What was read prints and reads back the same.
+        const std::string printed = projectText(startSettings(), reading.project->content);
+        const ProjectReading again = readProject(printed, "site.toml", baseContent());
+        ASSERT_EQ(problemLines(again), std::vector<std::string>{});
+        EXPECT_EQ(again.project->content.navigation, c.expected);
+    }
 }
 
 TEST(ProjectFile, FileLayoutOverridesOnlyWhatItGives)
@@ -240,11 +308,11 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
     std::string manySubItems = "[[item]]\nlabel = \"Послуги\"\nwidth = 106\n";
     for (int n = 0; n < 17; ++n)
         manySubItems += "[[item.sub-item]]\nlabel = \"Аудит\"\nwidth = 73\nurl = \"audit_u.html\"\n";
-    std::string fewJumps = item + "[navigation]\n";
-    for (int n = 0; n < 3; ++n)
-        fewJumps += "[[navigation.quick-jump]]\npage = \"faq_u.html\"\ntitle = \"Питання\"\n";
+    std::string manyJumps = item + "[navigation]\n";
+    for (int n = 0; n < 31; ++n)
+        manyJumps += "[[navigation.quick-jump]]\npage = \"faq_u.html\"\ntitle = \"Питання\"\n";
     std::string manyBanners = item;
-    for (int n = 0; n < 3; ++n)
+    for (int n = 0; n < 5; ++n)
         manyBanners += "[[navigation.banner]]\naddress = \"https://a.example/\"\nimage = \"img/a.gif\"\nalt = \"А\"\n";
 
     const struct {
@@ -360,9 +428,25 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
          "[menu]: image-path starts with /" + folder},
         {"picture folder with a backslash", item + "[menu]\nimage-path = 'img\\menu\\'\n", 6, 14,
          "[menu]: image-path holds \\" + folder},
-        {"three quick jumps", fewJumps, 6, 1,
-         "quick-jump options: there are 3; accepted: exactly 10 [[navigation.quick-jump]] tables"},
-        {"three banners", manyBanners, 13, 1, "partner banners: this is number 3 of 3; accepted: exactly 2"},
+        {"31 quick jumps", manyJumps, 96, 1, "quick-jump options: this is number 31 of 31; accepted: at most 30"},
+        {"five banners", manyBanners, 21, 1, "partner banners: this is number 5 of 5; accepted: at most 4"},
+        {"quick jumps not a list", item + "[navigation]\nquick-jump = false\n", 6, 14,
+         "quick-jump is a boolean; accepted: quick-jump options written as [[navigation.quick-jump]] tables"},
+        {"search not a flag", item + "[navigation]\nsearch = \"ні\"\n", 6, 10,
+         "[navigation]: search is a string; accepted: true or false"},
+        {"quote in the search text", item + "[navigation]\nsearch-text = 'Пошук \"всюди\"'\n", 6, 15,
+         "[navigation]: search-text holds \"" + plain},
+        {"empty search button", item + "[navigation]\nsearch-button = \"\"\n", 6, 17,
+         "[navigation]: search-button is empty" + plain},
+        {"separator with a blank at its end", item + "[navigation]\nseparator = \"img/line.gif \"\n", 6, 13,
+         "[navigation]: separator ends with a blank" + target},
+        {"misspelt navigation key", item + "[navigation]\nserch-text = \"Пошук\"\n", 6, 1,
+         "[navigation]: unknown key 'serch-text'; the keys here are search, search-text, search-button, "
+         "quick-jump-caption, separator, quick-jump, banner"},
+        {"banner of no width",
+         item + "[[navigation.banner]]\naddress = \"https://a.example/\"\nimage = \"img/a.gif\"\nalt = \"А\"\n"
+                "width = 0\n",
+         9, 9, "banner 1: width is 0; accepted: an integer from 1 to 1000"},
         {"quote in a banner's alt",
          item + "[[navigation.banner]]\naddress = \"https://a.example/\"\nimage = \"img/a.gif\"\nalt = 'А\"'\n"
                 "[[navigation.banner]]\naddress = \"https://b.example/\"\nimage = \"img/b.gif\"\nalt = \"Б\"\n",

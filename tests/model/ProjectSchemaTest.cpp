@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -126,13 +127,13 @@ void expectRows(const std::vector<Row> &rows, const std::vector<Row> &expected)
 
 template <typename Record>
 void expectTable(const std::string &text, const std::string &name, const TableSchema<Record> &table,
-                 const ListSchema *list = nullptr)
+                 std::initializer_list<const ListSchema *> lists = {})
 {
     SCOPED_TRACE(name);
     std::vector<Row> expected;
     for (const Key<Record> &key : table.keys)
         expected.push_back(expectedRow(key));
-    if (list != nullptr)
+    for (const ListSchema *list : lists)
         expected.push_back(expectedRow(*list));
     expectRows(tableAfter(text, name), expected);
 }
@@ -155,9 +156,11 @@ TEST(ProjectSchema, TheManualListsEveryKeyAsTheReaderTakesIt)
     }
 
     expectTable(text, "[" + std::string(menuTable.key) + "]", menuTable.table);
-    expectTable(text, "[[" + std::string(mainItemList.header) + "]]", mainItemTable, &subItemList);
-    expectTable(text, "[[" + std::string(subItemList.header) + "]]", subItemTable, &linkList);
+    expectTable(text, "[[" + std::string(mainItemList.header) + "]]", mainItemTable, {&subItemList});
+    expectTable(text, "[[" + std::string(subItemList.header) + "]]", subItemTable, {&linkList});
     expectTable(text, "[[" + std::string(linkList.header) + "]]", linkTable);
+    expectTable(text, "[" + std::string(navigationTable.key) + "]", navigationTable.table,
+                {&quickJumpList, &bannerList});
     expectTable(text, "[[" + std::string(quickJumpList.header) + "]]", quickJumpTable);
     expectTable(text, "[[" + std::string(bannerList.header) + "]]", bannerTable);
 

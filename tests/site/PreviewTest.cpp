@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
+#include <vector>
 #include <string>
 
 namespace telvo {
@@ -29,7 +31,8 @@ TEST(PreviewPictures, ThreeStatesOfEveryItemAtTheImageSizeOfTheLayers)
     std::size_t items = 0;
     for (std::int32_t i = 1; i <= MenuContent.MainItemCount(); ++i)
         items += 1 + static_cast<std::size_t>(MenuContent.SubItemCount(i));
-    EXPECT_EQ(pictures.size(), 3U * items);
+    // And the navigation block's separator and two banners.
+    EXPECT_EQ(pictures.size(), 3U * items + 3U);
 
     struct Case {
         std::string path;
@@ -69,6 +72,76 @@ TEST(PreviewPictures, TheBodyAsksForEveryClosedPicture)
             EXPECT_NE(body.find("src=\"" + picture.path + "\""), std::string::npos) << picture.path;
         }
     }
+}
+
+TEST(PreviewPictures, TheNavigationBlocksSeparatorAndBannersThatLieBesideThePage)
+{
+    const auto navigationPictures = [](const TMenuContent &content) {
+        std::vector<PreviewPicture> pictures = previewPictures(TMenuSettings{}, content);
+        std::erase_if(pictures,
+                      [&content](const PreviewPicture &p) { return p.path.starts_with(content.ImagePath); });
+        return pictures;
+    };
+    const auto sites = navigationPictures(MenuContent);
+    ASSERT_EQ(sites.size(), 3U);
+    EXPECT_EQ(sites[0].path, "img/menu_line_u.gif");
+    EXPECT_EQ(std::pair(sites[0].width, sites[0].height), std::pair(80, 4));
+    EXPECT_EQ(sites[0].label, "");
+    EXPECT_EQ(sites[1].path, "img/partner1.gif");
+    EXPECT_EQ(std::pair(sites[1].width, sites[1].height), std::pair(53, 40));
+    EXPECT_EQ(sites[1].label, "53x40");
+    EXPECT_EQ(sites[2].path, "img/partner2.gif");
+    EXPECT_EQ(sites[2].label, "102x40");
+    // Side by side, the two tell apart.
+    EXPECT_NE(sites[1].state, sites[2].state);
+
+    TMenuContent content = MenuContent;
+    content.navigation.separator = "lines/blue.gif";
+    const auto banner = [](std::string image) {
+        return TBanner{"https://partner.example/", std::move(image), "Партнер", 88, 31};
+    };
+    content.navigation.banners = {banner("banners/one.gif"), banner("https://cdn.example.org/two.gif"),
+                                  banner("/img/three.gif"), banner("banners/one.gif")};
+    const struct {
+        const char *path;
+        bool written;
+    } cases[] = {
+        {"banners/../up.gif", false}, {"./here.gif", false}, {"banners//two.gif", false},
+        {"banners/my%20banner.gif", false}, {"banner.gif?v=2", false}, {"img\\banner.gif", false},
+        {"partners/banner-4_u.gif", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        content.navigation.banners.back().image = c.path;
+        std::vector<std::string> paths;
+        for (const PreviewPicture &picture : navigationPictures(content))
+            paths.push_back(picture.path);
+        // Each path once; an address or a path from the site's root the browser fetches from where it points.
+        std::vector<std::string> expected = {"lines/blue.gif", "banners/one.gif"};
+        if (c.written)
+            expected.emplace_back(c.path);
+        EXPECT_EQ(paths, expected);
+    }
+}
+
+TEST(PreviewPictures, EveryPictureThePageAsksForBesideItIsThere)
+{
+    const TMenuSettings settings{.ActiveItem = 3, .ActiveSubItem = 3};
+    TMenuContent content = MenuContent;
+    content.navigation.banners.push_back(
+        {"https://three.example/", "img/partner3.gif", "Партнер три", 88, 31});
+    const std::string page = previewPage(settings, content, "utf-8");
+    const auto pictures = previewPictures(settings, content);
+    std::size_t asked = 0;
+    for (std::size_t at = page.find("src=\""); at != std::string::npos; at = page.find("src=\"", at + 1)) {
+        const std::size_t begin = at + 5;
+        const std::string path = page.substr(begin, page.find('"', begin) - begin);
+        if (path.ends_with(".js"))
+            continue;
+        ++asked;
+        EXPECT_NE(std::ranges::find(pictures, path, &PreviewPicture::path), pictures.end()) << path;
+    }
+    EXPECT_GT(asked, 3U);
 }
 
 } // namespace

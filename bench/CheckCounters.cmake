@@ -1,0 +1,42 @@
+# Runs the benchmarks once, briefly, with JSON on standard output and in a file, and fails unless both
+# carry every ratio: x_copy on each generator's row, x_write on the row of `site`.
+#   cmake -DBENCH=<telvo-bench> -DOUT=<file> -P CheckCounters.cmake
+cmake_minimum_required(VERSION 3.25)
+execute_process(COMMAND "${BENCH}" --benchmark_min_time=0.001 --benchmark_repetitions=1 --benchmark_format=json
+                        "--benchmark_out=${OUT}" --benchmark_out_format=json
+                OUTPUT_VARIABLE printed RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${BENCH} ended with status ${status}")
+endif()
+file(READ "${OUT}" written)
+
+function(check_ratios json where)
+  string(JSON count ERROR_VARIABLE bad LENGTH "${json}" benchmarks)
+  if(bad)
+    message(FATAL_ERROR "${where}: not a JSON report with a list of benchmarks: ${bad}")
+  endif()
+  math(EXPR last "${count} - 1")
+  set(found "")
+  foreach(at RANGE ${last})
+    string(JSON name GET "${json}" benchmarks ${at} name)
+    if(name STREQUAL "site")
+      set(counter x_write)
+    else()
+      set(counter x_copy)
+    endif()
+    string(JSON ratio ERROR_VARIABLE missing GET "${json}" benchmarks ${at} ${counter})
+    if(missing OR NOT ratio GREATER 0)
+      message(FATAL_ERROR "${where}: the row '${name}' has no ${counter} above 0")
+    endif()
+    list(APPEND found ${name})
+  endforeach()
+  foreach(row IN ITEMS GenHead GenBody site)
+    if(NOT row IN_LIST found)
+      message(FATAL_ERROR "${where}: no row '${row}'")
+    endif()
+  endforeach()
+  message(STATUS "${where}: ${count} rows, each with its ratio")
+endfunction()
+
+check_ratios("${printed}" "standard output")
+check_ratios("${written}" "${OUT}")
