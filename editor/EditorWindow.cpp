@@ -275,8 +275,7 @@ void EditorWindow::createPanes()
     entryArea_->setWidgetResizable(true);
     tabs_->addTab(entryArea_, tr("&Entry"));
     // The pages behind the first are built when they are first shown, so that the first frame waits for none.
-    using Fields = std::vector<FieldSpec> (*)(const TMenuContent &);
-    const std::array<std::pair<QString, Fields>, 3> pages{{
+    const std::array<std::pair<QString, LazyPage::Fields>, 3> pages{{
         {tr("&Layout"), [](const TMenuContent &) { return layoutFields(); }},
         {tr("&Menu"), [](const TMenuContent &) { return menuFields(); }},
         {tr("&Navigation"), &navigationFields},
@@ -285,17 +284,11 @@ void EditorWindow::createPanes()
         auto *area = new QScrollArea(tabs_);
         area->setWidgetResizable(true);
         const int index = tabs_->addTab(area, title);
-        connect(tabs_, &QTabWidget::currentChanged, area, [this, area, index, name = title, fields = fields](int shown) {
-            if (shown != index || area->widget() != nullptr)
-                return;
-            auto *page = new FormPage(fields(state_.content), QString(name).remove(QLatin1Char('&')), area);
-            connect(page, &FormPage::valueAccepted, this,
-                    [this](const QString &caption, const std::function<void(EditorState &)> &edit) {
-                        change(tr("Change %1").arg(caption), edit);
-                    });
-            page->refresh(state_);
-            area->setWidget(page);
-            pages_.push_back(page);
+        pages_.push_back({area, QString(title).remove(QLatin1Char('&')), fields, nullptr});
+        connect(tabs_, &QTabWidget::currentChanged, area, [this, index](int shown) {
+            LazyPage &page = pages_[static_cast<std::size_t>(index - 1)];
+            if (shown == index && page.page == nullptr)
+                buildPage(page);
         });
     }
 
@@ -559,10 +552,29 @@ void EditorWindow::rebuildEntryPage()
     tabs_->setTabText(0, tr("&Entry: %1").arg(fromUtf8(describePlace(selected_))));
 }
 
+void EditorWindow::buildPage(LazyPage &lazy)
+{
+    auto *page = new FormPage(lazy.fields(state_.content), lazy.name, lazy.area);
+    connect(page, &FormPage::valueAccepted, this,
+            [this](const QString &caption, const std::function<void(EditorState &)> &edit) {
+                change(tr("Change %1").arg(caption), edit);
+            });
+    page->refresh(state_);
+    lazy.area->setWidget(page); // deletes the page before
+    lazy.page = page;
+}
+
 void EditorWindow::refreshPages()
 {
-    for (FormPage *page : pages_)
-        page->refresh(state_);
+    for (LazyPage &lazy : pages_) {
+        if (lazy.page == nullptr)
+            continue;
+        // A list of other length (a file opened, an undo) has other fields.
+        if (lazy.fields(state_.content).size() != lazy.page->fields().size())
+            buildPage(lazy);
+        else
+            lazy.page->refresh(state_);
+    }
 }
 
 void EditorWindow::updateActions()
@@ -662,8 +674,10 @@ void EditorWindow::watch()
 
 bool EditorWindow::save()
 {
-    for (FormPage *page : pages_)
-        page->commitFocused();
+    for (const LazyPage &lazy : pages_) {
+        if (lazy.page != nullptr)
+            lazy.page->commitFocused();
+    }
     if (entryPage_ != nullptr)
         entryPage_->commitFocused();
     if (!path_)

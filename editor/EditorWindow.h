@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/SchemaForm.h"
 #include "editor/TreeEdits.h"
 #include "model/MenuPlace.h"
 
@@ -105,6 +106,16 @@ private:
     void setFile(std::optional<std::filesystem::path> path, QByteArray bytes);
     void showPlace(QTreeWidgetItem *current);
 
+    /// A page of the form that is built when it is first shown.
+    struct LazyPage {
+        using Fields = std::vector<FieldSpec> (*)(const TMenuContent &);
+        QScrollArea *area = nullptr;
+        QString name;
+        Fields fields = nullptr;
+        FormPage *page = nullptr;
+    };
+    void buildPage(LazyPage &lazy);
+
     EditorState state_;
     MenuPlace selected_{1, 0, 0};
     std::optional<std::filesystem::path> path_;
@@ -116,7 +127,7 @@ private:
     QTabWidget *tabs_ = nullptr;
     QScrollArea *entryArea_ = nullptr;
     FormPage *entryPage_ = nullptr;
-    std::vector<FormPage *> pages_;
+    std::vector<LazyPage> pages_;
     QSplitter *splitter_ = nullptr;
     QLabel *previewNote_ = nullptr;
     QTimer *previewTimer_ = nullptr;

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include <iterator>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -95,16 +94,17 @@ std::vector<FieldSpec> fieldsOf(const TableSchema<Record> &table, const std::str
 }
 
 /// The fields of each entry of a list of the navigation block, "banner 2" and so on.
-template <typename Record, typename Entries>
-void appendEntryFields(std::vector<FieldSpec> &fields, const TableSchema<Record> &table, const TMenuContent &content,
-                       Entries TMenuContent::*list)
+template <typename Record>
+void appendEntryFields(std::vector<FieldSpec> &fields, const TableSchema<Record> &table, const TNavigation &navigation,
+                       std::vector<Record> TNavigation::*list)
 {
-    const std::size_t count = std::size(content.*list);
+    const std::size_t count = (navigation.*list).size();
     for (std::size_t n = 0; n < count; ++n) {
         const std::string place = std::string(table.level) + " " + std::to_string(n + 1);
         auto more = fieldsOf<Record>(
-            table, place, false, [list, n](const EditorState &s) -> const Record & { return (s.content.*list)[n]; },
-            [list, n](EditorState &s) -> Record & { return (s.content.*list)[n]; });
+            table, place, false,
+            [list, n](const EditorState &s) -> const Record & { return (s.content.navigation.*list)[n]; },
+            [list, n](EditorState &s) -> Record & { return (s.content.navigation.*list)[n]; });
         for (FieldSpec &spec : more)
             fields.push_back(std::move(spec));
     }
@@ -167,12 +167,12 @@ std::vector<FieldSpec> menuFields()
 
 std::vector<FieldSpec> navigationFields(const TMenuContent &content)
 {
-    std::vector<FieldSpec> fields = fieldsOf<TMenuContent>(
+    std::vector<FieldSpec> fields = fieldsOf<TNavigation>(
         navigationTable.table, std::string(navigationTable.table.level), false,
-        [](const EditorState &s) -> const TMenuContent & { return s.content; },
-        [](EditorState &s) -> TMenuContent & { return s.content; });
-    appendEntryFields(fields, quickJumpTable, content, &TMenuContent::quickJumps);
-    appendEntryFields(fields, bannerTable, content, &TMenuContent::banners);
+        [](const EditorState &s) -> const TNavigation & { return s.content.navigation; },
+        [](EditorState &s) -> TNavigation & { return s.content.navigation; });
+    appendEntryFields(fields, quickJumpTable, content.navigation, &TNavigation::quickJumps);
+    appendEntryFields(fields, bannerTable, content.navigation, &TNavigation::banners);
     return fields;
 }
 
