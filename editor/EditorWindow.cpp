@@ -205,7 +205,7 @@ EditorWindow::EditorWindow(QWidget *parent) : QMainWindow(parent)
     diskTimer_ = new QTimer(this);
     diskTimer_->setSingleShot(true);
     diskTimer_->setInterval(diskSettleMs);
-    connect(diskTimer_, &QTimer::timeout, this, &EditorWindow::fileChangedOnDisk);
+    connect(diskTimer_, &QTimer::timeout, this, &EditorWindow::checkDisk);
     watcher_ = new QFileSystemWatcher(this);
     connect(watcher_, &QFileSystemWatcher::fileChanged, diskTimer_, qOverload<>(&QTimer::start));
 
@@ -273,7 +273,7 @@ void EditorWindow::createPanes()
     tabs_->setAccessibleName(tr("Properties"));
     entryArea_ = new QScrollArea(tabs_);
     entryArea_->setWidgetResizable(true);
-    tabs_->addTab(entryArea_, tr("&Entry"));
+    tabs_->addTab(entryArea_, tr("Entr&y"));
     // The pages behind the first are built when they are first shown, so that the first frame waits for none.
     const std::array<std::pair<QString, LazyPage::Fields>, 3> pages{{
         {tr("&Layout"), [](const TMenuContent &) { return layoutFields(); }},
@@ -484,7 +484,6 @@ void EditorWindow::rebuildTree()
         if ((*it)->isExpanded())
             open.append((*it)->data(0, placeRole));
     }
-    const bool first = tree_->topLevelItemCount() == 0;
     tree_->clear();
     QTreeWidgetItem *current = nullptr;
     auto entry = [&](QTreeWidgetItem *parent, const MenuPlace &place) {
@@ -507,7 +506,6 @@ void EditorWindow::rebuildTree()
                 entry(sub, {i, j, k});
         }
     }
-    (void)first;
     if (current != nullptr) {
         for (QTreeWidgetItem *up = current->parent(); up != nullptr; up = up->parent())
             up->setExpanded(true);
@@ -549,7 +547,7 @@ void EditorWindow::rebuildEntryPage()
     page->refresh(state_);
     entryArea_->setWidget(page); // deletes the page before
     entryPage_ = page;
-    tabs_->setTabText(0, tr("&Entry: %1").arg(fromUtf8(describePlace(selected_))));
+    tabs_->setTabText(0, tr("Entr&y: %1").arg(fromUtf8(describePlace(selected_))));
 }
 
 void EditorWindow::buildPage(LazyPage &lazy)
@@ -618,12 +616,6 @@ void EditorWindow::renameSelected()
         tree_->setFocus();
         tree_->editItem(item, 0);
     }
-}
-
-void EditorWindow::select(const MenuPlace &place)
-{
-    selected_ = place;
-    rebuildTree();
 }
 
 bool EditorWindow::openFile(const std::filesystem::path &path)
@@ -752,7 +744,7 @@ void EditorWindow::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
-void EditorWindow::fileChangedOnDisk()
+void EditorWindow::checkDisk()
 {
     if (!path_ || asking_)
         return;

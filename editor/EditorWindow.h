@@ -55,6 +55,10 @@ public:
     /// Saves to path, which becomes the editor's file; false, after a message box, when it could not be written.
     bool saveTo(const std::filesystem::path &path);
 
+    /// Compares the file on disk with what the editor last read or wrote, and offers to reload it when someone
+    /// else has changed it; what a change seen on disk calls.
+    void checkDisk();
+
     /// What the editor holds now.
     [[nodiscard]] const EditorState &state() const { return state_; }
     /// The selected entry of the tree.
@@ -90,7 +94,6 @@ private:
     void refreshPages();
     void updateActions();
     void updateTitle();
-    void select(const MenuPlace &place);
     void edit(TreeEdit what);
     void renameSelected();
     void entryRenamed(QTreeWidgetItem *item);
@@ -101,7 +104,6 @@ private:
     bool saveAs();
     /// Whether what the editor holds may go: saved, or the author said so; false keeps the editor as it is.
     bool mayDiscard();
-    void fileChangedOnDisk();
     void watch();
     void setFile(std::optional<std::filesystem::path> path, QByteArray bytes);
     void showPlace(QTreeWidgetItem *current);

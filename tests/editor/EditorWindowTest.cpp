@@ -303,8 +303,11 @@ private slots:
         press(Qt::Key_Insert);
         save();
         const QByteArray saved = readAll(path_);
-        QTest::qWait(400); // gives a wrong offer for our own saving the time to come up
-        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        {
+            BoxAnswer none(pressing(Qt::Key_Escape));
+            window_->checkDisk();
+            QVERIFY(!none.answered);
+        }
 
         BoxAnswer reload(pressing(Qt::Key_Return));
         writeAll(path_, compiledInText());
