@@ -218,7 +218,11 @@ EditorWindow::EditorWindow(QWidget *parent) : QMainWindow(parent)
 
 EditorWindow::~EditorWindow()
 {
-    // The pane's widget is a child of the window; the pane must not outlive the engine's page either way.
+    // The children go after this destructor, when the window is no longer whole: what they signal then (the
+    // undo stack clearing itself, the tree losing its current item) must not reach it.
+    undo_->blockSignals(true);
+    tree_->blockSignals(true);
+    tabs_->blockSignals(true);
     if (preview_)
         preview_->painted = nullptr;
 }
