@@ -1,5 +1,8 @@
 #include "app/ProjectSource.h"
 
+#include "pictures/AutoWidths.h"
+#include "pictures/DrawingLoader.h"
+
 #include <chrono>
 #include <system_error>
 #include <utility>
@@ -41,6 +44,24 @@ std::vector<ProjectProblem> ProjectSource::refresh()
     if (!reading.project) {
         readWell_.reset();
         return std::move(reading.problems);
+    }
+    // The texts need the widths of the items that are as wide as their labels; a label that cannot be drawn is
+    // a problem of the file like any other.
+    if (hasAutoWidths(reading.project->content)) {
+        try {
+            reading.project->content =
+                withAutoWidths(std::move(reading.project->content), path_.parent_path().string());
+        } catch (const DrawingError &error) {
+            readWell_.reset();
+            std::vector<ProjectProblem> problems;
+            const std::string_view lines = error.what();
+            for (std::size_t at = 0; at < lines.size();) {
+                const std::size_t end = std::min(lines.find('\n', at), lines.size());
+                problems.push_back({path_.string(), 0, 0, std::string(lines.substr(at, end - at))});
+                at = end + 1;
+            }
+            return problems;
+        }
     }
     project_ = std::move(reading.project);
     readWell_ = before;

@@ -1,12 +1,16 @@
 #include "cli/Cli.h"
 
+#include "cli/SiteOutput.h"
 #include "files/FileOutput.h"
 #include "model/MenuContent.h"
 #include "model/ProjectFile.h"
+#include "pictures/AutoWidths.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <ostream>
+#include <string_view>
 
 namespace telvo {
 namespace {
@@ -50,10 +54,16 @@ TMenuSettings settingsWith(const Request &request, const TProject &project)
     return mergeSettings(request.settings, project.layout, project.layoutGiven & ~request.givenSettings);
 }
 
-// The line of an error on err, and the exit status it means: its own for ours, a failed run for any other.
+// The line of an error on err (one for each line of its message: every label that cannot be drawn), and the exit
+// status it means: its own for ours, a failed run for any other.
 int reportError(const std::exception &e, std::ostream &err)
 {
-    err << "telvo-menu: " << e.what() << '\n';
+    const std::string_view lines = e.what();
+    for (std::size_t at = 0; at < lines.size();) {
+        const std::size_t end = std::min(lines.find('\n', at), lines.size());
+        err << "telvo-menu: " << lines.substr(at, end - at) << '\n';
+        at = end + 1;
+    }
     const auto *ours = dynamic_cast<const Error *>(&e);
     return ours != nullptr ? ours->exitStatus() : static_cast<int>(ExitStatus::Failed);
 }
@@ -84,9 +94,12 @@ int runRequest(const Request &request, std::ostream &out, std::ostream &err)
             }
             project = std::move(reading.project);
             resolved.settings = settingsWith(request, *project);
+            // Every text uses the widths that the labels need; the project file itself keeps "auto".
+            if (!request.section->layoutOnly && hasAutoWidths(project->content))
+                project->content = withAutoWidths(std::move(project->content), fontFolder(*request.projectFile));
         }
         const TMenuContent &content = project ? project->content : MenuContent;
-        if (request.section->text != nullptr)
+        if (request.section->text != nullptr && !request.folder)
             return writeText(*request.section, resolved, content, out);
         return writeFolder(*request.section, resolved, content, err);
     } catch (const std::exception &e) {

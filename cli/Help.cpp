@@ -15,7 +15,8 @@ std::string helpText(const Section *section)
             text += "  " + std::string(s.name) + std::string(12 - s.name.size(), ' ') + std::string(s.help) + "\n";
     } else {
         text = "Usage: telvo-menu " + std::string(section->name) +
-               (section->folder != nullptr ? " --out DIR" : "") + " [OPTIONS]\n" + std::string(section->help) + "\n";
+               (section->folder == nullptr ? "" : section->text != nullptr ? " [--out DIR]" : " --out DIR") +
+               " [OPTIONS]\n" + std::string(section->help) + "\n";
     }
 
     const auto list = [&text](const char *heading, auto keep) {
@@ -51,7 +52,7 @@ std::string helpText(const Section *section)
             "With --project FILE, a setting that the line leaves out comes from the file's [layout] (or\n"
             "starts as above where the file is silent too), and the file's menu replaces the compiled-in one.\n"
             "Exit status: 0 done; 1 the work failed (a file could not be written, a page name is unsafe,\n"
-            "a text cannot be encoded);\n"
+            "a text cannot be encoded, a label cannot be drawn in the project's [style]);\n"
             "2 a wrong option, value or section, or a project file that cannot be read or has\n"
             "problems (one line for each: FILE:LINE:COLUMN: what is wrong; what is accepted).\n";
     return text;

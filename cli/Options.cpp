@@ -33,7 +33,8 @@ const std::vector<Option> &options()
         list.push_back({"-o, --output", {"-o", "--output"}, OptionKind::OutputFile, "FILE",
                         "write the text of a text section to FILE instead of printing it", "a file name on one line"});
         list.push_back({"--out", {"--out"}, OptionKind::Folder, "DIR",
-                        "the folder site and preview write into; created when missing", "a folder name on one line"});
+                        "the folder site, preview and pictures write into; created when missing",
+                        "a folder name on one line"});
         list.push_back({"--quirks", {"--quirks"}, OptionKind::Quirks, "",
                         "write the preview page without a doctype, as old pages of the site are", ""});
         list.push_back({"--project", {"--project"}, OptionKind::Project, "FILE",
@@ -59,10 +60,15 @@ const Option *findOption(std::string_view spelling)
 std::string_view refusalOf(const Section &section, const Option &option)
 {
     switch (option.kind) {
+    // A section with both a text and a folder takes either.
     case OptionKind::OutputFile:
-        return section.folder != nullptr ? ", which writes its files into the folder given by --out" : "";
+        return section.folder != nullptr && section.text == nullptr
+            ? ", which writes its files into the folder given by --out"
+            : "";
     case OptionKind::Folder:
-        return section.text != nullptr ? ", which writes one text; give -o FILE to write it to a file" : "";
+        return section.text != nullptr && section.folder == nullptr
+            ? ", which writes one text; give -o FILE to write it to a file"
+            : "";
     case OptionKind::Quirks:
         return section.takesQuirks ? "" : "; it goes with 'preview', which writes a page";
     case OptionKind::Encoding:

@@ -170,7 +170,12 @@ void checkTogether(const Request &request, const std::set<const Option *> &given
     };
     // Where the output goes is told first, then the rest in the order of the help.
     refuse([](const Option &o) { return o.kind == OptionKind::OutputFile; });
-    if (section.folder != nullptr && !request.folder)
+    // A section with both prints its text, or with --out DIR writes its files.
+    if (request.outputFile && request.folder) {
+        throw UsageError("--output is not accepted by " + name +
+                         " with --out DIR, which writes its files into that folder");
+    }
+    if (section.folder != nullptr && section.text == nullptr && !request.folder)
         throw UsageError(name + " needs --out DIR, the folder to write into");
     refuse([](const Option &o) { return o.kind == OptionKind::Folder || o.kind == OptionKind::Quirks; });
     refuse([](const Option &) { return true; });

@@ -1,10 +1,12 @@
 #include "cli/SiteOutput.h"
 
+#include "pictures/MenuPictures.h"
 #include "pictures/PlaceholderGif.h"
 #include "sections/Body.h"
 #include "sections/Compat.h"
 #include "sections/Css.h"
 #include "sections/Head.h"
+#include "sections/PictureList.h"
 #include "sections/Script.h"
 #include "site/Preview.h"
 
@@ -45,6 +47,8 @@ std::vector<OutputFile> siteFiles(const SitePlan &plan,
     files.push_back(textFile("head.html", GenHead(settings, content), encoding));
     files.push_back(textFile("all.css", GenCss(settings, content), encoding));
     files.push_back(textFile("menu_u.js", sharedScript(settings, content), encoding));
+    // A file of its own, so that a rebuild replaces it where appending to all.js would add a second copy.
+    files.push_back(textFile("compat.js", GenCompat(settings, content), encoding));
     for (const SitePage &page : plan.pages) {
         const std::string body = GenBody(withActivePath(settings, page.activePath), content);
         files.push_back(textFile("body/" + page.name, body, encoding));
@@ -61,10 +65,43 @@ std::vector<OutputFile> previewFiles(const TMenuSettings &settings,
     files.push_back(textFile("all.css", GenCss(settings, content), encoding));
     files.push_back(textFile("menu_u.js", sharedScript(settings, content), encoding));
     files.push_back(textFile("all.js", GenCompat(settings, content), encoding));
-    for (const PreviewPicture &picture : previewPictures(settings, content))
-        files.push_back(
-            {picture.path, placeholderGif(picture.width, picture.height, picture.label, picture.state)});
     return files;
+}
+
+std::vector<OutputFile> pictureFiles(const Request &request, const TMenuContent &content)
+{
+    std::vector<OutputFile> files;
+    if (!content.style) {
+        // The preview lists the menu's own pictures first, then the navigation block's.
+        const std::vector<PreviewPicture> pictures = previewPictures(request.settings, content);
+        const std::size_t menuPictures = menuPictureFiles(request.settings, content).size();
+        for (std::size_t n = 0; n < menuPictures && n < pictures.size(); ++n) {
+            const PreviewPicture &picture = pictures[n];
+            files.push_back(
+                {picture.path, placeholderGif(picture.width, picture.height, picture.label, picture.state)});
+        }
+        return files;
+    }
+    const std::string folder = request.projectFile ? fontFolder(*request.projectFile) : std::string();
+    for (DrawnPicture &picture : drawMenuPictures(request.settings, content, *content.style, folder))
+        files.push_back({std::move(picture.path), std::move(picture.bytes)});
+    return files;
+}
+
+std::vector<OutputFile> previewPictureFiles(const Request &request, const TMenuContent &content)
+{
+    std::vector<OutputFile> files = pictureFiles(request, content);
+    const std::vector<PreviewPicture> pictures = previewPictures(request.settings, content);
+    for (std::size_t n = menuPictureFiles(request.settings, content).size(); n < pictures.size(); ++n) {
+        const PreviewPicture &picture = pictures[n];
+        files.push_back({picture.path, placeholderGif(picture.width, picture.height, picture.label, picture.state)});
+    }
+    return files;
+}
+
+std::string fontFolder(const std::string &projectFile)
+{
+    return std::filesystem::path(projectFile).parent_path().string();
 }
 
 } // namespace telvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/Request.h"
 #include "cli/TextEncoding.h"
 #include "files/FileOutput.h"
 #include "model/MenuSettings.h"
@@ -11,14 +12,26 @@
 
 namespace telvo {
 
-/// The files of a site folder, their paths relative to it: head.html, all.css, menu_u.js and body/PAGE for every
-/// page of the plan. Throws OutputError for an unsafe page name and EncodingError naming the file.
+/// The files of a site folder, their paths relative to it: head.html, all.css, menu_u.js, compat.js and body/PAGE
+/// for every page of the plan. Throws OutputError for an unsafe page name and EncodingError naming the file.
 [[nodiscard]] std::vector<OutputFile> siteFiles(const SitePlan &plan, const TMenuSettings &settings,
                                                 const TMenuContent &content, TextEncoding encoding);
 
-/// The files of a preview folder, their paths relative to it: index.html, all.css, menu_u.js, all.js and every
-/// menu picture. The page is a standards-mode page, or with quirks one without a doctype.
+/// The text files of a preview folder, their paths relative to it: index.html, all.css, menu_u.js and all.js. The
+/// page is a standards-mode page, or with quirks one without a doctype.
 [[nodiscard]] std::vector<OutputFile> previewFiles(const TMenuSettings &settings, const TMenuContent &content,
                                                    TextEncoding encoding, bool quirks);
+
+/// Every picture of the menu's items at its path relative to the folder: drawn from its label in the project's
+/// style, or without one the placeholder with its place; a font file is relative to the project file. Throws DrawingError
+/// naming every label that cannot be drawn.
+[[nodiscard]] std::vector<OutputFile> pictureFiles(const Request &request, const TMenuContent &content);
+
+/// Every picture of the preview: those of pictureFiles, then placeholders for the navigation block's separator and
+/// banners that lie below the page.
+[[nodiscard]] std::vector<OutputFile> previewPictureFiles(const Request &request, const TMenuContent &content);
+
+/// The folder that a font file named in this project file is relative to.
+[[nodiscard]] std::string fontFolder(const std::string &projectFile);
 
 } // namespace telvo

@@ -1,4 +1,5 @@
 #include "cli/Cli.h"
+#include "files/DeferredSignals.h"
 #include "files/FileOutput.h"
 
 #include <fcntl.h>
@@ -27,6 +28,8 @@ int main(int argc, char **argv)
     holdStandardDescriptors();
     // A file that outgrows the file size limit fails with EFBIG, reported like a full disk.
     ::signal(SIGXFSZ, SIG_IGN);
+    // A run that SIGINT, SIGTERM or SIGHUP stops says so, from its first step to the end of its writing.
+    telvo::reportStopSignals();
 
     std::ostringstream out;
     const int status = telvo::run(std::vector<std::string>(argv + 1, argv + argc), out, std::cerr);

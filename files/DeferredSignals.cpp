@@ -5,20 +5,52 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace telvo {
+namespace {
+
+constexpr std::array stopSignals{SIGINT, SIGTERM, SIGHUP};
+
+std::string stoppedLine(int signal)
+{
+    return std::string("stopped by SIG") + ::sigabbrev_np(signal) + "; nothing was changed";
+}
+
+// The lines are made before any handler can run: a handler may only write what is already there.
+struct ReportLine {
+    int signal = 0;
+    std::array<char, 64> text{};
+    std::size_t size = 0;
+};
+std::array<ReportLine, stopSignals.size()> reportLines;
+
+void reportAndEnd(int signal)
+{
+    for (const ReportLine &line : reportLines) {
+        if (line.signal == signal)
+            (void)!::write(STDERR_FILENO, line.text.data(), line.size);
+    }
+    // The handler was reset on entry and the signal is blocked inside it: it ends the process on return.
+    ::raise(signal);
+}
+
+} // namespace
 
 DeferredSignals::DeferredSignals()
 {
     sigemptyset(&deferred);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+    for (const int signal : stopSignals)
         sigaddset(&deferred, signal);
     ::pthread_sigmask(SIG_BLOCK, &deferred, &saved);
 }
 
 DeferredSignals::~DeferredSignals()
 {
+    if (heldToTheEnd)
+        return;
     struct sigaction action {};
     if (stoppedBy != 0 && ::sigaction(stoppedBy, nullptr, &action) == 0 && action.sa_handler == SIG_DFL) {
         const std::string line = "telvo-menu: " + stoppedMessage() + "\n";
@@ -32,7 +64,7 @@ void DeferredSignals::check() const
     sigset_t pending;
     sigemptyset(&pending);
     ::sigpending(&pending);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const int signal : stopSignals) {
         if (sigismember(&pending, signal) == 1 && sigismember(&saved, signal) == 0) {
             stoppedBy = signal;
             throw OutputError(stoppedMessage());
@@ -42,7 +74,28 @@ void DeferredSignals::check() const
 
 std::string DeferredSignals::stoppedMessage() const
 {
-    return std::string("stopped by SIG") + ::sigabbrev_np(stoppedBy) + "; nothing was changed";
+    return stoppedLine(stoppedBy);
+}
+
+void reportStopSignals()
+{
+    for (std::size_t i = 0; i < stopSignals.size(); ++i) {
+        const std::string text = "telvo-menu: " + stoppedLine(stopSignals[i]) + "\n";
+        ReportLine &line = reportLines[i];
+        line.signal = stopSignals[i];
+        line.size = std::min(text.size(), line.text.size());
+        std::memcpy(line.text.data(), text.data(), line.size);
+    }
+    struct sigaction action {};
+    action.sa_handler = reportAndEnd;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : stopSignals) {
+        struct sigaction old {};
+        // A signal the caller's parent set to be ignored stays ignored, as a shell's `nohup` asks.
+        if (::sigaction(signal, nullptr, &old) == 0 && old.sa_handler != SIG_IGN)
+            ::sigaction(signal, &action, nullptr);
+    }
 }
 
 } // namespace telvo

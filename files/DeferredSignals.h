@@ -9,7 +9,7 @@ namespace telvo {
 /// Stops SIGINT, SIGTERM and SIGHUP from ending the process while files are being replaced. check() turns
 /// a signal that came into an error, so that the earlier files are put back; once they are, the signal is
 /// delivered when the old mask returns. A signal that then ends the process leaves no time to report the
-/// error, so its line goes to standard error first.
+/// error, so its line goes to standard error first, unless reportStopSignals() already tells it.
 class DeferredSignals {
 public:
     DeferredSignals();
@@ -20,12 +20,35 @@ public:
     /// Throws OutputError "stopped by SIGNAL; nothing was changed" when one of the signals is waiting.
     void check() const;
 
+    /// Runs wait (a wait for another process that a user must be able to cut short) with the signals let through.
+    template <typename Wait>
+    void letThrough(const Wait &wait) const
+    {
+        check();
+        struct HeldAgain {
+            const sigset_t &signals;
+            ~HeldAgain() { ::pthread_sigmask(SIG_BLOCK, &signals, nullptr); }
+        };
+        ::pthread_sigmask(SIG_SETMASK, &saved, nullptr);
+        const HeldAgain heldAgain{deferred};
+        wait();
+    }
+
+    /// The run is complete: the signals stay held back until the process ends, so that it ends with its report.
+    void holdToTheEnd() { heldToTheEnd = true; }
+
 private:
     [[nodiscard]] std::string stoppedMessage() const;
 
     mutable int stoppedBy = 0;
+    bool heldToTheEnd = false;
     sigset_t deferred{};
     sigset_t saved{};
 };
+
+/// For the command line: a run that SIGINT, SIGTERM or SIGHUP ends says so on one line of standard error,
+/// "telvo-menu: stopped by SIGNAL; nothing was changed", and then ends by that signal. Until a folder or file
+/// writer holds them back, nothing has been changed yet; after a complete run they stay held to the end.
+void reportStopSignals();
 
 } // namespace telvo

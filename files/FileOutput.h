@@ -25,18 +25,23 @@ public:
 /// Writes the bytes to FILE as a careful shell redirection would.
 /// A regular file (or a new one) is replaced whole: a temporary file beside it, synced, then renamed over it,
 /// keeping its permission bits; a symbolic link keeps standing and its target is replaced; a device, FIFO or
-/// socket is written in place. A file the user may not write is refused. SIGINT, SIGTERM and SIGHUP wait
-/// until the temporary file is gone again. Throws OutputError naming FILE and the reason.
+/// socket is written in place. A regular file with a second hard link, or in a folder the user may not write,
+/// is written in place as an editor does (old text read, truncated, written, synced; the old text written back
+/// when the new one does not fit). A file the user may not write is refused. SIGINT, SIGTERM and SIGHUP wait
+/// until the temporary file is gone again, and once the new text is in place they wait until the process ends.
+/// Throws OutputError naming FILE and the reason.
 void writeFileCarefully(const std::filesystem::path &file, const std::string &bytes);
 
 /// Writes every file (paths relative to folder) into folder, all of them or none. A path that is absolute or
 /// holds a "." or ".." part is refused before anything is written.
 /// The folder is created when missing and may be a symbolic link; its subfolders are opened without following
-/// links and created when missing, and one that is a link is refused. A lock on the folder makes a second run
-/// wait for the first. Temporary files that a killed run left are removed first. Every file goes to a temporary
-/// file, all are synced, then renamed into place; a failure, or SIGINT, SIGTERM or SIGHUP, before the last
-/// rename puts every earlier file back. Replaced files keep their permission bits. Waiting for the lock is told
-/// on err. Throws OutputError naming the file or folder and the reason.
+/// links and created when missing, and one that is a link is refused. A lock on the folder and on each subfolder
+/// makes a second run into any of them wait for the first. Temporary files that a killed run left are removed
+/// first. Every file goes to a temporary file, all are synced, then renamed into place; the file each replaces is
+/// kept as a second link, or as a copy on a file system without hard links. A failure, or SIGINT, SIGTERM or
+/// SIGHUP, before the renames are complete and synced puts every earlier file back and removes every folder the
+/// run made; after that, those signals wait until the process ends. Replaced files keep their permission bits.
+/// Waiting for a lock is told on err. Throws OutputError naming the file or folder and the reason.
 void writeFolderWhole(const std::filesystem::path &folder, const std::vector<OutputFile> &files, std::ostream &err);
 
 /// Writes the bytes to file descriptor 1; throws OutputError "cannot write standard output: REASON".

@@ -5,6 +5,22 @@
 #include <unistd.h>
 
 namespace telvo {
+namespace {
+
+void putBack(const Replacement &item)
+{
+    // A link is the earlier file itself, on the disk long since; a copy is synced before it takes its place.
+    if (item.copied) {
+        const int fd = ::openat(item.folder, item.backup.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            (void)::fsync(fd);
+            ::close(fd);
+        }
+    }
+    ::renameat(item.folder, item.backup.c_str(), item.folder, item.name.c_str());
+}
+
+} // namespace
 
 Replacements::~Replacements()
 {
@@ -13,7 +29,7 @@ Replacements::~Replacements()
             if (it->backup.empty())
                 ::unlinkat(it->folder, it->name.c_str(), 0);
             else
-                ::renameat(it->folder, it->backup.c_str(), it->folder, it->name.c_str());
+                putBack(*it);
             continue;
         }
         if (!it->temporary.empty())

@@ -11,7 +11,8 @@ struct Replacement {
     std::string name;
     std::string shown;
     std::string temporary; // "" once renamed into place
-    std::string backup;    // a second link to the file it replaces, "" when there was none
+    std::string backup;    // a second link to the file it replaces (or a copy of it), "" when there was none
+    bool copied = false;   // the backup is a copy, made where the file system has no hard links
     bool renamed = false;
 };
 

@@ -46,4 +46,13 @@ void testStopPoint(std::string_view point, std::size_t count)
         ::kill(::getpid(), stopAt.signal);
 }
 
+bool testWithoutHardLinks()
+{
+    static const bool without = [] {
+        const char *value = std::getenv("TELVO_TEST_NO_HARD_LINKS");
+        return value != nullptr && std::string_view(value) == "1";
+    }();
+    return without;
+}
+
 } // namespace telvo

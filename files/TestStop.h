@@ -10,4 +10,8 @@ namespace telvo {
 /// "renamed-2", the process sends itself that signal here, as a user's signal would come. Otherwise nothing.
 void testStopPoint(std::string_view point, std::size_t count = 0);
 
+/// For the tests of a file system without hard links: true when the environment variable
+/// TELVO_TEST_NO_HARD_LINKS is "1", and the writer's link() calls then fail with EPERM as on such a file system.
+[[nodiscard]] bool testWithoutHardLinks();
+
 } // namespace telvo

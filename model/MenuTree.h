@@ -23,9 +23,12 @@ struct TSub2Link {
     friend bool operator==(const TSub2Link &, const TSub2Link &) = default;
 };
 
+/// A width of 0 in a menu read from a project stands for width = "auto": as wide as the label drawn in its style.
+inline constexpr std::int32_t AutoWidth = 0;
+
 /// One image button of the second level, with the sub2 block that unfolds under it.
 struct TSubItem {
-    std::int32_t width = 0;
+    std::int32_t width = 0; // pixels, or AutoWidth until the label is measured
     std::string url; // empty when the sub item opens its sub2 block instead
     std::string label; // the words on its picture, plain text
     std::int32_t blockHeight = 0; // pixels; 0 without a block
@@ -36,7 +39,7 @@ struct TSubItem {
 
 /// One image button of the first level with its sub items.
 struct TMainItem {
-    std::int32_t width = 0;
+    std::int32_t width = 0; // pixels, or AutoWidth until the label is measured
     std::string url; // only an item without sub items has a page of its own
     std::string label;
     std::vector<TSubItem> subItems;

@@ -37,6 +37,29 @@ void readLayout(Reader &reader, const toml::table &document, TProject &project)
     }
 }
 
+template <typename Record>
+void readKeys(Reader &reader, const toml::table &table, const TableSchema<Record> &schema, const std::string &place,
+              bool hasChildren, Record &record);
+
+/// The table under key of table, its keys checked and read by schema and named innerPlace in messages; accepted
+/// says how it is written.
+template <typename Record>
+void readInnerTable(Reader &reader, const toml::table &table, std::string_view key, const TableSchema<Record> &schema,
+                    const std::string &place, const std::string &innerPlace, const std::string &accepted,
+                    Record &record)
+{
+    const toml::node *node = table.get(key);
+    if (node == nullptr)
+        return;
+    const toml::table *inner = node->as_table();
+    if (inner == nullptr) {
+        reader.add(*node, place + ": " + std::string(key) + " is not a table; accepted: " + accepted);
+        return;
+    }
+    checkKeys(reader, *inner, keysOf(schema), innerPlace);
+    readKeys(reader, *inner, schema, innerPlace, false, record);
+}
+
 /// The value under key into its member of record; required says whether a missing key is a problem.
 template <typename Record>
 void readKey(Reader &reader, const toml::table &table, const Key<Record> &key, const std::string &place,
@@ -46,8 +69,23 @@ void readKey(Reader &reader, const toml::table &table, const Key<Record> &key, c
         [&](auto member) {
             using Value = std::remove_cvref_t<decltype(record.*member)>;
             if constexpr (std::is_same_v<Value, std::int32_t>) {
-                if (const auto value = readInteger(reader, table, key.key, key.minimum, key.maximum, place, required))
+                const auto value = key.orAuto
+                    ? readIntegerOrAuto(reader, table, key.key, key.minimum, key.maximum, place, required)
+                    : readInteger(reader, table, key.key, key.minimum, key.maximum, place, required);
+                if (value)
                     record.*member = *value;
+            } else if constexpr (std::is_same_v<Value, TColour>) {
+                if (const auto value = readColour(reader, table, key.key, place, required))
+                    record.*member = *value;
+            } else if constexpr (std::is_same_v<Value, TStateColours>) {
+                readInnerTable(reader, table, key.key, stateColoursTable, place, place + " " + std::string(key.key),
+                               "an inline table such as { text = \"#FFFFFF\", background = \"#336699\" }",
+                               record.*member);
+            } else if constexpr (std::is_same_v<Value, TLevelStyle>) {
+                // A table below [style] is named by its header: [style.main].
+                const std::string header = "[" + place.substr(1, place.size() - 2) + "." + std::string(key.key) + "]";
+                readInnerTable(reader, table, key.key, levelStyleTable, place, header, "a table, written " + header,
+                               record.*member);
             } else if constexpr (std::is_same_v<Value, std::string>) {
                 if (auto value = readText(reader, table, key.key, key.text, place, required))
                     record.*member = std::move(*value);
@@ -201,6 +239,10 @@ void readContent(Reader &reader, const toml::table &document, TMenuContent &cont
         readEntries(reader, *navigation, quickJumpList, quickJumpTable, content.navigation.quickJumps);
         readEntries(reader, *navigation, bannerList, bannerTable, content.navigation.banners);
     }
+
+    TMenuStyle style;
+    if (readNamedTable(reader, document, styleTable, style) != nullptr)
+        content.style = std::move(style);
 }
 
 } // namespace

@@ -188,6 +188,67 @@ std::optional<std::string> readText(Reader &reader, const toml::table &table, st
     return text->get();
 }
 
+std::optional<TColour> readColour(Reader &reader, const toml::table &table, std::string_view key,
+                                  std::string_view place, bool required)
+{
+    const std::string start = std::string(place) + ": " + std::string(key);
+    const std::string accepted = "; accepted: a colour written #RRGGBB, six hexadecimal digits such as \"#336699\"";
+    const toml::node *node = table.get(key);
+    if (node == nullptr) {
+        if (required)
+            reader.add(table, start + " is missing" + accepted);
+        return std::nullopt;
+    }
+    const auto *text = node->as_string();
+    if (text == nullptr) {
+        reader.add(*node, start + " is " + std::string(typeName(node->type())) + accepted);
+        return std::nullopt;
+    }
+    const std::string_view value = text->get();
+    const auto digit = [](char c) {
+        return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    };
+    const bool sound = value.size() == 7 && value[0] == '#' &&
+        std::all_of(value.begin() + 1, value.end(), [&digit](char c) { return digit(c) >= 0; });
+    if (!sound) {
+        reader.add(*node, start + " is \"" + std::string(value) + "\"" + accepted);
+        return std::nullopt;
+    }
+    const auto channel = [&](std::size_t at) { return static_cast<std::uint8_t>(digit(value[at]) * 16 + digit(value[at + 1])); };
+    return TColour{channel(1), channel(3), channel(5)};
+}
+
+std::optional<std::int32_t> readIntegerOrAuto(Reader &reader, const toml::table &table, std::string_view key,
+                                              std::int32_t minimum, std::int32_t maximum, std::string_view place,
+                                              bool required)
+{
+    const std::string start = std::string(place) + ": " + std::string(key);
+    const std::string accepted = "; accepted: " + integerRange(minimum, maximum) + ", or \"auto\"";
+    const toml::node *node = table.get(key);
+    if (node == nullptr) {
+        if (required)
+            reader.add(table, start + " is missing" + accepted);
+        return std::nullopt;
+    }
+    if (const auto *text = node->as_string()) {
+        if (text->get() == "auto")
+            return AutoWidth;
+        reader.add(*node, start + " is \"" + text->get() + "\"" + accepted);
+        return std::nullopt;
+    }
+    const auto *integer = node->as_integer();
+    if (integer == nullptr) {
+        reader.add(*node, start + " is " + std::string(typeName(node->type())) + accepted);
+        return std::nullopt;
+    }
+    const std::int64_t value = integer->get();
+    if (value < minimum || value > maximum) {
+        reader.add(*node, start + " is " + std::to_string(value) + accepted);
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(value);
+}
+
 /// The boolean under key; nothing when it is absent or bad.
 std::optional<bool> readBoolean(Reader &reader, const toml::table &table, std::string_view key, std::string_view place)
 {

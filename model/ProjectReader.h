@@ -71,6 +71,16 @@ void checkKeys(Reader &reader, const toml::table &table, std::span<const std::st
 [[nodiscard]] std::optional<std::string> readText(Reader &reader, const toml::table &table, std::string_view key,
                                                   TextKind kind, std::string_view place, bool required);
 
+/// The colour under key, written "#RRGGBB"; nothing when it is absent or bad.
+[[nodiscard]] std::optional<TColour> readColour(Reader &reader, const toml::table &table, std::string_view key,
+                                                std::string_view place, bool required);
+
+/// The integer under key or the word "auto" (AutoWidth), the integer checked against its range.
+[[nodiscard]] std::optional<std::int32_t> readIntegerOrAuto(Reader &reader, const toml::table &table,
+                                                            std::string_view key, std::int32_t minimum,
+                                                            std::int32_t maximum, std::string_view place,
+                                                            bool required);
+
 /// The boolean under key; nothing when it is absent or bad.
 [[nodiscard]] std::optional<bool> readBoolean(Reader &reader, const toml::table &table, std::string_view key,
                                std::string_view place);

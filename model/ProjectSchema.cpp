@@ -12,7 +12,7 @@ namespace {
 constexpr std::array<Key<TMainItem>, 3> mainItemKeys{{
     {.key = "label", .member = &TMainItem::label, .text = TextKind::PlainText,
      .comment = "the words on its picture: plain text without < > & \"\n(write quotes as « »)"},
-    {.key = "width", .member = &TMainItem::width, .minimum = 1, .maximum = 1000,
+    {.key = "width", .member = &TMainItem::width, .minimum = 1, .maximum = 1000, .orAuto = true,
      .comment = "width of its picture in pixels, {range}"},
     {.key = "url", .member = &TMainItem::url, .text = TextKind::Target, .when = When::WithoutChildren,
      .comment = "its page; only for an item without sub items"},
@@ -20,7 +20,8 @@ constexpr std::array<Key<TMainItem>, 3> mainItemKeys{{
 
 constexpr std::array<Key<TSubItem>, 4> subItemKeys{{
     {.key = "label", .member = &TSubItem::label, .text = TextKind::PlainText, .comment = "as for a main item"},
-    {.key = "width", .member = &TSubItem::width, .minimum = 1, .maximum = 1000, .comment = "as for a main item"},
+    {.key = "width", .member = &TSubItem::width, .minimum = 1, .maximum = 1000, .orAuto = true,
+     .comment = "as for a main item"},
     {.key = "url", .member = &TSubItem::url, .text = TextKind::Target, .when = When::WithoutChildren,
      .comment = "its page; only for a sub item without sub2 links"},
     {.key = "block-height", .member = &TSubItem::blockHeight, .minimum = 1, .maximum = 1000,
@@ -72,9 +73,35 @@ constexpr std::array<Key<TNavigation>, 5> navigationKeys{{
      .comment = "the picture of the line above the block, 80 by 4 pixels, relative to the page"},
 }};
 
+constexpr std::array<Key<TMenuStyle>, 7> styleKeys{{
+    {.key = "font", .member = &TMenuStyle::font, .text = TextKind::PlainText, .when = When::Optional,
+     .comment = "a font family (fc-list : family), or a font file relative to this file"},
+    {.key = "font-size", .member = &TMenuStyle::fontSize, .minimum = 4, .maximum = 200, .when = When::Optional,
+     .comment = "size of the labels in pixels, {range}"},
+    {.key = "bold", .member = &TMenuStyle::bold, .when = When::Optional,
+     .comment = "true for the family's bold face (default false)"},
+    {.key = "padding-left", .member = &TMenuStyle::paddingLeft, .minimum = 0, .maximum = 100,
+     .when = When::Optional, .comment = "pixels before the text, {range}"},
+    {.key = "scale", .member = &TMenuStyle::scale, .minimum = 1, .maximum = 4, .when = When::Optional,
+     .comment = "pixels drawn per pixel of the page, {range}: 2 for high-density screens"},
+    {.key = "main", .member = &TMenuStyle::main, .when = When::Optional, .comment = "the main items' colours"},
+    {.key = "sub", .member = &TMenuStyle::sub, .when = When::Optional, .comment = "the sub items' colours"},
+}};
+
+constexpr std::array<Key<TLevelStyle>, 3> levelStyleKeys{{
+    {.key = "closed", .member = &TLevelStyle::closed, .when = When::Optional, .comment = "the normal picture"},
+    {.key = "over", .member = &TLevelStyle::over, .when = When::Optional, .comment = "while the pointer is over it"},
+    {.key = "open", .member = &TLevelStyle::open, .when = When::Optional, .comment = "the open or active item"},
+}};
+
+constexpr std::array<Key<TStateColours>, 2> stateColoursKeys{{
+    {.key = "text", .member = &TStateColours::text, .comment = "the label's colour"},
+    {.key = "background", .member = &TStateColours::background, .comment = "the picture's colour"},
+}};
+
 constexpr std::array<const ListSchema *, 2> navigationLists{&quickJumpList, &bannerList};
 
-constexpr std::array<std::string_view, 4> topKeys{"layout", "menu", "item", "navigation"};
+constexpr std::array<std::string_view, 5> topKeys{"layout", "menu", "item", "navigation", "style"};
 
 } // namespace
 
@@ -115,6 +142,17 @@ constexpr NamedTable<TNavigation> navigationTable{
     "navigation", "The navigation block below the menu, with ",
     {"[navigation]", "[navigation]", navigationKeys, nullptr}, navigationLists};
 
+constexpr NamedTable<TMenuStyle> styleTable{
+    "style",
+    "# How the pictures of the main items and sub items are drawn from their labels:\n"
+    "# three GIFs for each (closed, pointer over, open), written by site, pictures\n"
+    "# --out and preview. Without [style] nothing is drawn. Each key is optional;\n"
+    "# a colour is written #RRGGBB, each state as { text = ..., background = ... }.\n"
+    "# An item's or sub item's width = \"auto\" makes its picture as wide as its label.\n",
+    {"[style]", "style", styleKeys, nullptr}};
+constexpr TableSchema<TLevelStyle> levelStyleTable{"style level", "style level", levelStyleKeys, nullptr};
+constexpr TableSchema<TStateColours> stateColoursTable{"state", "state", stateColoursKeys, nullptr};
+
 namespace {
 
 /// Whether a table's keys are distinct, its ranges whole and its rules on children backed by a list of children.
@@ -144,7 +182,8 @@ constexpr bool isSound(const ListSchema &list)
 }
 
 static_assert(isSound(mainItemTable) && isSound(subItemTable) && isSound(linkTable) && isSound(menuTable.table) &&
-              isSound(quickJumpTable) && isSound(bannerTable) && isSound(navigationTable.table));
+              isSound(quickJumpTable) && isSound(bannerTable) && isSound(navigationTable.table) &&
+              isSound(styleTable.table) && isSound(levelStyleTable) && isSound(stateColoursTable));
 static_assert(isSound(mainItemList) && isSound(subItemList) && isSound(linkList) && isSound(quickJumpList) &&
               isSound(bannerList));
 

@@ -33,9 +33,12 @@ enum class When {
     WithChildren, // exactly when its table has child tables
 };
 
-/// The member of Record that a key fills; the member's type is the kind of value the key takes.
+/// The member of Record that a key fills; the member's type is the kind of value the key takes: an integer, a
+/// text, a flag, a colour "#RRGGBB", an inline table of a text and a background colour, or a table of its own
+/// (a state's colours for each state of a level).
 template <typename Record>
-using Member = std::variant<std::int32_t Record::*, std::string Record::*, bool Record::*>;
+using Member = std::variant<std::int32_t Record::*, std::string Record::*, bool Record::*, TColour Record::*,
+                            TStateColours Record::*, TLevelStyle Record::*>;
 
 /// One key of a table.
 template <typename Record>
@@ -45,6 +48,7 @@ struct Key {
     std::int32_t minimum = 0; // an integer's accepted range
     std::int32_t maximum = 0;
     TextKind text = TextKind::PlainText; // a text's rule
+    bool orAuto = false; // an integer that may be the word "auto" instead, held as AutoWidth
     When when = When::Always;
     // What the printed file says of it; "{range}" stands for the range, "{line-height}" for Sub2LineHeight, and
     // a line break continues the comment on the next line.
@@ -124,6 +128,13 @@ extern const ListSchema quickJumpList;
 extern const TableSchema<TQuickJump> quickJumpTable;
 extern const ListSchema bannerList;
 extern const TableSchema<TBanner> bannerTable;
+
+/// [style], [style.main] and [style.sub]: how the pictures are drawn from the labels.
+extern const NamedTable<TMenuStyle> styleTable;
+/// The states of one level's colours, each an inline table of stateColoursTable.
+extern const TableSchema<TLevelStyle> levelStyleTable;
+/// The text and the background colour of one state.
+extern const TableSchema<TStateColours> stateColoursTable;
 
 /// Every key of a table of this kind, its lists' keys last, in the order messages list them.
 template <typename Record>

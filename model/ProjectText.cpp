@@ -4,6 +4,7 @@
 #include "model/ProjectReader.h"
 #include "model/ProjectSchema.h"
 
+#include <optional>
 #include <sstream>
 #include <type_traits>
 #include <variant>
@@ -54,13 +55,11 @@ void appendComment(std::string &out, std::string_view first, std::string_view te
     }
 }
 
-/// The list's comment and under it each key of its tables on a line of its own; keys that share a comment
-/// share the line.
+/// Each key of schema on a comment line of its own; keys that share a comment share the line.
 template <typename Record>
-void appendColumns(std::string &out, const ListSchema &list, const TableSchema<Record> &schema)
+void appendKeyLines(std::string &out, const TableSchema<Record> &schema)
 {
     constexpr std::size_t keyWidth = 15;
-    out += "# " + filled(list.comment, 0, 0, &list) + "\n";
     const auto keys = schema.keys;
     for (std::size_t k = 0; k < keys.size();) {
         std::string names(keys[k].key);
@@ -72,6 +71,14 @@ void appendColumns(std::string &out, const ListSchema &list, const TableSchema<R
                       "#" + std::string(keyWidth + 3, ' '));
         k = next;
     }
+}
+
+/// The list's comment and under it each key of its tables on a line of its own.
+template <typename Record>
+void appendColumns(std::string &out, const ListSchema &list, const TableSchema<Record> &schema)
+{
+    out += "# " + filled(list.comment, 0, 0, &list) + "\n";
+    appendKeyLines(out, schema);
 }
 
 /// opening and one sentence that names each key of schema, wrapped as the file's comments are.
@@ -115,28 +122,69 @@ void appendLegend(std::string &out, const ListSchema &list, const TableSchema<Re
     }
 }
 
-/// Every key of schema that record gives, as "key = value" lines; a flag stands only when it is not the one
-/// that a new record holds.
+std::string colourText(const TColour &colour)
+{
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    std::string text = "\"#";
+    for (const std::uint8_t channel : {colour.red, colour.green, colour.blue}) {
+        text += digits[channel >> 4];
+        text += digits[channel & 0xF];
+    }
+    return text + "\"";
+}
+
+/// The value of a key as the file writes it; nothing for a flag that is the one a new record holds, and for a
+/// table of its own.
 template <typename Record>
-void appendKeys(std::string &out, const TableSchema<Record> &schema, const Record &record, bool hasChildren)
+std::optional<std::string> valueText(const Key<Record> &key, const Record &record)
+{
+    return std::visit(
+        [&](auto member) -> std::optional<std::string> {
+            const auto &value = record.*member;
+            using Value = std::remove_cvref_t<decltype(value)>;
+            if constexpr (std::is_same_v<Value, bool>) {
+                static const Record fresh{};
+                if (value == fresh.*member)
+                    return std::nullopt;
+                return value ? "true" : "false";
+            } else if constexpr (std::is_same_v<Value, std::string>) {
+                return tomlString(value);
+            } else if constexpr (std::is_same_v<Value, TColour>) {
+                return colourText(value);
+            } else if constexpr (std::is_same_v<Value, TStateColours>) {
+                std::string text = "{ ";
+                for (const Key<TStateColours> &inner : stateColoursTable.keys)
+                    text += (text.size() > 2 ? ", " : "") + std::string(inner.key) + " = " +
+                        valueText(inner, value).value_or("");
+                return text + " }";
+            } else if constexpr (std::is_same_v<Value, TLevelStyle>) {
+                return std::nullopt;
+            } else {
+                if (key.orAuto && value == AutoWidth)
+                    return "\"auto\"";
+                return std::to_string(value);
+            }
+        },
+        key.member);
+}
+
+/// Every key of schema that record gives, as "key = value" lines; a flag stands only when it is not the one
+/// that a new record holds. The tables of its own that a key holds follow under their headers, [path.key].
+template <typename Record>
+void appendKeys(std::string &out, const TableSchema<Record> &schema, const Record &record, bool hasChildren,
+                std::string_view path = {})
 {
     for (const Key<Record> &key : schema.keys) {
         if ((key.when == When::WithoutChildren && hasChildren) || (key.when == When::WithChildren && !hasChildren))
             continue;
-        std::visit(
-            [&](auto member) {
-                const auto &value = record.*member;
-                using Value = std::remove_cvref_t<decltype(value)>;
-                if constexpr (std::is_same_v<Value, bool>) {
-                    if (value != Record{}.*member)
-                        out += std::string(key.key) + (value ? " = true\n" : " = false\n");
-                } else if constexpr (std::is_same_v<Value, std::string>) {
-                    out += std::string(key.key) + " = " + tomlString(value) + "\n";
-                } else {
-                    out += std::string(key.key) + " = " + std::to_string(value) + "\n";
-                }
-            },
-            key.member);
+        if (const auto value = valueText(key, record))
+            out += std::string(key.key) + " = " + *value + "\n";
+    }
+    for (const Key<Record> &key : schema.keys) {
+        if (const auto *member = std::get_if<TLevelStyle Record::*>(&key.member)) {
+            out += "\n[" + std::string(path) + "." + std::string(key.key) + "]\n";
+            appendKeys(out, levelStyleTable, record.**member, false);
+        }
     }
 }
 
@@ -227,6 +275,13 @@ std::string projectText(const TMenuSettings &layout, const TMenuContent &content
     appendEmptyList(out, bannerList, bannerTable, navigation.banners);
     appendEntries(out, quickJumpList, quickJumpTable, navigation.quickJumps);
     appendEntries(out, bannerList, bannerTable, navigation.banners);
+
+    if (content.style) {
+        out += "\n" + std::string(styleTable.comment);
+        appendKeyLines(out, styleTable.table);
+        out += "[" + std::string(styleTable.key) + "]\n";
+        appendKeys(out, styleTable.table, *content.style, false, styleTable.key);
+    }
     return out;
 }
 

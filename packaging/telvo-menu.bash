@@ -52,6 +52,7 @@ _telvo_menu()
         site) refused='-o --output --quirks --active-item --active-sub-item --active-sub2-item' ;;
         preview) refused='-o --output' ;;
         project) refused='--out --quirks --encoding --active-item --active-sub-item --active-sub2-item --sub3' ;;
+        pictures) refused='--quirks' ;;
         *) refused='--out --quirks' ;;
         esac
         local option taken=''

@@ -29,7 +29,8 @@ for file in /usr/bin/telvo-menu /usr/bin/telvo-menu-generator \
   /usr/share/icons/hicolor/scalable/apps/telvo-menu-generator.svg \
   /usr/share/man/man1/telvo-menu.1.gz /usr/share/man/man1/telvo-menu-generator.1.gz \
   /usr/share/bash-completion/completions/telvo-menu \
-  /usr/share/doc/telvo-menu/copyright /usr/share/doc/telvo-menu/changelog.gz; do
+  /usr/share/doc/telvo-menu/copyright /usr/share/doc/telvo-menu/changelog.gz \
+  /usr/lib/"$(gcc -print-multiarch)"/telvo-menu/telvo-drawing.so; do
   grep -qx -- "$file" "$work/contents" || fail "the package lacks $file"
 done
 # The editor and its preview module, when the build has them.
@@ -46,7 +47,7 @@ fi
 
 # Its dependencies: what the programs link, found by dpkg-shlibdeps, and the plugins Qt loads.
 depends=$(dpkg-deb --field "$deb" Depends)
-for package in libc6 libstdc++6 libqt6widgets6 qt6-qpa-plugins libqt6svg6; do
+for package in libc6 libstdc++6 libqt6widgets6 qt6-qpa-plugins libqt6svg6 libharfbuzz0b libfreetype6 libfontconfig1; do
   [[ ", $depends, " == *", $package "* || ", $depends, " == *", $package,"* ]] || fail "Depends lacks $package: $depends"
 done
 
@@ -73,6 +74,14 @@ if [[ -x $root/usr/bin/telvo-menu-editor ]]; then
   [[ $version == "telvo-menu-editor "[0-9]* ]] || fail "telvo-menu-editor --version said: $version"
 fi
 "$root/usr/bin/telvo-menu" body --active-item 3 | grep -q '^<BODY' || fail "telvo-menu body printed no BODY tag"
+
+# The installed program finds its drawing module and draws a style's pictures.
+printf '[style]\nfont = "DejaVu Sans"\n[[item]]\nlabel = "Новини"\nwidth = "auto"\nurl = "news_u.html"\n' >"$work/site.toml"
+"$root/usr/bin/telvo-menu" pictures --project "$work/site.toml" --out "$work/pictures" 2>"$work/pictures.log" &&
+  [[ -f $work/pictures/img/menu_u/m0-1-ov.gif ]] || {
+  cat "$work/pictures.log" >&2
+  fail "the installed telvo-menu drew no pictures"
+}
 
 # The window opens offscreen and stays open until it is stopped.
 status=0

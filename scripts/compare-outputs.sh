@@ -67,6 +67,19 @@ for values in "" "$smallest" "$largest"; do
     "$old" site --out "$work/old-site" $values 2>"$work/old.err"
     # shellcheck disable=SC2086
     "$new" site --out "$work/new-site" $values 2>"$work/new.err"
+    # A site folder holds compat.js since the build that writes it; the rest stays as it was.
+    if [ -f "$work/new-site/compat.js" ] && [ ! -f "$work/old-site/compat.js" ]; then
+        # shellcheck disable=SC2086
+        "$new" compat $values >"$work/compat.out"
+        if ! cmp -s "$work/new-site/compat.js" "$work/compat.out"; then
+            echo "DIFFERS: site compat.js ${values:-start} is not the compat text" >&2
+            failed=1
+        fi
+        rm "$work/new-site/compat.js"
+        count=$(sed -n 's/^telvo-menu: wrote \([0-9]*\) files.*/\1/p' "$work/new.err")
+        sed -i -e "s/^telvo-menu: wrote $count files/telvo-menu: wrote $((count - 1)) files/" \
+            -e 's/menu_u.js, compat.js and/menu_u.js and/' "$work/new.err"
+    fi
     sed "s|$work/old-site|DIR|" "$work/old.err" >"$work/old.msg"
     sed "s|$work/new-site|DIR|" "$work/new.err" >"$work/new.msg"
     # shellcheck disable=SC2086

@@ -24,8 +24,9 @@ if [[ $mode == all ]]; then
   packages+=(
     pkg-config libgtest-dev libbenchmark-dev
     libcli11-dev libgif-dev libtomlplusplus-dev
+    libharfbuzz-dev libfreetype-dev libfontconfig-dev
     help2man desktop-file-utils lintian dpkg-dev
-    xvfb xauth xdotool
+    xvfb xauth xdotool dosfstools
     qt6-webengine-dev
     nodejs npm chromium firefox-esr
   )

@@ -9,6 +9,7 @@
 #include "model/MenuSettings.h"
 #include "model/ProjectFile.h"
 #include "model/SettingFields.h"
+#include "pictures/AutoWidths.h"
 #include "sections/Body.h"
 #include "sections/Css.h"
 #include "sections/Head.h"
@@ -159,6 +160,7 @@ private slots:
     void brokenFileRefused();
     void badFileAtStart_data();
     void badFileAtStart();
+    void autoWidthsAreTheLabels();
 
 private:
     std::filesystem::path file() const { return std::filesystem::path(folder.filePath(QStringLiteral("site.toml")).toStdString()); }
@@ -412,4 +414,33 @@ void ProjectWindowTest::badFileAtStart()
 }
 
 QTEST_MAIN(ProjectWindowTest)
+void ProjectWindowTest::autoWidthsAreTheLabels()
+{
+    const std::string font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    write("[style]\nfont = \"" + font + "\"\n[[item]]\nlabel = \"Новини\"\nwidth = \"auto\"\nurl = \"news_u.html\"\n");
+    open();
+    press(Body);
+    // The width the command line gives the same label.
+    TMenuContent content = MenuContent;
+    content.items = {{telvo::AutoWidth, "news_u.html", "Новини", {}}};
+    content.style = telvo::TMenuStyle{};
+    content.style->font = font;
+    const std::int32_t width = telvo::withAutoWidths(content, "").items.at(0).width;
+    QVERIFY(width > 30);
+    QVERIFY2(pane()->toPlainText().contains(QStringLiteral("m0-1-cl.gif\" height=\"12\" width=\"%1\"").arg(width)),
+             qPrintable(pane()->toPlainText().left(400)));
+
+    // A character that the font lacks is shown as a problem of the file, and the pane stays as it was.
+    const QString before = pane()->toPlainText();
+    write("[style]\nfont = \"" + font + "\"\n[[item]]\nlabel = \"Новини 中\"\nwidth = \"auto\"\nurl = \"news_u.html\"\n",
+          std::chrono::seconds(10));
+    MessageBoxes boxes;
+    press(Body);
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    const QString &shown = boxes.seen.front().text;
+    QVERIFY2(shown.contains(QStringLiteral("main item 1 'Новини 中': the character '中' (U+4E2D) is not in the font")),
+             qPrintable(shown));
+    QCOMPARE(pane()->toPlainText(), before);
+}
+
 #include "ProjectWindowTest.moc"

@@ -167,6 +167,11 @@ class EnginePage {
     return found;
   }
 
+  /** A PNG of what the viewport shows, at one pixel per CSS pixel. */
+  async screenshot() {
+    return Buffer.from(await this.page.screenshot({ type: 'png' }));
+  }
+
   close() {
     return this.page.close();
   }

@@ -137,6 +137,8 @@ TEST(Cli, BadValuesAreRefusedWithOneLine)
         {{"css", "--to\np"}, {"'--to\\np'"}},
         {{"--sub3", "site"}, {"'site' needs --out DIR"}},
         {{"css", "--out", "x"}, {"--out", "'css'", "-o FILE"}},
+        {{"pictures", "-o", "list.txt", "--out", "x"}, {"--output", "'pictures' with --out DIR"}},
+        {{"pictures", "--quirks", "--out", "x"}, {"--quirks", "'pictures'"}},
     };
     for (const Case &c : cases) {
         const auto result = runCli(c.args);

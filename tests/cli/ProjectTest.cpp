@@ -223,7 +223,7 @@ TEST(Project, SiteAndPreviewFollowTheFile)
     ASSERT_EQ(expected.erase("audit_u.html"), 1U);
     expected.insert({"audit_review_u.html", "courses_u.html", "schedule_u.html"});
     EXPECT_EQ(telvo::test::entriesOf(scratch / "site" / "body"), expected);
-    EXPECT_NE(site.err.find("wrote " + std::to_string(expected.size() + 3) + " files to '"), std::string::npos)
+    EXPECT_NE(site.err.find("wrote " + std::to_string(expected.size() + 4) + " files to '"), std::string::npos)
         << site.err;
     EXPECT_EQ(readFile(scratch / "site" / "body" / "schedule_u.html"),
               run({"body", "--project", file.string(), "--active-item", "2", "--active-sub-item", "8",
@@ -273,7 +273,7 @@ TEST(Project, ABadFileIsRefusedWholeWithEveryProblemAndNothingWritten)
           "\"img/menu_u/\" (or empty): not starting with /, without . or .. parts, \\, \", <, >, control characters "
           "or blanks at either end"}},
         {"missing values", "[[item]]\nlabel = \"Головна\"\n",
-         {"FILE:1:1: main item 1: width is missing; accepted: an integer from 1 to 1000",
+         {"FILE:1:1: main item 1: width is missing; accepted: an integer from 1 to 1000, or \"auto\"",
           "FILE:1:1: main item 1: url is missing; accepted: a url for a main item without sub items, or "
           "[[item.sub-item]] tables under it"}},
         {"no main item", "[layout]\ntop = 5\n",

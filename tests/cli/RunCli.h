@@ -37,6 +37,8 @@ public:
 
     /// Sends the signal to it.
     void kill(int signal) const;
+    /// Its process id.
+    [[nodiscard]] pid_t processId() const { return pid; }
     /// Whether it has ended, without waiting.
     [[nodiscard]] bool ended();
     /// What it has printed on standard error so far.

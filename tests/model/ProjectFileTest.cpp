@@ -146,6 +146,21 @@ TEST(ProjectFile, PrintedProjectReadsBackEqual)
              content.items = {{1, "index_u.html", "Головна", {}}};
              return content;
          }()},
+        {"a style and auto widths", startSettings(),
+         [] {
+             TMenuContent content = richContent();
+             TMenuStyle style;
+             style.font = "fonts/Site Sans.ttf";
+             style.fontSize = 13;
+             style.bold = true;
+             style.paddingLeft = 0;
+             style.scale = 2;
+             style.sub.over = {{0x01, 0xAB, 0xEF}, {0x00, 0x00, 0x00}};
+             content.style = style;
+             content.items[0].width = AutoWidth;
+             content.items[0].subItems[1].width = AutoWidth;
+             return content;
+         }()},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,6 +212,8 @@ TEST(ProjectFile, PrintedFileShowsValuesAsAPersonWritesThem)
          }) {
         EXPECT_NE(text.find(line), std::string::npos) << line;
     }
+    // No [style] without a style.
+    EXPECT_EQ(text.find("[style"), std::string::npos);
     // A title with both kinds of quote keeps them through the escapes.
     EXPECT_NE(text.find(R"(title = "Рубрика 'Новини' та \"Події\"")"), std::string::npos);
     // Only a marked link says sub3.
@@ -291,6 +308,31 @@ TEST(ProjectFile, FileLayoutOverridesOnlyWhatItGives)
     EXPECT_EQ(applyLayout(commandLine, *reading.project), expected);
 }
 
+TEST(ProjectFile, AStyleReadsAsWrittenAndKeepsItsDefaultsElsewhere)
+{
+    const std::string text = "[style]\nfont = \"DejaVu Sans Mono\"\nscale = 2\n"
+                             "[style.main]\nover = { text = \"#0a0B0c\", background = \"#FFFFFF\" }\n"
+                             "[style.sub.open]\ntext = \"#123456\"\nbackground = \"#ABCDEF\"\n"
+                             "[[item]]\nlabel = \"Контакти\"\nwidth = \"auto\"\nurl = \"contacts_u.php\"\n";
+    const ProjectReading reading = readProject(text, "site.toml", baseContent());
+    ASSERT_EQ(problemLines(reading), std::vector<std::string>{});
+    TMenuStyle expected;
+    expected.font = "DejaVu Sans Mono";
+    expected.scale = 2;
+    expected.main.over = {{0x0A, 0x0B, 0x0C}, {0xFF, 0xFF, 0xFF}};
+    expected.sub.open = {{0x12, 0x34, 0x56}, {0xAB, 0xCD, 0xEF}};
+    EXPECT_EQ(reading.project->content.style, expected);
+    EXPECT_EQ(reading.project->content.items.at(0).width, AutoWidth);
+
+    const std::string printed = projectText(startSettings(), reading.project->content);
+    for (const char *line : {"\n[style]\nfont = \"DejaVu Sans Mono\"\nfont-size = 10\npadding-left = 3\nscale = 2\n",
+                             "\n[style.main]\nclosed = { text = \"#FFFFFF\", background = \"#336699\" }\n"
+                             "over = { text = \"#0A0B0C\", background = \"#FFFFFF\" }\n",
+                             "open = { text = \"#123456\", background = \"#ABCDEF\" }\n", "width = \"auto\"\n"})
+        EXPECT_NE(printed.find(line), std::string::npos) << line;
+    EXPECT_EQ(printed.find("\nbold"), std::string::npos) << "a flag that is not set is not written";
+}
+
 TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
 {
     // A main item that is sound, to complete files whose fault lies elsewhere.
@@ -335,7 +377,7 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
         {"beyond 32 bits", "[layout]\ntop = 4294967396\n" + item, 2, 7,
          "[layout]: top is 4294967396; accepted: an integer from 0 to 1000"},
         {"floating-point width", "[[item]]\nlabel = \"Контакти\"\nwidth = 58.0\nurl = \"contacts_u.php\"\n", 3, 9,
-         "main item 1: width is a floating-point number; accepted: an integer from 1 to 1000"},
+         "main item 1: width is a floating-point number; accepted: an integer from 1 to 1000, or \"auto\""},
         {"typo in layout", "[layout]\nitme-height = 12\n" + item, 2, 1,
          "[layout]: unknown key 'itme-height'; the keys here are top, items-left, sub-items-left, "
          "sub2-items-left, item-height, sub-item-height, item-spacing, sub-item-spacing, sub2-item-spacing, "
@@ -348,7 +390,33 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
          "url = \"audit_u.html\"\nsub3 = true\n",
          8, 1, "sub item 1.1: unknown key 'sub3'; the keys here are label, width, url, block-height, link"},
         {"typo in a table name", "[layuot]\ntop = 1\n" + item, 1, 2,
-         "the file: unknown key 'layuot'; the keys here are layout, menu, item, navigation"},
+         "the file: unknown key 'layuot'; the keys here are layout, menu, item, navigation, style"},
+        {"width neither a number nor auto", "[[item]]\nlabel = \"Контакти\"\nwidth = \"wide\"\nurl = \"c_u.php\"\n",
+         3, 9, "main item 1: width is \"wide\"; accepted: an integer from 1 to 1000, or \"auto\""},
+        {"style not a table", "style = 1\n" + item, 1, 9, "[style] is an integer; accepted: a table, written [style]"},
+        {"style key misspelt", "[style]\nfont-sise = 10\n" + item, 2, 1,
+         "[style]: unknown key 'font-sise'; the keys here are font, font-size, bold, padding-left, scale, main, sub"},
+        {"scale out of range", "[style]\nscale = 5\n" + item, 2, 9,
+         "[style]: scale is 5; accepted: an integer from 1 to 4"},
+        {"empty font", "[style]\nfont = \"\"\n" + item, 2, 8, "[style]: font is empty" + plain},
+        {"level not a table", "[style]\nmain = \"blue\"\n" + item, 2, 8,
+         "[style]: main is not a table; accepted: a table, written [style.main]"},
+        {"state not a table", "[style.sub]\nover = \"#FFFFFF\"\n" + item, 2, 8,
+         "[style.sub]: over is not a table; accepted: an inline table such as { text = \"#FFFFFF\", background = "
+         "\"#336699\" }"},
+        {"short colour", "[style.main]\nclosed = { text = \"#FFF\", background = \"#336699\" }\n" + item, 2, 19,
+         "[style.main] closed: text is \"#FFF\"; accepted: a colour written #RRGGBB, six hexadecimal digits such as "
+         "\"#336699\""},
+        {"colour not hexadecimal", "[style.main]\nopen = { text = \"#FFFFFG\", background = \"#336699\" }\n" + item,
+         2, 17,
+         "[style.main] open: text is \"#FFFFFG\"; accepted: a colour written #RRGGBB, six hexadecimal digits such as "
+         "\"#336699\""},
+        {"state without a background", "[style.main]\nopen = { text = \"#FFFFFF\" }\n" + item, 2, 8,
+         "[style.main] open: background is missing; accepted: a colour written #RRGGBB, six hexadecimal digits such "
+         "as \"#336699\""},
+        {"state with a key of its own",
+         "[style.main]\nopen = { text = \"#FFFFFF\", background = \"#000000\", shade = 1 }\n" + item, 2, 52,
+         "[style.main] open: unknown key 'shade'; the keys here are text, background"},
         {"typo in an item", item + "lable = \"Ще\"\n", 5, 1,
          "main item 1: unknown key 'lable'; the keys here are label, width, url, sub-item"},
         {"layout not a table", "layout = 5\n" + item, 1, 10,
@@ -361,7 +429,7 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
         {"seventeen sub items", manySubItems, 68, 1,
          "sub items of main item 1: this is number 17 of 17; accepted: at most 16"},
         {"missing width", "[[item]]\nlabel = \"Контакти\"\nurl = \"contacts_u.php\"\n", 1, 1,
-         "main item 1: width is missing; accepted: an integer from 1 to 1000"},
+         "main item 1: width is missing; accepted: an integer from 1 to 1000, or \"auto\""},
         {"missing label", "\n[[item]]\nwidth = 58\nurl = \"contacts_u.php\"\n", 2, 1,
          "main item 1: label is missing" + plain},
         {"item with sub items and a url",
@@ -487,7 +555,7 @@ TEST(ProjectFile, EveryProblemAtOnceInFileOrder)
                   "sub2-item-spacing, end-item-spacing",
                   "dir/site.toml:5:9: main item 1: label is empty; accepted: plain text, not empty, without <, >, "
                   "&, \" or control characters (write quotes as « »)",
-                  "dir/site.toml:6:9: main item 1: width is 0; accepted: an integer from 1 to 1000",
+                  "dir/site.toml:6:9: main item 1: width is 0; accepted: an integer from 1 to 1000, or \"auto\"",
                   "dir/site.toml:7:7: main item 1: url ends with a blank; accepted: a page name or address, not "
                   "empty, without \", <, >, control characters or blanks at either end",
               }));

@@ -82,10 +82,19 @@ Row expectedRow(const Key<Record> &key)
         [&](auto member) {
             using Value = std::remove_cvref_t<decltype(std::declval<Record>().*member)>;
             if constexpr (std::is_same_v<Value, std::int32_t>) {
-                row.push_back("integer");
+                row.push_back(key.orAuto ? "integer or `\"auto\"`" : "integer");
                 row.push_back(std::to_string(key.minimum) + " to " + std::to_string(key.maximum));
             } else if constexpr (std::is_same_v<Value, std::string>) {
                 row.push_back("string");
+                row.push_back("");
+            } else if constexpr (std::is_same_v<Value, TColour>) {
+                row.push_back("colour");
+                row.push_back("`\"#RRGGBB\"`");
+            } else if constexpr (std::is_same_v<Value, TStateColours>) {
+                row.push_back("inline table");
+                row.push_back("");
+            } else if constexpr (std::is_same_v<Value, TLevelStyle>) {
+                row.push_back("table `[style." + std::string(key.key) + "]`");
                 row.push_back("");
             } else {
                 row.push_back("boolean");
@@ -163,6 +172,9 @@ TEST(ProjectSchema, TheManualListsEveryKeyAsTheReaderTakesIt)
                 {&quickJumpList, &bannerList});
     expectTable(text, "[[" + std::string(quickJumpList.header) + "]]", quickJumpTable);
     expectTable(text, "[[" + std::string(bannerList.header) + "]]", bannerTable);
+    expectTable(text, "[" + std::string(styleTable.key) + "]", styleTable.table);
+    expectTable(text, "[style.main]", levelStyleTable);
+    expectTable(text, "text", stateColoursTable);
 
     // The overview names each table of the file, and how many of each list a file holds.
     const std::vector<Row> overview = tableAfter(text, "What a file holds");

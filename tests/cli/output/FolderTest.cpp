@@ -20,6 +20,7 @@
 namespace {
 
 using telvo::test::CliProcess;
+using telvo::test::join;
 using telvo::test::readFile;
 using telvo::test::runCli;
 using telvo::test::ScratchFolder;
@@ -162,6 +163,37 @@ TEST(Folder, ARenameThatFailsPartwayPutsEveryFileBack)
     EXPECT_EQ(snapshot(folder), before);
 }
 
+// Where link() fails as on a file system without hard links (FAT, exFAT), every later run still works, and a
+// run that fails puts back copies of the earlier files, with their bits and times.
+TEST(Folder, WithoutHardLinksTheEarlierFilesArePutBackFromCopies)
+{
+    const ScratchFolder scratch;
+    const telvo::test::RunOptions noLinks{.environment = {"TELVO_TEST_NO_HARD_LINKS=1"}};
+    const auto folder = scratch / "site";
+    ASSERT_EQ(runCli(siteArgs(folder, "1"), noLinks).status, 0);
+    const auto again = runCli(siteArgs(folder, "2"), noLinks);
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(snapshot(folder), siteOutput(scratch, "2"));
+
+    std::filesystem::permissions(folder / "all.css", static_cast<std::filesystem::perms>(0640));
+    struct stat earlier {};
+    ASSERT_EQ(::stat((folder / "all.css").c_str(), &earlier), 0);
+    std::filesystem::remove(folder / "menu_u.js");
+    std::filesystem::create_directory(folder / "menu_u.js");
+    const Snapshot before = snapshot(folder);
+    const auto failed = runCli(siteArgs(folder, "1"), noLinks);
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.err, "telvo-menu: cannot write '" + (folder / "menu_u.js").string() + "': Is a directory\n");
+    EXPECT_EQ(snapshot(folder), before);
+    struct stat restored {};
+    ASSERT_EQ(::stat((folder / "all.css").c_str(), &restored), 0);
+    // A copy took the place of the file that had been replaced: no second link was made.
+    EXPECT_NE(restored.st_ino, earlier.st_ino);
+    EXPECT_EQ(restored.st_mode & 07777, 0640U);
+    EXPECT_EQ(restored.st_mtim.tv_sec, earlier.st_mtim.tv_sec);
+    EXPECT_EQ(restored.st_mtim.tv_nsec, earlier.st_mtim.tv_nsec);
+}
+
 TEST(Folder, ReplacedFilesKeepTheirPermissionBitsAndLeftoversAreRemoved)
 {
     const ScratchFolder scratch;
@@ -255,8 +287,21 @@ telvo::test::RunOptions stoppingAt(const std::string &point, int signal)
 // A run over a folder that holds an older run's files, stopped by a signal.
 class Interrupted : public ::testing::TestWithParam<int> { };
 
+// What a run that is not stopped tells on standard error, for the folder it writes.
+std::string finishedReport(const ScratchFolder &scratch, const std::string &left, const std::filesystem::path &folder)
+{
+    const auto finished = scratch / ("finished-" + left);
+    std::string report = runCli(siteArgs(finished, left)).err;
+    const auto at = report.find(finished.string());
+    EXPECT_NE(at, std::string::npos) << report;
+    if (at != std::string::npos)
+        report.replace(at, finished.string().size(), folder.string());
+    return report;
+}
+
 // The run stops itself at each step of its work: until the new files are in place and synced every file is put
-// back and the run says so; before it holds signals back it ends at once; once complete it ends with the new files.
+// back, every folder it made is removed again and the run says so on one line; once complete it ends with status 0
+// and its report, the signal held back to the end.
 TEST_P(Interrupted, AStoppedRunLeavesEveryFileAsItWas)
 {
     const int signal = GetParam();
@@ -270,16 +315,44 @@ TEST_P(Interrupted, AStoppedRunLeavesEveryFileAsItWas)
         std::string("telvo-menu: stopped by SIG") + ::sigabbrev_np(signal) + "; nothing was changed\n";
     for (const std::string &point : stopPoints(files)) {
         SCOPED_TRACE(point);
-        const bool atOnce = point == "locked";
         const bool complete = point == "committed";
         const auto folder = scratch / ("site-" + point);
         ASSERT_EQ(runCli(siteArgs(folder, "1")).status, 0);
         const auto result = runCli(siteArgs(folder, "2"), stoppingAt(point, signal));
-        EXPECT_EQ(result.status, 128 + signal);
-        EXPECT_EQ(result.err, atOnce || complete ? "" : stoppedLine);
+        EXPECT_EQ(result.status, complete ? 0 : 128 + signal);
+        EXPECT_EQ(result.err, complete ? finishedReport(scratch, "2", folder) : stoppedLine);
         // The snapshot holds hidden files too: no temporary or backup file is left.
         EXPECT_EQ(snapshot(folder), complete ? fresh : old);
+
+        // Into a folder that is not there yet, two levels deep: a stopped run leaves neither level.
+        const auto fresher = scratch / ("new-" + point);
+        const auto made = runCli(siteArgs(fresher / "menu", "2"), stoppingAt(point, signal));
+        EXPECT_EQ(made.status, complete ? 0 : 128 + signal);
+        EXPECT_EQ(std::filesystem::exists(fresher), complete);
     }
+}
+
+// A signal while the run waits for another run's lock, before it has begun: it says so and changes nothing.
+TEST_P(Interrupted, ARunStoppedWhileItWaitsSaysSo)
+{
+    const int signal = GetParam();
+    const ScratchFolder scratch;
+    const auto folder = scratch / "site";
+    ASSERT_EQ(runCli(siteArgs(folder, "1")).status, 0);
+    const Snapshot before = snapshot(folder);
+    const int held = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    CliProcess waiting(siteArgs(folder, "2"));
+    const std::string waitLine = "telvo-menu: waiting for another run that writes into '" + folder.string() + "'\n";
+    for (int tries = 0; tries < 600 && !waiting.ended() && waiting.errSoFar() != waitLine; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_EQ(waiting.errSoFar(), waitLine);
+    waiting.kill(signal);
+    const auto result = waiting.finish();
+    ::close(held);
+    EXPECT_EQ(result.status, 128 + signal);
+    EXPECT_EQ(result.err, waitLine + "telvo-menu: stopped by SIG" + ::sigabbrev_np(signal) + "; nothing was changed\n");
+    EXPECT_EQ(snapshot(folder), before);
 }
 
 // Signals from outside at random moments, on top of the steps above: a run stopped while it writes leaves the old
@@ -291,10 +364,6 @@ TEST_P(Interrupted, ASignalAtAnyMomentLeavesTheOldOrTheNewFilesWhole)
     const ScratchFolder scratch;
     const Snapshot old = siteOutput(scratch, "1");
     const Snapshot fresh = siteOutput(scratch, "2");
-    // What a run that is not stopped tells, for the folder it writes.
-    const auto finished = scratch / "finished";
-    const std::string finishedReport = runCli(siteArgs(finished, "2")).err;
-    ASSERT_NE(finishedReport.find(finished.string()), std::string::npos);
     std::mt19937 random(static_cast<unsigned>(signal));
     std::uniform_int_distribution<int> delay(0, 60000);
     const std::string stoppedLine =
@@ -308,19 +377,17 @@ TEST_P(Interrupted, ASignalAtAnyMomentLeavesTheOldOrTheNewFilesWhole)
         run.kill(signal);
         const auto result = run.finish();
         const Snapshot now = snapshot(folder);
-        std::string finishedErr = finishedReport;
-        finishedErr.replace(finishedErr.find(finished.string()), finished.string().size(), folder.string());
         if (result.status == 0) {
             EXPECT_EQ(now, fresh);
-            EXPECT_EQ(result.err, finishedErr);
+            EXPECT_EQ(result.err, finishedReport(scratch, "2", folder));
         } else if (result.err == stoppedLine) {
             EXPECT_EQ(result.status, 128 + signal);
             EXPECT_EQ(now, old);
         } else {
+            // Only a signal that came before the program could set itself up ends it without a word.
             EXPECT_EQ(result.status, 128 + signal);
-            // Ended after the files were complete, perhaps partway through its notes, or before it wrote anything.
-            EXPECT_TRUE(finishedErr.starts_with(result.err)) << result.err;
-            EXPECT_TRUE(now == fresh || (now == old && result.err.empty())) << "left a mix";
+            EXPECT_EQ(result.err, "");
+            EXPECT_EQ(now, old);
         }
     }
 }
@@ -344,7 +411,7 @@ std::string procStatusField(pid_t pid, const std::string &field)
 }
 
 // A signal sent while the run holds it back (seen in the run's blocked mask while it is stopped) ends the run
-// with every file as it was and a line that says so.
+// with every file as it was and a line that says so, or comes after the run is complete and changes nothing.
 TEST(Folder, ASignalHeldBackWhileWritingIsToldBeforeTheRunEnds)
 {
     const ScratchFolder scratch;
@@ -399,18 +466,113 @@ TEST(Folder, ASignalHeldBackWhileWritingIsToldBeforeTheRunEnds)
             EXPECT_EQ(result.status, 0) << "attempt " << attempt;
             continue;
         }
-        EXPECT_EQ(result.status, 128 + SIGTERM) << "attempt " << attempt;
-        // After the last rename the run is complete; the signal then ends it without a word.
-        if (result.err == stoppedLine) {
-            told = true;
-            EXPECT_EQ(now, old) << "attempt " << attempt;
-        } else {
-            EXPECT_EQ(result.err, "") << "attempt " << attempt;
+        // Once complete the run holds the signal back to its end and ends with status 0 and its report.
+        if (result.status == 0) {
+            EXPECT_EQ(result.err, finishedReport(scratch, "2", folder)) << "attempt " << attempt;
             EXPECT_EQ(now, fresh) << "attempt " << attempt;
+        } else {
+            told = true;
+            EXPECT_EQ(result.status, 128 + SIGTERM) << "attempt " << attempt;
+            EXPECT_EQ(result.err, stoppedLine) << "attempt " << attempt;
+            EXPECT_EQ(now, old) << "attempt " << attempt;
         }
         EXPECT_EQ(leftovers(now), std::vector<std::string>{}) << "attempt " << attempt;
     }
     EXPECT_TRUE(told) << "no run was stopped while it held the signal back";
+}
+
+// Waits until the run has stopped itself (at a stop point with SIGSTOP); false when it ended or never stopped.
+bool stopsItself(CliProcess &run)
+{
+    for (int tries = 0; tries < 6000 && !run.ended(); ++tries) {
+        if (procStatusField(run.processId(), "State").starts_with("T"))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+// A run into a folder and a run into a folder inside it take turns: the first, paused with its temporary files
+// in the inner folder, keeps them; the second waits for it, and neither removes what the other is writing.
+TEST(Folder, ARunIntoAFolderAndOneIntoAFolderInsideItTakeTurns)
+{
+    const ScratchFolder scratch;
+    const Snapshot outer = siteOutput(scratch, "1");
+    const Snapshot inner = siteOutput(scratch, "2");
+    // The fourth file of either run goes into its body/ folder, after three into its own folder.
+    const std::string paused = "written-4";
+    const bool innerFirst[] = {false, true};
+    for (const bool innerGoesFirst : innerFirst) {
+        SCOPED_TRACE(innerGoesFirst ? "inner first" : "outer first");
+        const auto folder = scratch / (innerGoesFirst ? "inner-first" : "outer-first");
+        const auto firstArgs = innerGoesFirst ? siteArgs(folder / "body", "2") : siteArgs(folder, "1");
+        const auto secondArgs = innerGoesFirst ? siteArgs(folder, "1") : siteArgs(folder / "body", "2");
+        const auto secondFolder = innerGoesFirst ? folder : folder / "body";
+        CliProcess first(firstArgs, stoppingAt(paused, SIGSTOP));
+        ASSERT_TRUE(stopsItself(first));
+        CliProcess second(secondArgs);
+        const std::string waitLine =
+            "telvo-menu: waiting for another run that writes into '" + secondFolder.string() + "'\n";
+        for (int tries = 0; tries < 600 && !second.ended() && !second.errSoFar().starts_with(waitLine); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_TRUE(second.errSoFar().starts_with(waitLine)) << second.errSoFar();
+        first.kill(SIGCONT);
+        const auto firstResult = first.finish();
+        const auto secondResult = second.finish();
+        EXPECT_EQ(firstResult.status, 0) << firstResult.err;
+        EXPECT_EQ(secondResult.status, 0) << secondResult.err;
+
+        Snapshot expected = outer;
+        for (const auto &[name, bytes] : inner)
+            expected["body/" + name] = bytes;
+        EXPECT_EQ(snapshot(folder), expected);
+    }
+}
+
+// A failed run removes every folder it made: a picture folder that the page's own name needs, a file size limit.
+TEST(Folder, AFailedRunLeavesNoFolderItMade)
+{
+    const ScratchFolder scratch;
+    const auto project = runCli({"project"});
+    ASSERT_EQ(project.status, 0);
+    const std::string line = "image-path = \"img/menu_u/\"";
+    ASSERT_NE(project.out.find(line), std::string::npos);
+    std::string text = project.out;
+    text.replace(text.find(line), line.size(), "image-path = \"index.html/\"");
+    const auto file = scratch / "clash.toml";
+    telvo::test::putFile(file, text);
+
+    struct Case {
+        std::string name;
+        std::vector<std::string> args; // before --out
+        telvo::test::RunOptions options;
+        std::string reason; // of the file named in the line
+    };
+    const Case cases[] = {
+        {"pictures where the page goes", {"preview", "--project", file.string()}, {}, "Is a directory"},
+        {"file size limit", {"preview"}, {.fileSizeLimit = 4096}, "File too large"},
+        {"file size limit", {"site"}, {.fileSizeLimit = 8192}, "File too large"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name + " " + c.args[0]);
+        const auto folder = scratch / "made" / "out";
+        const auto result = runCli(join(c.args, {"--out", folder.string()}), c.options);
+        EXPECT_EQ(result.status, 1);
+        ASSERT_FALSE(result.err.empty());
+        EXPECT_TRUE(result.err.ends_with("': " + c.reason + "\n")) << result.err;
+        EXPECT_FALSE(std::filesystem::exists(scratch / "made"));
+
+        // Into a folder that holds an earlier preview: only the files and folders that were there stay.
+        const auto earlier = scratch / "earlier";
+        ASSERT_EQ(runCli({c.args[0], "--out", earlier.string()}).status, 0);
+        const Snapshot before = snapshot(earlier);
+        EXPECT_EQ(runCli(join(c.args, {"--out", earlier.string()}), c.options).status, 1);
+        EXPECT_EQ(snapshot(earlier), before);
+        // And a plain run into the same place then works.
+        EXPECT_EQ(runCli({c.args[0], "--out", folder.string()}).status, 0);
+        std::filesystem::remove_all(scratch / "made");
+        std::filesystem::remove_all(earlier);
+    }
 }
 
 TEST(Folder, AKilledRunLeavesWholeFilesAndTheNextRunCompletesTheFolder)

@@ -340,3 +340,118 @@ TEST(OutputFile, ANameOfTheLongestLengthWorks)
 }
 
 } // namespace
+
+namespace {
+
+using telvo::test::RunOptions;
+
+ino_t inodeOf(const std::filesystem::path &path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// The options that start the run as the unprivileged user where the tests run as root; false when there is none.
+bool runAsNobody(RunOptions &options)
+{
+    const passwd *nobody = ::getpwnam("nobody");
+    if (nobody == nullptr)
+        return false;
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+    options.inChild = [uid, gid] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+            ::_exit(126);
+    };
+    return true;
+}
+
+// A file that a new file in its place would not keep whole (a second hard link; a folder the user may not write,
+// though the file is writable) is written in place, as an editor does: same file, new text, nothing left beside it.
+struct InPlaceCase {
+    std::string name;
+    // Makes FILE inside FOLDER (both there already) such a file; false when the machine cannot.
+    std::function<bool(const std::filesystem::path &folder, const std::filesystem::path &file, RunOptions &)> setUp;
+};
+
+const std::vector<InPlaceCase> inPlaceCases{
+    {"second hard link",
+     [](const std::filesystem::path &folder, const std::filesystem::path &file, RunOptions &) {
+         std::filesystem::create_hard_link(file, folder / "other-name.css");
+         return true;
+     }},
+    {"folder the user may not write",
+     [](const std::filesystem::path &folder, const std::filesystem::path &file, RunOptions &options) {
+         std::filesystem::permissions(file, static_cast<std::filesystem::perms>(0666));
+         std::filesystem::permissions(folder, static_cast<std::filesystem::perms>(0555));
+         // Root may write any folder: the run goes as the unprivileged user.
+         return ::geteuid() != 0 || runAsNobody(options);
+     }},
+};
+
+TEST(OutputFile, AFileThatANewFileWouldNotKeepIsWrittenInPlace)
+{
+    const std::string css = runCli({"css"}).out;
+    for (const InPlaceCase &c : inPlaceCases) {
+        SCOPED_TRACE(c.name);
+        const ScratchFolder scratch;
+        std::filesystem::permissions(scratch.path(), static_cast<std::filesystem::perms>(0755));
+        const auto folder = scratch / "site";
+        std::filesystem::create_directory(folder);
+        const auto file = folder / "all.css";
+        telvo::test::putFile(file, "the old style sheet\n");
+        RunOptions options;
+        if (!c.setUp(folder, file, options))
+            continue;
+        const ino_t inode = inodeOf(file);
+        const auto entries = telvo::test::entriesOf(folder);
+
+        const auto result = runCli({"css", "-o", file.string()}, options);
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(readFile(file), css);
+        EXPECT_EQ(inodeOf(file), inode);
+        EXPECT_EQ(telvo::test::entriesOf(folder), entries);
+        for (const auto &name : entries)
+            EXPECT_EQ(readFile(folder / name), css) << name;
+
+        // A text that cannot be written whole leaves the old one.
+        telvo::test::putFile(file, "the old page\n");
+        RunOptions limited = options;
+        limited.fileSizeLimit = 4096;
+        const auto full = runCli({"body", "-o", file.string()}, limited);
+        EXPECT_EQ(full.status, 1);
+        EXPECT_EQ(full.err, "telvo-menu: cannot write '" + file.string() + "': File too large\n");
+        EXPECT_EQ(readFile(file), "the old page\n");
+        EXPECT_EQ(telvo::test::entriesOf(folder), entries);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    }
+}
+
+// A -o run that a signal stops before the new text is in place leaves the old one and says so; one stopped once
+// the text is in place ends with status 0, replaced or written in place alike.
+TEST(OutputFile, AStoppedWriteLeavesTheOldTextOrEndsWell)
+{
+    const std::string css = runCli({"css"}).out;
+    const bool linked[] = {false, true};
+    for (const bool secondLink : linked) {
+        for (const std::string point : {"written-1", "committed"}) {
+            SCOPED_TRACE(point + (secondLink ? ", second hard link" : ""));
+            const ScratchFolder scratch;
+            const auto file = scratch / "all.css";
+            telvo::test::putFile(file, "the old style sheet\n");
+            if (secondLink)
+                std::filesystem::create_hard_link(file, scratch / "other-name.css");
+            const auto entries = telvo::test::entriesOf(scratch.path());
+            const bool complete = point == "committed";
+            const auto result =
+                runCli({"css", "-o", file.string()}, {.environment = {"TELVO_TEST_STOP_AT=" + point + ":TERM"}});
+            EXPECT_EQ(result.status, complete ? 0 : 128 + SIGTERM);
+            EXPECT_EQ(result.err, complete ? "" : "telvo-menu: stopped by SIGTERM; nothing was changed\n");
+            EXPECT_EQ(readFile(file), complete ? css : "the old style sheet\n");
+            EXPECT_EQ(telvo::test::entriesOf(scratch.path()), entries);
+        }
+    }
+}
+
+} // namespace

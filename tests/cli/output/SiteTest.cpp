@@ -56,7 +56,8 @@ TEST(Site, WritesTheSharedFilesAndOneBodyPerLinkedPage)
     std::set<std::string> expectedNames;
     for (const auto &[name, places] : pages)
         expectedNames.insert(name);
-    EXPECT_EQ(telvo::test::entriesOf(folder), (std::set<std::string>{"all.css", "body", "head.html", "menu_u.js"}));
+    EXPECT_EQ(telvo::test::entriesOf(folder),
+              (std::set<std::string>{"all.css", "body", "compat.js", "head.html", "menu_u.js"}));
     EXPECT_EQ(telvo::test::entriesOf(folder / "body"), expectedNames);
 
     EXPECT_EQ(readFile(folder / "head.html"), runCli({"head"}).out);
@@ -64,12 +65,14 @@ TEST(Site, WritesTheSharedFilesAndOneBodyPerLinkedPage)
     const std::string script = readFile(folder / "menu_u.js");
     EXPECT_EQ(script, runCli({"script"}).out);
     EXPECT_NE(script.find("\nopeneditem=0;openedsubitem=0;openedsub2item=0\n"), std::string::npos);
+    EXPECT_EQ(readFile(folder / "compat.js"), runCli({"compat", "--items-left", "30"}).out);
 
     const auto lines = telvo::test::splitLines(result.err);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(),
-              "telvo-menu: wrote " + std::to_string(pages.size() + 3) + " files to '" + folder.string() +
-                  "': head.html, all.css, menu_u.js and " + std::to_string(pages.size()) + " pages in body/");
+              "telvo-menu: wrote " + std::to_string(pages.size() + 4) + " files to '" + folder.string() +
+                  "': head.html, all.css, menu_u.js, compat.js and " + std::to_string(pages.size()) +
+                  " pages in body/");
 }
 
 TEST(Site, TheFolderMayBeGivenBeforeTheSection)
@@ -210,10 +213,11 @@ TEST(Site, AFolderThatCannotBeWrittenGetsNothingHalfWritten)
     ASSERT_FALSE(lines.empty());
     EXPECT_TRUE(std::regex_match(
         lines.back(),
-        std::regex("telvo-menu: cannot write '" + folder.string() + "/body/[a-z_]+\\.(html|php)': File too large")))
+        std::regex("telvo-menu: cannot write '" + folder.string() +
+                   "/(compat\\.js|body/[a-z_]+\\.(html|php))': File too large")))
         << lines.back();
-    EXPECT_EQ(telvo::test::entriesOf(folder), (std::set<std::string>{"body", "head.html"}));
-    EXPECT_TRUE(std::filesystem::is_empty(folder / "body"));
+    // The body folder that the run made is gone again, so the folder is as it was.
+    EXPECT_EQ(telvo::test::entriesOf(folder), (std::set<std::string>{"head.html"}));
     EXPECT_EQ(readFile(folder / "head.html"), "an old head\n");
 }
 

@@ -1,0 +1,47 @@
+#include "pictures/MenuPictures.h"
+
+#include "model/MenuPlace.h"
+#include "pictures/DrawingLoader.h"
+#include "pictures/PaletteGif.h"
+#include "sections/PictureList.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace telvo {
+
+std::vector<DrawnPicture> drawMenuPictures(const TMenuSettings &settings, const TMenuContent &content,
+                                           const TMenuStyle &style, const std::string &fontFolder)
+{
+    const std::vector<PictureFile> files = menuPictureFiles(settings, content);
+
+    // Each item's three pictures share one drawing of its label.
+    DrawingJob job{{style.font, fontFolder, style.bold, style.fontSize}, style.paddingLeft, style.scale, {}, true};
+    std::map<std::pair<std::int32_t, std::int32_t>, std::size_t> labelOf;
+    for (const PictureFile &file : files) {
+        const auto key = std::make_pair(file.item, file.subItem);
+        if (labelOf.contains(key))
+            continue;
+        labelOf.emplace(key, job.labels.size());
+        const std::string_view label =
+            file.subItem == 0 ? content.ItemLabel(file.item) : content.SubItemLabel(file.item, file.subItem);
+        job.labels.push_back({std::string(label), describePlace({file.item, file.subItem, 0}),
+                              std::max(file.width, 1), std::max(file.height, 1)});
+    }
+    const DrawingResult drawn = drawLabelsOnDemand(job);
+
+    std::vector<DrawnPicture> pictures;
+    pictures.reserve(files.size());
+    for (const PictureFile &file : files) {
+        const TLevelStyle &level = file.subItem == 0 ? style.main : style.sub;
+        const TStateColours &colours = file.state == PictureState::Over ? level.over
+                                       : file.state == PictureState::Open ? level.open
+                                                                          : level.closed;
+        const Coverage &coverage = drawn.pictures[labelOf.at({file.item, file.subItem})];
+        pictures.push_back({file.path, encodePaletteGif(blendPicture(coverage, colours))});
+    }
+    return pictures;
+}
+
+} // namespace telvo

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/MenuSettings.h"
+#include "model/MenuStyle.h"
+#include "model/MenuTree.h"
+
+#include <string>
+#include <vector>
+
+// Every picture of the classic menu drawn from its label in a style.
+namespace telvo {
+
+/// One drawn picture: its path relative to the page and its GIF bytes.
+struct DrawnPicture {
+    std::string path;
+    std::string bytes;
+};
+
+/// Every picture the BODY text and the script load, drawn from the labels in this style; a relative font file lies
+/// in fontFolder. Throws DrawingError naming each label that cannot be drawn.
+[[nodiscard]] std::vector<DrawnPicture> drawMenuPictures(const TMenuSettings &settings, const TMenuContent &content,
+                                                         const TMenuStyle &style, const std::string &fontFolder);
+
+} // namespace telvo

@@ -1,0 +1,203 @@
+#include "pictures/LabelDrawing.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace telvo {
+namespace {
+
+const std::string fonts = TELVO_FONTS;
+const std::string sans = fonts + "/DejaVuSans.ttf";
+
+DrawingJob jobOf(const std::string &font, std::vector<LabelJob> labels, std::int32_t scale = 1)
+{
+    return {{font, "", false, 10}, 4, scale, std::move(labels), true};
+}
+
+// The columns and rows that hold any ink: left, right (past the last), top, bottom (past the last).
+struct Ink {
+    std::int32_t left = 0, right = 0, top = 0, bottom = 0;
+    int pixels = 0;
+};
+
+Ink inkOf(const Coverage &c)
+{
+    Ink ink{c.width, 0, c.height, 0, 0};
+    for (std::int32_t y = 0; y < c.height; ++y)
+        for (std::int32_t x = 0; x < c.width; ++x)
+            if (c.alpha[static_cast<std::size_t>(y * c.width + x)] != 0) {
+                ink = {std::min(ink.left, x), std::max(ink.right, x + 1), std::min(ink.top, y),
+                       std::max(ink.bottom, y + 1), ink.pixels + 1};
+            }
+    return ink;
+}
+
+TEST(LabelDrawing, LabelsOfEveryScriptAreDrawnInsideThePaddingBox)
+{
+    const std::string labels[] = {"Новини", "Hobuhu", "Про компанію", "Ґанок їжака", "Ελληνικά", "Produkty"};
+    DrawingJob job = jobOf(sans, {});
+    for (const std::string &label : labels)
+        job.labels.push_back({label, "main item 1", 90, 14});
+    const DrawingResult result = drawLabels(job);
+    ASSERT_EQ(result.problems, std::vector<std::string>{});
+    ASSERT_EQ(result.pictures.size(), std::size(labels));
+    for (std::size_t n = 0; n < std::size(labels); ++n) {
+        const Coverage &c = result.pictures[n];
+        EXPECT_EQ(c.width, 90);
+        EXPECT_EQ(c.height, 14);
+        const Ink ink = inkOf(c);
+        EXPECT_GT(ink.pixels, 20) << labels[n];
+        EXPECT_GE(ink.left, job.paddingLeft) << labels[n];
+        EXPECT_LE(ink.right, result.neededWidths[n] + 1) << labels[n];
+        // Anti-aliased: the edges of the letters hold shades between background and text.
+        EXPECT_TRUE(std::ranges::any_of(c.alpha, [](std::uint8_t a) { return a > 0 && a < 255; })) << labels[n];
+    }
+    // Cyrillic letters are drawn as themselves, not as the Latin ones they resemble.
+    EXPECT_NE(result.pictures[0], result.pictures[1]);
+}
+
+TEST(LabelDrawing, AutoWidthsAreThePaddingAndTheFontsAdvances)
+{
+    // Every advance of a monospaced face is the same, read here straight from the font.
+    FT_Library library = nullptr;
+    ASSERT_EQ(FT_Init_FreeType(&library), 0);
+    FT_Face face = nullptr;
+    ASSERT_EQ(FT_New_Face(library, (fonts + "/DejaVuSansMono.ttf").c_str(), 0, &face), 0);
+    FT_Fixed advance = 0; // font units
+    ASSERT_EQ(FT_Get_Advance(face, FT_Get_Char_Index(face, 'M'), FT_LOAD_NO_SCALE, &advance), 0);
+    const double pixelsPerChar = static_cast<double>(advance) * 10.0 / face->units_per_EM;
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+
+    const std::string labels[] = {"M", "Меню", "Контакти", "Про нас і вас"};
+    DrawingJob job = jobOf(fonts + "/DejaVuSansMono.ttf", {});
+    job.draw = false;
+    for (const std::string &label : labels)
+        job.labels.push_back({label, "sub item 1.1", 0, 12});
+    const DrawingResult result = drawLabels(job);
+    ASSERT_EQ(result.problems, std::vector<std::string>{});
+    EXPECT_TRUE(result.pictures.empty());
+    ASSERT_EQ(result.neededWidths.size(), std::size(labels));
+    for (std::size_t n = 0; n < std::size(labels); ++n) {
+        std::size_t characters = 0;
+        for (const char c : labels[n])
+            characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        const auto expected = static_cast<std::int32_t>(std::ceil(pixelsPerChar * static_cast<double>(characters)));
+        // The advances are held in 1/64 pixel, so the sum may round across a whole pixel.
+        EXPECT_NEAR(result.neededWidths[n], job.paddingLeft + expected, 1) << labels[n];
+    }
+
+    // Drawn at its auto width, a label has the padding on both sides.
+    job.draw = true;
+    const DrawingResult drawn = drawLabels(job);
+    ASSERT_EQ(drawn.problems, std::vector<std::string>{});
+    for (std::size_t n = 0; n < std::size(labels); ++n)
+        EXPECT_EQ(drawn.pictures[n].width, result.neededWidths[n] + job.paddingLeft) << labels[n];
+}
+
+TEST(LabelDrawing, ProblemsNameThePlaceTheCharacterAndTheFont)
+{
+    struct Case {
+        std::string font;
+        bool bold;
+        LabelJob label;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {sans, false, {"Меню 中", "main item 2", 80, 12},
+         "main item 2 'Меню 中': the character '中' (U+4E2D) is not in the font (" + sans + ")"},
+        {sans, false, {"Довга назва пункту", "sub item 3.4", 40, 12},
+         "sub item 3.4 'Довга назва пункту': the label needs a width of "},
+        {fonts + "/NoSuchFont.ttf", false, {"Меню", "main item 1", 80, 12},
+         "font file '" + fonts + "/NoSuchFont.ttf': cannot read it as a font: "},
+        {"No Such Family Of Fonts", false, {"Меню", "main item 1", 80, 12},
+         "font 'No Such Family Of Fonts': no font of this family is installed"},
+        {sans, true, {"Меню", "main item 1", 80, 12}, "font '" + sans + "': bold = true picks the bold face"},
+    };
+    for (const Case &c : cases) {
+        DrawingJob job = jobOf(c.font, {c.label});
+        job.font.bold = c.bold;
+        const DrawingResult result = drawLabels(job);
+        ASSERT_EQ(result.problems.size(), 1U) << c.problem;
+        EXPECT_EQ(result.problems[0].substr(0, c.problem.size()), c.problem) << result.problems[0];
+        EXPECT_TRUE(result.pictures.empty());
+    }
+}
+
+TEST(LabelDrawing, EveryLabelThatCannotBeDrawnIsNamedAtOnce)
+{
+    const DrawingResult result = drawLabels(jobOf(sans, {{"中", "main item 1", 80, 12},
+                                                         {"Добре", "main item 2", 80, 12},
+                                                         {"ok 日本", "main item 3", 80, 12}}));
+    ASSERT_EQ(result.problems.size(), 3U);
+    EXPECT_NE(result.problems[0].find("U+4E2D"), std::string::npos);
+    EXPECT_NE(result.problems[1].find("U+65E5"), std::string::npos);
+    EXPECT_NE(result.problems[2].find("U+672C"), std::string::npos);
+}
+
+TEST(LabelDrawing, AFamilyIsFoundThroughFontconfig)
+{
+    DrawingJob job = jobOf("DejaVu Sans", {{"Новини", "main item 1", 80, 12}});
+    const DrawingResult byFamily = drawLabels(job);
+    ASSERT_EQ(byFamily.problems, std::vector<std::string>{});
+    EXPECT_EQ(byFamily.fontDescription.rfind("DejaVu Sans (", 0), 0U) << byFamily.fontDescription;
+    EXPECT_EQ(byFamily.pictures, drawLabels(jobOf(sans, job.labels)).pictures);
+
+    job.font.bold = true;
+    const DrawingResult bold = drawLabels(job);
+    ASSERT_EQ(bold.problems, std::vector<std::string>{});
+    EXPECT_EQ(bold.pictures, drawLabels(jobOf(fonts + "/DejaVuSans-Bold.ttf", job.labels)).pictures);
+    EXPECT_NE(bold.pictures, byFamily.pictures);
+}
+
+TEST(LabelDrawing, ARelativeFontFileLiesInTheGivenFolder)
+{
+    DrawingJob job = jobOf("DejaVuSans.ttf", {{"Новини", "main item 1", 80, 12}});
+    job.font.folder = fonts;
+    const DrawingResult result = drawLabels(job);
+    ASSERT_EQ(result.problems, std::vector<std::string>{});
+    EXPECT_EQ(result.pictures, drawLabels(jobOf(sans, job.labels)).pictures);
+}
+
+TEST(LabelDrawing, RepeatsAreIdentical)
+{
+    const DrawingJob job = jobOf(sans, {{"Новини компанії", "main item 1", 0, 12}, {"Kontakt", "sub item 1.1", 70, 16}});
+    const DrawingResult first = drawLabels(job);
+    ASSERT_EQ(first.problems, std::vector<std::string>{});
+    for (int n = 0; n < 3; ++n)
+        EXPECT_EQ(drawLabels(job).pictures, first.pictures);
+}
+
+TEST(LabelDrawing, ScaleTwoDrawsTwiceThePixelsOfTheSameText)
+{
+    const std::vector<LabelJob> labels = {{"Новини", "main item 1", 0, 12}, {"Про нас", "main item 2", 70, 16}};
+    const DrawingResult single = drawLabels(jobOf(sans, labels));
+    const DrawingResult twice = drawLabels(jobOf(sans, labels, 2));
+    ASSERT_EQ(twice.problems, std::vector<std::string>{});
+    EXPECT_EQ(twice.neededWidths, single.neededWidths); // page pixels
+    for (std::size_t n = 0; n < labels.size(); ++n) {
+        const Coverage &one = single.pictures[n];
+        const Coverage &two = twice.pictures[n];
+        EXPECT_EQ(two.width, 2 * one.width);
+        EXPECT_EQ(two.height, 2 * one.height);
+        const Ink a = inkOf(one);
+        const Ink b = inkOf(two);
+        EXPECT_GE(b.left, 2 * 4);
+        EXPECT_NEAR(b.left, 2 * a.left, 2);
+        EXPECT_NEAR(b.right, 2 * a.right, 2);
+        // Hinting puts the rows of each size on its own pixel grid.
+        EXPECT_NEAR(b.top, 2 * a.top, 3);
+        EXPECT_NEAR(b.bottom, 2 * a.bottom, 3);
+        EXPECT_GT(b.pixels, 2 * a.pixels);
+    }
+}
+
+} // namespace
+} // namespace telvo
