@@ -2,7 +2,9 @@
 
 #include "editor/PreviewPane.h"
 #include "editor/SchemaForm.h"
+#include "cli/Request.h"
 #include "cli/SiteOutput.h"
+#include "pictures/AutoWidths.h"
 #include "model/Error.h"
 #include "model/MenuContent.h"
 #include "model/ProjectFile.h"
@@ -38,6 +40,7 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -169,6 +172,17 @@ QStringList previewModuleCandidates()
             here + QStringLiteral("/" TELVO_PREVIEW_MODULE_DIR "/" TELVO_PREVIEW_MODULE)};
 }
 
+/// Puts page into area; the page before goes once the event that led here is over, since one of its own fields may
+/// be what changed the state.
+void replacePage(QScrollArea *area, QWidget *page)
+{
+    if (QWidget *before = area->takeWidget()) {
+        before->hide();
+        before->deleteLater();
+    }
+    area->setWidget(page);
+}
+
 /// The OpenGL context that the browser engine shares with the window, made as Qt makes it at start for a program
 /// that asks for it (Qt::AA_ShareOpenGLContexts); made only when the preview starts, it keeps the cost of
 /// OpenGL out of the editor's first frame.
@@ -279,9 +293,10 @@ void EditorWindow::createPanes()
     entryArea_->setWidgetResizable(true);
     tabs_->addTab(entryArea_, tr("Entr&y"));
     // The pages behind the first are built when they are first shown, so that the first frame waits for none.
-    const std::array<std::pair<QString, LazyPage::Fields>, 3> pages{{
+    const std::array<std::pair<QString, LazyPage::Fields>, 4> pages{{
         {tr("&Layout"), [](const TMenuContent &) { return layoutFields(); }},
         {tr("&Menu"), [](const TMenuContent &) { return menuFields(); }},
+        {tr("&Style"), &styleFields},
         {tr("&Navigation"), &navigationFields},
     }};
     for (const auto &[title, fields] : pages) {
@@ -450,8 +465,28 @@ void EditorWindow::sendPreview()
     if (!preview_)
         return;
     try {
-        const TMenuSettings settings = withActivePath(state_.layout, selected_);
-        preview_->showPage(previewFiles(settings, state_.content, TextEncoding::Utf8, false));
+        Request request;
+        request.settings = withActivePath(state_.layout, selected_);
+        if (path_)
+            request.projectFile = path_->string();
+        const std::string fonts = path_ ? fontFolder(path_->string()) : std::string();
+        const TMenuContent content =
+            hasAutoWidths(state_.content) ? withAutoWidths(state_.content, fonts) : state_.content;
+        std::vector<OutputFile> files = previewFiles(request.settings, content, TextEncoding::Utf8, false);
+        std::vector<OutputFile> pictures;
+        try {
+            pictures = previewPictureFiles(request, content);
+            statusBar()->clearMessage();
+        } catch (const std::exception &error) {
+            // A label that cannot be drawn (too wide for its width, a missing glyph) leaves the page its places.
+            statusBar()->showMessage(tr("Pictures shown as placeholders: %1").arg(QString::fromUtf8(error.what())));
+            TMenuContent placeholders = content;
+            placeholders.style.reset();
+            pictures = previewPictureFiles(request, placeholders);
+        }
+        for (OutputFile &picture : pictures)
+            files.push_back(std::move(picture));
+        preview_->showPage(files);
         emit previewRequested();
     } catch (const std::exception &error) {
         statusBar()->showMessage(tr("No preview: %1").arg(QString::fromLocal8Bit(error.what())));
@@ -549,7 +584,7 @@ void EditorWindow::rebuildEntryPage()
                 change(tr("Change %1 of %2").arg(caption, fromUtf8(describePlace(selected_))), edit);
             });
     page->refresh(state_);
-    entryArea_->setWidget(page); // deletes the page before
+    replacePage(entryArea_, page);
     entryPage_ = page;
     tabs_->setTabText(0, tr("Entr&y: %1").arg(fromUtf8(describePlace(selected_))));
 }
@@ -562,7 +597,7 @@ void EditorWindow::buildPage(LazyPage &lazy)
                 change(tr("Change %1").arg(caption), edit);
             });
     page->refresh(state_);
-    lazy.area->setWidget(page); // deletes the page before
+    replacePage(lazy.area, page);
     lazy.page = page;
 }
 
@@ -571,8 +606,12 @@ void EditorWindow::refreshPages()
     for (LazyPage &lazy : pages_) {
         if (lazy.page == nullptr)
             continue;
-        // A list of other length (a file opened, an undo) has other fields.
-        if (lazy.fields(state_.content).size() != lazy.page->fields().size())
+        // A list of other length or a table given or left out (a file opened, an undo) has other fields.
+        const std::vector<FieldSpec> fields = lazy.fields(state_.content);
+        const auto sameField = [](const FieldSpec &a, const FieldSpec &b) {
+            return a.place == b.place && a.key == b.key && a.unused == b.unused;
+        };
+        if (!std::ranges::equal(fields, lazy.page->fields(), sameField))
             buildPage(lazy);
         else
             lazy.page->refresh(state_);

@@ -5,6 +5,8 @@
 #include "model/SettingFields.h"
 
 #include <QCheckBox>
+
+#include <cstdio>
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -28,19 +30,30 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-/// The field of a schema key of Record, whose table the state gives through at.
 template <typename Record>
-FieldSpec fieldOf(const Key<Record> &key, std::string place,
-                  std::function<const Record &(const EditorState &)> at,
-                  std::function<Record &(EditorState &)> atForWrite)
+using Reach = std::function<const Record &(const EditorState &)>;
+template <typename Record>
+using ReachForWrite = std::function<Record &(EditorState &)>;
+
+template <typename Record>
+void appendFields(std::vector<FieldSpec> &fields, const TableSchema<Record> &table, const std::string &place,
+                  bool hasChildren, Reach<Record> at, ReachForWrite<Record> atForWrite, const QString &unused = {});
+
+/// The field (or, for a table of its own, the fields) of a schema key of Record, whose table the state gives
+/// through at.
+template <typename Record>
+void appendField(std::vector<FieldSpec> &fields, const Key<Record> &key, const std::string &place, Reach<Record> at,
+                 ReachForWrite<Record> atForWrite, const QString &unused)
 {
     FieldSpec spec;
-    spec.place = std::move(place);
+    spec.place = place;
     spec.key = std::string(key.key);
     spec.minimum = key.minimum;
     spec.maximum = key.maximum;
     spec.text = key.text;
+    spec.orAuto = key.orAuto;
     spec.required = key.when != When::Optional;
+    spec.unused = unused;
     spec.help = filled(key.comment, key.minimum, key.maximum);
     for (char &c : spec.help) {
         if (c == '\n')
@@ -51,45 +64,82 @@ FieldSpec fieldOf(const Key<Record> &key, std::string place,
             using Value = std::remove_cvref_t<decltype(std::declval<Record>().*member)>;
             if constexpr (std::is_same_v<Value, std::int32_t>) {
                 spec.kind = FieldSpec::Kind::Integer;
-                spec.read = [at, member](const EditorState &s) { return std::to_string(at(s).*member); };
+                const bool orAuto = key.orAuto;
+                spec.read = [at, member, orAuto](const EditorState &s) {
+                    const std::int32_t value = at(s).*member;
+                    return orAuto && value == AutoWidth ? std::string("auto") : std::to_string(value);
+                };
                 spec.write = [atForWrite, member](EditorState &s, const std::string &v) {
-                    atForWrite(s).*member = toInt32(v);
+                    atForWrite(s).*member = v == "auto" ? AutoWidth : toInt32(v);
                 };
             } else if constexpr (std::is_same_v<Value, std::string>) {
                 spec.kind = FieldSpec::Kind::Text;
                 spec.read = [at, member](const EditorState &s) { return at(s).*member; };
                 spec.write = [atForWrite, member](EditorState &s, const std::string &v) { atForWrite(s).*member = v; };
-            } else {
+            } else if constexpr (std::is_same_v<Value, bool>) {
                 spec.kind = FieldSpec::Kind::Flag;
                 spec.read = [at, member](const EditorState &s) { return std::string(at(s).*member ? "true" : "false"); };
                 spec.write = [atForWrite, member](EditorState &s, const std::string &v) {
                     atForWrite(s).*member = v == "true";
                 };
+            } else if constexpr (std::is_same_v<Value, TColour>) {
+                spec.kind = FieldSpec::Kind::Colour;
+                spec.read = [at, member](const EditorState &s) {
+                    const TColour &c = at(s).*member;
+                    char text[8];
+                    std::snprintf(text, sizeof text, "#%02X%02X%02X", c.red, c.green, c.blue);
+                    return std::string(text);
+                };
+                spec.write = [atForWrite, member, place, name = spec.key](EditorState &s, const std::string &v) {
+                    (void)colourProblem(place, name, v, &(atForWrite(s).*member));
+                };
+            } else {
+                // A table of its own: its keys, each a field, named as the reader names them.
+                const TableSchema<Value> &inner = [] () -> const TableSchema<Value> & {
+                    if constexpr (std::is_same_v<Value, TStateColours>)
+                        return stateColoursTable;
+                    else
+                        return levelStyleTable;
+                }();
+                const std::string innerPlace = std::is_same_v<Value, TLevelStyle>
+                    ? "[" + place.substr(1, place.size() - 2) + "." + spec.key + "]"
+                    : place + " " + spec.key;
+                appendFields<Value>(
+                    fields, inner, innerPlace, false, [at, member](const EditorState &s) -> const Value & { return at(s).*member; },
+                    [atForWrite, member](EditorState &s) -> Value & { return atForWrite(s).*member; }, unused);
+                spec.read = nullptr;
             }
         },
         key.member);
-    return spec;
+    if (spec.read)
+        fields.push_back(std::move(spec));
 }
 
-/// The fields of every key of a table of the schema.
+/// The fields of every key of a table of the schema; unused says why none of them applies, when none does.
 template <typename Record>
-std::vector<FieldSpec> fieldsOf(const TableSchema<Record> &table, const std::string &place, bool hasChildren,
-                                std::function<const Record &(const EditorState &)> at,
-                                std::function<Record &(EditorState &)> atForWrite)
+void appendFields(std::vector<FieldSpec> &fields, const TableSchema<Record> &table, const std::string &place,
+                  bool hasChildren, Reach<Record> at, ReachForWrite<Record> atForWrite, const QString &unused)
 {
-    std::vector<FieldSpec> fields;
     for (const Key<Record> &key : table.keys) {
-        FieldSpec spec = fieldOf(key, place, at, atForWrite);
-        if (table.children != nullptr) {
+        QString reason = unused;
+        if (table.children != nullptr && reason.isEmpty()) {
             const QString noun = fromUtf8(table.noun);
             const QString what = fromUtf8(table.children->what);
             if (key.when == When::WithoutChildren && hasChildren)
-                spec.unused = QCoreApplication::translate("FormPage", "Not used: the %1 opens its %2.").arg(noun, what);
+                reason = QCoreApplication::translate("FormPage", "Not used: the %1 opens its %2.").arg(noun, what);
             if (key.when == When::WithChildren && !hasChildren)
-                spec.unused = QCoreApplication::translate("FormPage", "Not used: the %1 has no %2.").arg(noun, what);
+                reason = QCoreApplication::translate("FormPage", "Not used: the %1 has no %2.").arg(noun, what);
         }
-        fields.push_back(std::move(spec));
+        appendField(fields, key, place, at, atForWrite, reason);
     }
+}
+
+template <typename Record>
+std::vector<FieldSpec> fieldsOf(const TableSchema<Record> &table, const std::string &place, bool hasChildren,
+                                Reach<Record> at, ReachForWrite<Record> atForWrite)
+{
+    std::vector<FieldSpec> fields;
+    appendFields(fields, table, place, hasChildren, std::move(at), std::move(atForWrite));
     return fields;
 }
 
@@ -116,9 +166,11 @@ std::optional<std::string> FieldSpec::problemOf(const std::string &value) const
 {
     switch (kind) {
     case Kind::Integer:
-        return integerProblem(place, key, value, minimum, maximum);
+        return integerProblem(place, key, value, minimum, maximum, orAuto);
     case Kind::Text:
         return textProblem(place, key, text, value);
+    case Kind::Colour:
+        return colourProblem(place, key, value);
     case Kind::Flag:
         return std::nullopt;
     }
@@ -163,6 +215,43 @@ std::vector<FieldSpec> menuFields()
         menuTable.table, std::string(menuTable.table.level), false,
         [](const EditorState &s) -> const TMenuContent & { return s.content; },
         [](EditorState &s) -> TMenuContent & { return s.content; });
+}
+
+std::vector<FieldSpec> styleFields(const TMenuContent &content)
+{
+    FieldSpec drawn;
+    drawn.place = std::string(styleTable.table.level);
+    drawn.key = std::string(styleTable.key);
+    drawn.kind = FieldSpec::Kind::Flag;
+    drawn.caption = QCoreApplication::translate("FormPage", "Draw the pictures");
+    drawn.help = std::string(styleTable.comment);
+    for (char &c : drawn.help) {
+        if (c == '\n' || c == '#')
+            c = ' ';
+    }
+    drawn.read = [](const EditorState &s) { return std::string(s.content.style ? "true" : "false"); };
+    drawn.write = [](EditorState &s, const std::string &v) {
+        if (v != "true")
+            s.content.style.reset();
+        else if (!s.content.style)
+            s.content.style.emplace();
+    };
+    std::vector<FieldSpec> fields{drawn};
+    // Without a style the keys show the values a new one starts with.
+    static const TMenuStyle fresh;
+    const QString unused = content.style ? QString()
+                                         : QCoreApplication::translate("FormPage", "Not used: the project draws no "
+                                                                                   "pictures; tick the first box.");
+    appendFields<TMenuStyle>(
+        fields, styleTable.table, std::string(styleTable.table.level), false,
+        [](const EditorState &s) -> const TMenuStyle & { return s.content.style ? *s.content.style : fresh; },
+        [](EditorState &s) -> TMenuStyle & {
+            if (!s.content.style)
+                s.content.style.emplace();
+            return *s.content.style;
+        },
+        unused);
+    return fields;
 }
 
 std::vector<FieldSpec> navigationFields(const TMenuContent &content)
@@ -219,7 +308,7 @@ FormPage::FormPage(std::vector<FieldSpec> fields, const QString &name, QWidget *
         group = spec.place;
 
         Row row;
-        const QString caption = captionOf(spec.key);
+        const QString caption = spec.caption.isEmpty() ? captionOf(spec.key) : spec.caption;
         const QString help = fromUtf8(spec.help);
         const QString described = spec.required ? tr("%1 (required)").arg(help) : help;
         row.caption = new QLabel(spec.required ? tr("%1 *").arg(caption) : caption, this);
@@ -266,7 +355,7 @@ void FormPage::refresh(const EditorState &state)
     for (std::size_t n = 0; n < fields_.size(); ++n) {
         const FieldSpec &spec = fields_[n];
         Row &row = rows_[n];
-        const std::string value = spec.unused.isEmpty() ? spec.read(state) : std::string();
+        const std::string value = spec.read(state);
         if (row.flag != nullptr) {
             const QSignalBlocker quiet(row.flag);
             row.flag->setChecked(value == "true");
@@ -318,7 +407,8 @@ void FormPage::commit(std::size_t n)
     if (value == spec.read(*state_))
         return;
     auto write = spec.write;
-    emit valueAccepted(captionOf(spec.key), [write, value](EditorState &s) { write(s, value); });
+    emit valueAccepted(spec.caption.isEmpty() ? captionOf(spec.key) : spec.caption,
+                       [write, value](EditorState &s) { write(s, value); });
 }
 
 } // namespace telvo::editor

@@ -25,7 +25,7 @@ namespace telvo::editor {
 
 /// One key of the project as a field of the form: where its value lives in the state and how it is checked.
 struct FieldSpec {
-    enum class Kind { Integer, Text, Flag };
+    enum class Kind { Integer, Text, Flag, Colour };
 
     std::string place; // how the reader names the table: "[layout]", "main item 3", "banner 2"
     std::string key; // "width"
@@ -33,7 +33,9 @@ struct FieldSpec {
     std::int32_t minimum = 0;
     std::int32_t maximum = 0;
     projectfile::TextKind text = projectfile::TextKind::PlainText;
+    bool orAuto = false; // an integer that may be the word "auto"
     bool required = false;
+    QString caption; // when the key's own name does not say it
     std::string help; // the key's comment, with its range filled in
     QString unused; // why the key does not apply to this entry; empty when it does
     std::function<std::string(const EditorState &)> read; // the value as the field shows it
@@ -50,6 +52,8 @@ struct FieldSpec {
 [[nodiscard]] std::vector<FieldSpec> layoutFields();
 /// The fields of [menu].
 [[nodiscard]] std::vector<FieldSpec> menuFields();
+/// The fields of [style]: whether the project has one, then its keys, its levels' and their states' colours.
+[[nodiscard]] std::vector<FieldSpec> styleFields(const TMenuContent &content);
 /// The fields of [navigation] for this menu: its own keys, then each entry of its lists.
 [[nodiscard]] std::vector<FieldSpec> navigationFields(const TMenuContent &content);
 /// The fields of the tree's entry at the place, as the menu holds it now.

@@ -22,16 +22,36 @@ std::optional<std::string> firstProblem(toml::table table, Read read)
 } // namespace
 
 std::optional<std::string> integerProblem(std::string_view place, std::string_view key, std::string_view text,
-                                          std::int32_t minimum, std::int32_t maximum)
+                                          std::int32_t minimum, std::int32_t maximum, bool orAuto)
 {
     toml::table table;
+    if (orAuto && text == "auto") {
+        table.insert(key, std::string(text));
+        return firstProblem(std::move(table), [&](Reader &reader, const toml::table &t) {
+            (void)readIntegerOrAuto(reader, t, key, minimum, maximum, place, true);
+        });
+    }
     try {
         table.insert(key, static_cast<std::int64_t>(toInt32(text)));
     } catch (const ConversionError &) {
         table.insert(key, std::string(text));
     }
     return firstProblem(std::move(table), [&](Reader &reader, const toml::table &t) {
-        (void)readInteger(reader, t, key, minimum, maximum, place, true);
+        if (orAuto)
+            (void)readIntegerOrAuto(reader, t, key, minimum, maximum, place, true);
+        else
+            (void)readInteger(reader, t, key, minimum, maximum, place, true);
+    });
+}
+
+std::optional<std::string> colourProblem(std::string_view place, std::string_view key, std::string_view text,
+                                         TColour *colour)
+{
+    toml::table table;
+    table.insert(key, std::string(text));
+    return firstProblem(std::move(table), [&](Reader &reader, const toml::table &t) {
+        if (const auto value = readColour(reader, t, key, place, true); value && colour != nullptr)
+            *colour = *value;
     });
 }
 

@@ -16,7 +16,12 @@ namespace telvo::projectfile {
 /// judged as the string it would be in the file.
 [[nodiscard]] std::optional<std::string> integerProblem(std::string_view place, std::string_view key,
                                                         std::string_view text, std::int32_t minimum,
-                                                        std::int32_t maximum);
+                                                        std::int32_t maximum, bool orAuto = false);
+
+/// What reading a file says of this text as the colour under key at place ("#RRGGBB"), or nothing when it is
+/// accepted; then colour gets it.
+[[nodiscard]] std::optional<std::string> colourProblem(std::string_view place, std::string_view key,
+                                                       std::string_view text, TColour *colour = nullptr);
 
 /// What reading a file says of this text of kind under key at place, or nothing when it is accepted.
 [[nodiscard]] std::optional<std::string> textProblem(std::string_view place, std::string_view key, TextKind kind,

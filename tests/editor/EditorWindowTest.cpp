@@ -7,6 +7,7 @@
 #include "model/MenuPlace.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -228,9 +229,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         QTest::newRow("width out of range") << 0 << "main item 1/width" << "0"
-                                            << "main item 1: width is 0; accepted: an integer from 1 to 1000";
+                                            << "main item 1: width is 0; accepted: an integer from 1 to 1000, or \"auto\"";
         QTest::newRow("width not a number") << 0 << "main item 1/width" << "1e2"
-                                            << "main item 1: width is a string; accepted: an integer from 1 to 1000";
+                                            << "main item 1: width is \"1e2\"; accepted: an integer from 1 to 1000, or "
+                                               "\"auto\"";
         QTest::newRow("label with markup")
             << 0 << "main item 1/label" << "<b>Компанія</b>"
             << "main item 1: label holds <; accepted: plain text, not empty, without <, >, &, \" or control "
@@ -243,7 +245,7 @@ private slots:
                "\"img/menu_u/\" (or empty): not starting with /, without . or .. parts, \\, \", <, >, control "
                "characters or blanks at either end";
         QTest::newRow("empty banner address")
-            << 3 << "banner 1/address" << ""
+            << 4 << "banner 1/address" << ""
             << "banner 1: address is empty; accepted: a page name or address, not empty, without \", <, >, control "
                "characters or blanks at either end";
     }
@@ -275,6 +277,39 @@ private slots:
         press(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(readAll(path_), start);
         QCOMPARE(window_->state().content, telvo::MenuContent);
+    }
+
+    // The style's page: its keys apply once the project draws its pictures; a bad colour is refused in the reader's
+    // words, and the style saved is the one before it.
+    void theStylePageDrawsThePicturesAndRefusesABadColour()
+    {
+        auto *tabs = window_->findChild<QTabWidget *>(QStringLiteral("pages"));
+        tabs->setCurrentIndex(3);
+        const QString colour = QStringLiteral("[style.main] closed/text");
+        QVERIFY(!window_->findChild<QLineEdit *>(colour)->isEnabled());
+        auto *drawn = window_->findChild<QCheckBox *>(QStringLiteral("[style]/style"));
+        QVERIFY(drawn != nullptr);
+        drawn->setFocus();
+        press(Qt::Key_Space);
+        QVERIFY(window_->state().content.style.has_value());
+        QCOMPARE(window_->undoStack()->count(), 1);
+        auto *edit = window_->findChild<QLineEdit *>(colour);
+        QVERIFY(edit->isEnabled());
+        edit->setFocus();
+        press(Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("#12345"));
+        press(Qt::Key_Return);
+        auto *problem = edit->parentWidget()->findChild<QLabel *>(QStringLiteral("problem-text"));
+        QCOMPARE(problem->text(), QStringLiteral("[style.main] closed: text is \"#12345\"; accepted: a colour written "
+                                                 "#RRGGBB, six hexadecimal digits such as \"#336699\""));
+        QCOMPARE(window_->undoStack()->count(), 1);
+        save();
+        const auto reading = telvo::readProjectFile(path_.toStdString(), telvo::MenuContent);
+        QVERIFY(reading.project.has_value());
+        QCOMPARE(reading.project->content.style, std::optional<telvo::TMenuStyle>(telvo::TMenuStyle{}));
+        tree()->setFocus(); // in a field, Ctrl+Z undoes the field's own typing
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!window_->state().content.style.has_value());
     }
 
     // Closing with changes asks; Escape in the question keeps the editor open, Discard closes it.
