@@ -3,10 +3,12 @@
 #include "cli/SiteOutput.h"
 #include "files/FileOutput.h"
 #include "model/MenuContent.h"
+#include "model/MenuPlace.h"
 #include "model/ProjectFile.h"
 #include "pictures/AutoWidths.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <ostream>
@@ -54,6 +56,45 @@ TMenuSettings settingsWith(const Request &request, const TProject &project)
     return mergeSettings(request.settings, project.layout, project.layoutGiven & ~request.givenSettings);
 }
 
+// "accepted: 0 to N", or "accepted: 0" where there is nothing to name.
+std::string acceptedUpTo(std::int32_t count)
+{
+    return count == 0 ? "accepted: 0" : "accepted: 0 to " + std::to_string(count);
+}
+
+// With a project, each number of the active path names a place of its menu; the numbers beyond the menu are
+// refused with its size, where the compiled-in site has always taken them as they come.
+void checkActivePath(const TMenuSettings &settings, const TMenuContent &content, const std::string &file)
+{
+    const std::int32_t item = settings.ActiveItem;
+    const std::int32_t subItem = settings.ActiveSubItem;
+    const std::int32_t sub2Item = settings.ActiveSub2Item;
+    const std::int32_t items = content.MainItemCount();
+    if (item > items) {
+        throw UsageError("--active-item " + std::to_string(item) + " names no main item: the menu of " + file +
+                         " has " + std::to_string(items) + (items == 1 ? " main item; " : " main items; ") +
+                         acceptedUpTo(items));
+    }
+    if (subItem > 0 && item == 0)
+        throw UsageError("--active-sub-item " + std::to_string(subItem) +
+                         " names a sub item of no main item; accepted: --active-sub-item with --active-item");
+    const std::int32_t subItems = item > 0 ? content.SubItemCount(item) : 0;
+    if (subItem > subItems) {
+        throw UsageError("--active-sub-item " + std::to_string(subItem) + " names no sub item: " +
+                         describePlace({item, 0, 0}) + " of " + file + " has " + std::to_string(subItems) +
+                         (subItems == 1 ? " sub item; " : " sub items; ") + acceptedUpTo(subItems));
+    }
+    if (sub2Item > 0 && subItem == 0)
+        throw UsageError("--active-sub2-item " + std::to_string(sub2Item) +
+                         " names a sub2 link of no sub item; accepted: --active-sub2-item with --active-sub-item");
+    const std::int32_t links = subItem > 0 ? content.Sub2ItemCount(item, subItem) : 0;
+    if (sub2Item > links) {
+        throw UsageError("--active-sub2-item " + std::to_string(sub2Item) + " names no sub2 link: " +
+                         describePlace({item, subItem, 0}) + " of " + file + " has " + std::to_string(links) +
+                         (links == 1 ? " sub2 link; " : " sub2 links; ") + acceptedUpTo(links));
+    }
+}
+
 // The line of an error on err (one for each line of its message: every label that cannot be drawn), and the exit
 // status it means: its own for ours, a failed run for any other.
 int reportError(const std::exception &e, std::ostream &err)
@@ -97,6 +138,7 @@ int runRequest(const Request &request, std::ostream &out, std::ostream &err)
             // Every text uses the widths that the labels need; the project file itself keeps "auto".
             if (!request.section->layoutOnly && hasAutoWidths(project->content))
                 project->content = withAutoWidths(std::move(project->content), fontFolder(*request.projectFile));
+            checkActivePath(resolved.settings, project->content, *request.projectFile);
         }
         const TMenuContent &content = project ? project->content : MenuContent;
         if (request.section->text != nullptr && !request.folder)

@@ -75,10 +75,14 @@ std::string nearest(std::string_view word, const std::vector<std::string> &candi
     if (word.size() - std::min(word.find_first_not_of('-'), word.size()) < 3)
         return {};
     const std::size_t allowed = word.size() <= 4 ? 1 : word.size() <= 9 ? 2 : 3;
+    // Every name we know is lower case: a word in capitals (--ENCODING, BODY) is a slip of the case alone.
+    std::string lower(word);
+    for (char &c : lower)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     const std::string *best = nullptr;
     std::size_t bestDistance = allowed + 1;
     for (const std::string &candidate : candidates) {
-        const std::size_t distance = editDistance(word, candidate);
+        const std::size_t distance = editDistance(lower, candidate);
         if (distance < bestDistance) {
             best = &candidate;
             bestDistance = distance;

@@ -1,5 +1,6 @@
 #include "menu/LayerGenerators.h"
 
+#include "html/AttributeText.h"
 #include "html/TagBuilders.h"
 #include "menu/MenuGeometry.h"
 #include "model/MenuContent.h"
@@ -36,16 +37,19 @@ void GenItem(TextOut &out, const TMenuSettings &settings, const TMenuContent &co
     const std::string_view number = picture.idTail();
     const DecimalText top(geometry::mainItemTop(settings, n));
 
+    const AttributeText url(content.ItemUrl(n));
+    const AttributeText folder(content.ImagePath);
+
     appendComment(out, {number, activeMark(active)});
     // The style holds the top coordinate alone, with no trailing semicolon;
     // pages rely on it exactly as written.
     openDiv(out, {geometry::layerIdPrefix, picture.id()}, geometry::mainLayerClass, {"top:", top, "px"});
     if (hasSubItems)
-        openA(out, content.ItemUrl(n), {}, {"toggleitem(", number, ")", afterToggle},
-              {"mouseoveritem(0,", number, ")"}, {"mouseoutitem(0,", number, ")"});
+        openA(out, url, {}, {"toggleitem(", number, ")", afterToggle}, {"mouseoveritem(0,", number, ")"},
+              {"mouseoutitem(0,", number, ")"});
     else
-        openA(out, content.ItemUrl(n), {}, {}, {"mouseoveritem(0,", number, ")"}, {"mouseoutitem(0,", number, ")"});
-    appendImg(out, settings.ItemHeight, content.ItemWidth(n), {content.ImagePath, picture.name()},
+        openA(out, url, {}, {}, {"mouseoveritem(0,", number, ")"}, {"mouseoutitem(0,", number, ")"});
+    appendImg(out, settings.ItemHeight, content.ItemWidth(n), {folder, picture.name()},
               {geometry::imageNamePrefix, picture.id()}, {}, false);
     appendEndTag(out, "A");
     appendEndTag(out, "DIV");
@@ -61,18 +65,20 @@ void GenSubItem(TextOut &out, const TMenuSettings &settings, const TMenuContent 
     const std::string_view subItem = m == 0 ? picture.idHead() : picture.idTail();
     const DecimalText top(geometry::subItemTop(settings, n, m));
 
+    const AttributeText url(content.SubItemUrl(n, m));
+    const AttributeText folder(content.ImagePath);
+
     appendComment(out, {item, ".", subItem, activeMark(active)});
     openDiv(out, {geometry::layerIdPrefix, picture.id()}, geometry::subLayerClass, {"top:", top, "px"});
     // The entry of the page being built is not a link.
     const bool linked = !active || hasSub2Block;
     if (hasSub2Block)
-        openA(out, content.SubItemUrl(n, m), {}, {"togglesubitem(", subItem, ")", afterToggle},
-              {"mouseoveritem(", item, ",", subItem, ")"}, {"mouseoutitem(", item, ",", subItem, ")"});
-    else if (linked)
-        openA(out, content.SubItemUrl(n, m), {}, {}, {"mouseoveritem(", item, ",", subItem, ")"},
+        openA(out, url, {}, {"togglesubitem(", subItem, ")", afterToggle}, {"mouseoveritem(", item, ",", subItem, ")"},
               {"mouseoutitem(", item, ",", subItem, ")"});
+    else if (linked)
+        openA(out, url, {}, {}, {"mouseoveritem(", item, ",", subItem, ")"}, {"mouseoutitem(", item, ",", subItem, ")"});
     // Sub item images share the main items' height, whatever the sub item height.
-    appendImg(out, settings.ItemHeight, content.SubItemWidth(n, m), {content.ImagePath, picture.name()},
+    appendImg(out, settings.ItemHeight, content.SubItemWidth(n, m), {folder, picture.name()},
               {geometry::imageNamePrefix, picture.id()}, {}, false);
     if (linked)
         appendEndTag(out, "A");
@@ -84,7 +90,7 @@ void GenSubItem(TextOut &out, const TMenuSettings &settings, const TMenuContent 
 void GenSub2SubItem(TextOut &out, const TMenuSettings & /*settings*/, const TMenuContent &content,
                     std::int32_t i, std::int32_t j, std::int32_t k, bool marked, bool active)
 {
-    const std::string_view url = content.Sub2ItemUrl(i, j, k);
+    const AttributeText url(content.Sub2ItemUrl(i, j, k));
     const std::string_view title = content.Sub2ItemTitle(i, j, k);
 
     appendComment(out, {DecimalText(i), ".", DecimalText(j), ".", DecimalText(k), activeMark(active)});

@@ -4,13 +4,21 @@
 #include "model/ProjectReader.h"
 #include "model/Utf8.h"
 
+#include "model/TomlGuard.h"
+
 #include <array>
 #include <cerrno>
-#include <cstdio>
+#include <chrono>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <type_traits>
 #include <variant>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Reading a project file: its layout, its menu tree and its navigation texts, every problem of them at once.
 // What each table holds comes from the schema; this file only walks it.
@@ -19,6 +27,9 @@ namespace telvo {
 using namespace projectfile;
 
 namespace {
+
+/// How long a FIFO without a writer is given to get one.
+constexpr std::chrono::seconds WriterWait{1};
 
 void readLayout(Reader &reader, const toml::table &document, TProject &project)
 {
@@ -249,9 +260,10 @@ void readContent(Reader &reader, const toml::table &document, TMenuContent &cont
 
 std::string ProjectProblem::text() const
 {
+    const std::string name = oneLineText(file);
     if (line == 0)
-        return file + ": " + message;
-    return file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message;
+        return name + ": " + message;
+    return name + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message;
 }
 
 ProjectReading readProject(std::string_view text, std::string_view fileName, const TMenuContent &base)
@@ -262,6 +274,12 @@ ProjectReading readProject(std::string_view text, std::string_view fileName, con
         reader.add(toml::source_position{at.line, at.column},
                    "the byte " + byteName(static_cast<unsigned char>(text[*offset])) + " at offset " +
                        std::to_string(*offset) + " (counted from 0) is not UTF-8; accepted: UTF-8 text");
+        return {std::nullopt, std::move(reader).problems()};
+    }
+
+    if (const auto hazard = findTomlHazard(text)) {
+        const TextPosition at = positionOf(text, hazard->offset);
+        reader.add(toml::source_position{at.line, at.column}, hazard->message);
         return {std::nullopt, std::move(reader).problems()};
     }
 
@@ -290,28 +308,59 @@ ProjectReading readProjectFile(const std::filesystem::path &path, const TMenuCon
     auto cannotRead = [&name](std::string why) {
         return ProjectReading{std::nullopt, {{name, 0, 0, "cannot read the file: " + std::move(why)}}};
     };
-    struct Closer {
-        void operator()(std::FILE *file) const { std::fclose(file); }
-    };
-    errno = 0;
-    const std::unique_ptr<std::FILE, Closer> file(std::fopen(name.c_str(), "rb"));
-    if (!file)
+    // Opened without waiting, so that a FIFO that nothing writes into cannot hold the reader; only a regular file
+    // is then read as usual.
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
         return cannotRead(std::strerror(errno));
+    const std::unique_ptr<int, void (*)(int *)> closer(new int(fd), [](int *owned) {
+        ::close(*owned);
+        delete owned;
+    });
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return cannotRead(std::strerror(errno));
+    const bool pipe = S_ISFIFO(status.st_mode);
+    if (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode))
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
 
+    using Clock = std::chrono::steady_clock;
+    const auto writerDeadline = Clock::now() + WriterWait;
+    bool writerSeen = false;
     std::string text;
     char buffer[65536];
     for (;;) {
-        const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
-        text.append(buffer, got);
-        if (text.size() > MaxProjectFileSize) {
-            return cannotRead("it is larger than " + std::to_string(MaxProjectFileSize / (1024 * 1024)) +
-                              " MiB; accepted: a project file of at most that size");
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got > 0) {
+            writerSeen = true;
+            text.append(buffer, static_cast<std::size_t>(got));
+            if (text.size() > MaxProjectFileSize) {
+                return cannotRead("it is larger than " + std::to_string(MaxProjectFileSize / (1024 * 1024)) +
+                                  " MiB; accepted: a project file of at most that size");
+            }
+            continue;
         }
-        if (got < sizeof buffer) {
-            if (std::ferror(file.get()) != 0)
+        if (got == 0) {
+            // A FIFO reads as ended while no program has it open for writing; give one a moment to come.
+            if (!pipe || writerSeen)
+                break;
+            if (Clock::now() >= writerDeadline)
+                return cannotRead("it is a FIFO that nothing wrote into within 1 second; accepted: a file, or a pipe "
+                                  "that a program writes the project into");
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            continue;
+        }
+        if (errno == EINTR)
+            continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            // A writer is there: wait for its text as long as it takes, as any reader of a pipe does.
+            writerSeen = true;
+            pollfd ready{fd, POLLIN, 0};
+            if (::poll(&ready, 1, -1) < 0 && errno != EINTR)
                 return cannotRead(std::strerror(errno));
-            break;
+            continue;
         }
+        return cannotRead(std::strerror(errno));
     }
     return readProject(text, name, base);
 }

@@ -2,6 +2,7 @@
 
 #include "model/ProjectFile.h"
 #include "model/ProjectSchema.h"
+#include "model/Utf8.h"
 
 #include <toml++/toml.h>
 
@@ -29,7 +30,8 @@ public:
     {
         // The document itself reports no place; its problems stand at its start.
         const bool placed = at.line > 0 && at.column > 0;
-        problems_.push_back({file_, placed ? at.line : 1, placed ? at.column : 1, std::move(message)});
+        // Each problem is one line, whatever the file's keys or the parser's words hold.
+        problems_.push_back({file_, placed ? at.line : 1, placed ? at.column : 1, oneLineText(message)});
     }
 
     void add(const toml::node &node, std::string message) { add(node.source().begin, std::move(message)); }

@@ -32,7 +32,7 @@ constexpr std::array<Key<TSubItem>, 4> subItemKeys{{
 
 constexpr std::array<Key<TSub2Link>, 3> linkKeys{{
     {.key = "title", .member = &TSub2Link::title, .text = TextKind::Title,
-     .comment = "its text; HTML markup such as <br> and &nbsp; is allowed"},
+     .comment = "its text; its only markup is <br> and character references\nsuch as &nbsp;"},
     {.key = "url", .member = &TSub2Link::url, .text = TextKind::Target, .comment = "its target"},
     {.key = "sub3", .member = &TSub2Link::sub3, .when = When::Optional,
      .comment = "true when it owns pages one level further down (default false)"},
@@ -236,7 +236,8 @@ bool isPageKey(std::string_view key)
 
 std::string_view treeNote()
 {
-    return "# A url is a page name or an address, without \" < > or blanks at either end.\n"
+    return "# A url is a page name, a relative path, an http:, https:, mailto: or tel:\n"
+           "# address or a call javascript:NAME(), without \" < > or blanks at either end.\n"
            "# The numbers in the comments are the places that --active-item,\n"
            "# --active-sub-item and --active-sub2-item name.\n";
 }

@@ -117,6 +117,35 @@ struct TextPosition {
     return "U+" + digits;
 }
 
+/// text as one line of a message: each control character, and the line and paragraph separators, written as
+/// TOML escapes it ("\\n", "\\r", "\\t", "\\u0007", "\\u2028"); text is UTF-8.
+[[nodiscard]] inline std::string oneLineText(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const Utf8Char c = decodeUtf8(text, at);
+        const std::size_t length = c.length > 0 ? c.length : 1;
+        const char32_t value = c.value;
+        if (c.length == 0 || !(value < 0x20 || (value >= 0x7f && value <= 0x9f) || value == 0x2028 ||
+                               value == 0x2029)) {
+            out.append(text.substr(at, length));
+        } else if (value == '\n') {
+            out += "\\n";
+        } else if (value == '\r') {
+            out += "\\r";
+        } else if (value == '\t') {
+            out += "\\t";
+        } else {
+            std::string name = codePointName(value);
+            name.replace(0, 2, "\\u");
+            out += name;
+        }
+        at += length;
+    }
+    return out;
+}
+
 /// How messages write a byte: "0xCA".
 [[nodiscard]] inline std::string byteName(unsigned char byte)
 {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need on Debian 12.
-#   scripts/setup.sh          everything: the window, the command line, the editor and its preview engine, tests,
-#                             benchmarks, packaging, node
+#   scripts/setup.sh          everything: the window, the command line, the editor and its preview engine,
+#                             tests (clang for the fuzz test), benchmarks, packaging, node
 #   scripts/setup.sh window   only what building and starting the window needs (make run)
 # Quick when everything is already there: it only asks apt about missing packages.
 set -euo pipefail
@@ -25,6 +25,7 @@ if [[ $mode == all ]]; then
     pkg-config libgtest-dev libbenchmark-dev
     libcli11-dev libgif-dev libtomlplusplus-dev
     libharfbuzz-dev libfreetype-dev libfontconfig-dev
+    clang libclang-rt-14-dev
     help2man desktop-file-utils lintian dpkg-dev
     xvfb xauth xdotool dosfstools
     qt6-webengine-dev

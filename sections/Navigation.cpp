@@ -1,5 +1,6 @@
 #include "sections/Navigation.h"
 
+#include "html/AttributeText.h"
 #include "html/TextPieces.h"
 #include "menu/MenuGeometry.h"
 #include "model/MenuContent.h"
@@ -108,7 +109,7 @@ void appendScriptString(TextOut &out, std::string_view text)
 void appendSearchForm(TextOut &out, const TNavigation &navigation)
 {
     out += searchStart;
-    out += navigation.searchText;
+    out += navigation.searchText; // plain text: no & or " to escape
     out += "\" onFocus=\"if (this.value=='";
     appendScriptString(out, navigation.searchText);
     out += "'){this.value=''}\" onBlur=\"if  (this.value==''){this.value='";
@@ -125,7 +126,7 @@ void appendQuickJumps(TextOut &out, const TNavigation &navigation)
     out += navigation.quickJumpCaption;
     out += "</option>\n";
     for (const TQuickJump &jump : navigation.quickJumps)
-        appendPieces(out, {"<option value=\"", jump.page, "\">", jump.title, "</option>\n"});
+        appendPieces(out, {"<option value=\"", AttributeText(jump.page), "\">", jump.title, "</option>\n"});
     out += quickJumpEnd;
 }
 
@@ -136,12 +137,13 @@ void appendBannerRow(TextOut &out, const TNavigation &navigation)
         const TBanner &banner = navigation.banners[n];
         const DecimalText height(banner.height);
         const DecimalText width(banner.width);
-        appendPieces(out, {"<a href=\"", banner.address, "\" target=\"_blank\"><img src=\"", banner.image,
+        appendPieces(out, {"<a href=\"", AttributeText(banner.address), "\" target=\"_blank\"><img src=\"",
+                           AttributeText(banner.image),
                            "\" height=\"", height, "\" width=\"", width, "\""});
         // Only the first image carries an (empty) name attribute, as the site has it.
         if (n == 0)
             out += " name=\"\"";
-        appendPieces(out, {" alt=\"", banner.alt, "\" border=\"0\"></a>"});
+        appendPieces(out, {" alt=\"", AttributeText(banner.alt), "\" border=\"0\"></a>"});
     }
     out += "</td>\n</tr>\n";
 }
@@ -163,7 +165,7 @@ void GenNavigation(TextOut &out, const TMenuSettings &settings, const TMenuConte
     appendPieces(out, {"<div id=\"formcont\" class=\"formcontstyle\" style=\"top:", top,
                        "px; width: 200px; height: 160px\">\n"});
     out += blockStart;
-    appendPieces(out, {navigation.separator, "\" width=\"", DecimalText(SeparatorWidth), "\" height=\"",
+    appendPieces(out, {AttributeText(navigation.separator), "\" width=\"", DecimalText(SeparatorWidth), "\" height=\"",
                        DecimalText(SeparatorHeight)});
     out += separatorEndAndLogin;
     appendPasswordLine(out);

@@ -193,6 +193,11 @@ TEST(Cli, AnUnknownWordNamesTheNearestAcceptedOne)
                   "compat, pictures, site, preview, project"},
         {{"previwe", "--out", "x"}, "unknown section 'previwe' (did you mean preview?); expected one of: head, body, "
                                     "script, css, selftest, compat, pictures, site, preview, project"},
+        {{"css", "--ENCODING", "utf-8"},
+         "unknown option '--ENCODING' (did you mean --encoding?); see telvo-menu --help"},
+        {{"css", "--Top", "5"}, "unknown option '--Top' (did you mean --top?); see telvo-menu --help"},
+        {{"BODY"}, "unknown section 'BODY' (did you mean body?); expected one of: head, body, script, css, selftest, "
+                   "compat, pictures, site, preview, project"},
         {{"footer"}, "unknown section 'footer'; expected one of: head, body, script, css, selftest, compat, pictures, "
                      "site, preview, project"},
     };

@@ -72,8 +72,8 @@ TEST(Project, APrintedProjectGivesEveryTextAsWithoutIt)
     } cases[] = {
         {"start values", {}, {}},
         {"smallest", layoutAt(&telvo::SettingField::minimum), {}},
-        {"largest", layoutAt(&telvo::SettingField::maximum),
-         {"--active-item", "8", "--active-sub-item", "16", "--active-sub2-item", "16", "--sub3"}},
+        {"largest, the last link of the menu active", layoutAt(&telvo::SettingField::maximum),
+         {"--active-item", "6", "--active-sub-item", "9", "--active-sub2-item", "10", "--sub3"}},
         {"an active path", {"--top", "40", "--items-left", "20", "--sub2-item-spacing", "0"},
          {"--active-item", "3", "--active-sub-item", "3", "--active-sub2-item", "2"}},
         {"an active path below a sub2 link", {}, {"--active-item", "4", "--active-sub-item", "1", "--sub3"}},
@@ -209,6 +209,52 @@ TEST(Project, AnEditedTreeReachesBodyScriptAndStyleSheet)
     EXPECT_EQ(css.out, run({"css"}).out);
 }
 
+TEST(Project, AnActivePathOutsideTheMenuIsRefusedWithItsSize)
+{
+    const ScratchFolder scratch;
+    const fs::path file = scratch / "site.toml";
+    putFile(file, "[[item]]\nlabel = \"Головна\"\nwidth = 50\nurl = \"index_u.html\"\n"
+                  "[[item]]\nlabel = \"Послуги\"\nwidth = 60\n"
+                  "[[item.sub-item]]\nlabel = \"Аудит\"\nwidth = 40\nurl = \"audit_u.html\"\n"
+                  "[[item.sub-item]]\nlabel = \"Супровід\"\nwidth = 40\nblock-height = 12\n"
+                  "[[item.sub-item.link]]\ntitle = \"Підтримка\"\nurl = \"support_u.html\"\n");
+    const std::string name = file.string();
+    const struct {
+        std::vector<std::string> path;
+        std::string message; // empty: the path names a place
+    } cases[] = {
+        {{"--active-item", "3"}, "--active-item 3 names no main item: the menu of " + name +
+                                     " has 2 main items; accepted: 0 to 2"},
+        {{"--active-item", "8", "--active-sub-item", "16"}, "--active-item 8 names no main item: the menu of " + name +
+                                                                " has 2 main items; accepted: 0 to 2"},
+        {{"--active-sub-item", "9"},
+         "--active-sub-item 9 names a sub item of no main item; accepted: --active-sub-item with --active-item"},
+        {{"--active-item", "1", "--active-sub-item", "1"},
+         "--active-sub-item 1 names no sub item: main item 1 of " + name + " has 0 sub items; accepted: 0"},
+        {{"--active-item", "2", "--active-sub-item", "3"},
+         "--active-sub-item 3 names no sub item: main item 2 of " + name + " has 2 sub items; accepted: 0 to 2"},
+        {{"--active-item", "2", "--active-sub2-item", "1"},
+         "--active-sub2-item 1 names a sub2 link of no sub item; accepted: --active-sub2-item with --active-sub-item"},
+        {{"--active-item", "2", "--active-sub-item", "2", "--active-sub2-item", "2"},
+         "--active-sub2-item 2 names no sub2 link: sub item 2.2 of " + name + " has 1 sub2 link; accepted: 0 to 1"},
+        {{"--active-item", "2", "--active-sub-item", "2", "--active-sub2-item", "1"}, ""},
+        {{"--active-item", "1"}, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        const auto result = run(std::vector<std::string>{"body", "--project", name} + c.path);
+        if (c.message.empty()) {
+            EXPECT_EQ(result.status, 0) << result.err;
+            continue;
+        }
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "telvo-menu: " + c.message + "\n");
+    }
+    // Without a project, the compiled-in site takes the path as it always has.
+    EXPECT_EQ(run({"body", "--active-item", "8"}).status, 0);
+}
+
 TEST(Project, SiteAndPreviewFollowTheFile)
 {
     const ScratchFolder scratch;
@@ -270,7 +316,7 @@ TEST(Project, ABadFileIsRefusedWholeWithEveryProblemAndNothingWritten)
           "end-item-spacing",
           "FILE:10:12: sub-item is an integer; accepted: sub items of main item 1 written as [[item.sub-item]] tables",
           "FILE:13:14: [menu]: image-path begins with a blank; accepted: a folder prefix beside the page such as "
-          "\"img/menu_u/\" (or empty): not starting with /, without . or .. parts, \\, \", <, >, control characters "
+          "\"img/menu_u/\" (or empty): not starting with /, without . or .. parts, :, %, ?, #, \\, \", <, >, control characters "
           "or blanks at either end"}},
         {"missing values", "[[item]]\nlabel = \"Головна\"\n",
          {"FILE:1:1: main item 1: width is missing; accepted: an integer from 1 to 1000, or \"auto\"",

@@ -3,6 +3,7 @@
 #include "menu/LayerGenerators.h"
 #include "model/MenuContent.h"
 #include "model/MenuSettings.h"
+#include "model/SettingFields.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,29 @@ TEST(LayerGenerators, Sub2BlockOfSubItemTwoFive)
                                                                 });
         EXPECT_EQ(GenSub2Item(s, MenuContent, 2, 5, c.activeSub2, c.blockActive), expected);
     }
+}
+
+TEST(LayerGenerators, AmpersandsAndQuotesOfTheContentStayInsideTheirAttributes)
+{
+    TMenuContent content;
+    content.ImagePath = "img/R&D/";
+    content.items = {{40, "find_u.php?q=1&lang=uk", "Пошук", {}},
+                     {50,
+                      "",
+                      "Послуги",
+                      {{30, "a_u.php?x=\"1\"&y='2'", "А", 0, {}},
+                       {30, "", "Б", 12, {{"b_u.php?p=1&amp;q=2", "Угода &laquo;SLA&raquo;", false}}}}}};
+    const Settings s = startSettings();
+    const std::string item = GenItem(s, content, 1, false, false);
+    EXPECT_NE(item.find("<A href=\"find_u.php?q=1&amp;lang=uk\" "), std::string::npos) << item;
+    EXPECT_NE(item.find("<IMG src=\"img/R&amp;D/m0-1-cl.gif\" "), std::string::npos) << item;
+    const std::string sub = GenSubItem(s, content, 2, 1, false, false);
+    EXPECT_NE(sub.find("<A href=\"a_u.php?x=&quot;1&quot;&amp;y=&#39;2&#39;\" "), std::string::npos) << sub;
+    // The title is element text: its character references stay as written.
+    const std::string block = GenSub2Item(s, content, 2, 2, 0, false);
+    EXPECT_NE(block.find("<A href=\"b_u.php?p=1&amp;amp;q=2\" class=\"sub2link\">Угода &laquo;SLA&raquo;</A>"),
+              std::string::npos)
+        << block;
 }
 
 TEST(LayerGenerators, LayersArePlacedBySettingsAtTheCall)

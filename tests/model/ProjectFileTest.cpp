@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 using namespace telvo;
 
@@ -337,13 +342,21 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
 {
     // A main item that is sound, to complete files whose fault lies elsewhere.
     const std::string item = "[[item]]\nlabel = \"Контакти\"\nwidth = 58\nurl = \"contacts_u.php\"\n";
-    const std::string target = "; accepted: a page name or address, not empty, without \", <, >, control "
+    const std::string target = "; accepted: a page name, a relative path, an http:, https:, mailto: or tel: address or a call javascript:NAME(), not empty, without \", <, >, control "
                                "characters or blanks at either end";
     const std::string plain = "; accepted: plain text, not empty, without <, >, &, \" or control characters "
                               "(write quotes as « »)";
     const std::string folder = "; accepted: a folder prefix beside the page such as \"img/menu_u/\" (or empty): not "
-                               "starting with /, without . or .. parts, \\, \", <, >, control characters or blanks "
+                               "starting with /, without . or .. parts, :, %, ?, #, \\, \", <, >, control characters or blanks "
                                "at either end";
+    const std::string title = "; accepted: text, not empty, without control characters, whose only markup is <br> "
+                              "and character references such as &nbsp;";
+    // A file whose one sub2 link has this title and url (title at 9:9, url at 10:7).
+    const auto link = [](const std::string &linkTitle, const std::string &url) {
+        return "[[item]]\nlabel = \"Послуги\"\nwidth = 106\n[[item.sub-item]]\nlabel = \"Супровід\"\nwidth = 59\n"
+               "block-height = 12\n[[item.sub-item.link]]\ntitle = \"" +
+            linkTitle + "\"\nurl = \"" + url + "\"\n";
+    };
     std::string manyItems;
     for (int n = 0; n < 9; ++n)
         manyItems += item;
@@ -479,8 +492,8 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
          "[[item]]\nlabel = \"Послуги\"\nwidth = 106\n[[item.sub-item]]\nlabel = \"Супровід\"\nwidth = 59\n"
          "block-height = 12\n[[item.sub-item.link]]\ntitle = \"Під\\tтримка\"\nurl = \"support_u.html\"\n",
          9, 9,
-         "sub2 link 1.1.1: title holds the control character U+0009; accepted: text, not empty, HTML markup such "
-         "as <br> and &nbsp; allowed, without control characters"},
+         "sub2 link 1.1.1: title holds the control character U+0009; accepted: text, not empty, without control "
+         "characters, whose only markup is <br> and character references such as &nbsp;"},
         {"sub3 not a boolean",
          "[[item]]\nlabel = \"Послуги\"\nwidth = 106\n[[item.sub-item]]\nlabel = \"Супровід\"\nwidth = 59\n"
          "block-height = 12\n[[item.sub-item.link]]\ntitle = \"Підтримка\"\nurl = \"support_u.html\"\nsub3 = \"так\"\n",
@@ -515,6 +528,32 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
          item + "[[navigation.banner]]\naddress = \"https://a.example/\"\nimage = \"img/a.gif\"\nalt = \"А\"\n"
                 "width = 0\n",
          9, 9, "banner 1: width is 0; accepted: an integer from 1 to 1000"},
+        {"picture folder of percent-encoded dots", item + "[menu]\nimage-path = \"%2e%2e/%2e%2e/\"\n", 6, 14,
+         "[menu]: image-path holds %" + folder},
+        {"picture folder on another host", item + "[menu]\nimage-path = \"https://pictures.example.com/menu/\"\n", 6,
+         14, "[menu]: image-path holds :" + folder},
+        {"picture folder with a query", item + "[menu]\nimage-path = \"img/?v=2/\"\n", 6, 14,
+         "[menu]: image-path holds ?" + folder},
+        {"script in a title", link("Підтримка<script>alert(1)</script>", "support_u.html"), 9, 9,
+         "sub2 link 1.1.1: title holds the markup <script>" + title},
+        {"title that closes the block", link("</TABLE></DIV>Угода", "sla_u.php"), 9, 9,
+         "sub2 link 1.1.1: title holds the markup </TABLE>" + title},
+        {"bare ampersand in a title", link("Ціни & знижки", "prices_u.html"), 9, 9,
+         "sub2 link 1.1.1: title holds an & that starts no character reference (write it as &amp;)" + title},
+        {"closing bracket alone in a title", link("Ціни -> знижки", "prices_u.html"), 9, 9,
+         "sub2 link 1.1.1: title holds > outside <br>" + title},
+        {"script in a url", link("Чат", "javascript:alert(document.cookie)"), 10, 7,
+         "sub2 link 1.1.1: url is a javascript: address that is more than a call of a page's function without "
+         "arguments" + target},
+        {"script call with an argument", link("Чат", "JavaScript:openchat(1)"), 10, 7,
+         "sub2 link 1.1.1: url is a javascript: address that is more than a call of a page's function without "
+         "arguments" + target},
+        {"data address", link("Чат", "data:text/html,<b>"), 10, 7, "sub2 link 1.1.1: url holds <" + target},
+        {"another scheme", link("Файл", "file:///etc/passwd"), 10, 7, "sub2 link 1.1.1: url is a file: address" + target},
+        {"no-break space before a url", link("Чат", "\u00a0chat_u.html"), 10, 7,
+         "sub2 link 1.1.1: url begins with the blank U+00A0" + target},
+        {"ideographic space after a url", link("Чат", "chat_u.html\u3000"), 10, 7,
+         "sub2 link 1.1.1: url ends with the blank U+3000" + target},
         {"quote in a banner's alt",
          item + "[[navigation.banner]]\naddress = \"https://a.example/\"\nimage = \"img/a.gif\"\nalt = 'А\"'\n"
                 "[[navigation.banner]]\naddress = \"https://b.example/\"\nimage = \"img/b.gif\"\nalt = \"Б\"\n",
@@ -533,6 +572,29 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
             EXPECT_EQ(problem.message, c.message);
         else
             EXPECT_NE(problem.message.find(c.message), std::string::npos) << problem.message;
+    }
+}
+
+TEST(ProjectFile, TargetsAndTitlesWithinTheRulesRead)
+{
+    const struct {
+        const char *url;
+        const char *title;
+    } cases[] = {
+        {"mailto:office@example.com", "Пошта"},
+        {"tel:+380441234567", "Телефон<br>офісу"},
+        {"HTTPS://partner.example.org/uk/?a=1&b=2", "Партнер<BR/>&laquo;Один&raquo;"},
+        {"javascript:openchat()", "Чат&nbsp;&#x41;&#1058;<br />&amp;"},
+        {"../shop/index_u.html#top", "Угода \"SLA\" та 'Плюс'"},
+        {"//cdn.example.net/page_u.html", "Сторінка"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.url);
+        TMenuContent content = baseContent();
+        content.items = {{59, "", "Супровід", {{59, "", "Супровід", 12, {{c.url, c.title, false}}}}}};
+        const ProjectReading reading = readProject(projectText(startSettings(), content), "site.toml", baseContent());
+        ASSERT_EQ(problemLines(reading), std::vector<std::string>{});
+        EXPECT_EQ(reading.project->content, content);
     }
 }
 
@@ -556,8 +618,8 @@ TEST(ProjectFile, EveryProblemAtOnceInFileOrder)
                   "dir/site.toml:5:9: main item 1: label is empty; accepted: plain text, not empty, without <, >, "
                   "&, \" or control characters (write quotes as « »)",
                   "dir/site.toml:6:9: main item 1: width is 0; accepted: an integer from 1 to 1000, or \"auto\"",
-                  "dir/site.toml:7:7: main item 1: url ends with a blank; accepted: a page name or address, not "
-                  "empty, without \", <, >, control characters or blanks at either end",
+                  "dir/site.toml:7:7: main item 1: url ends with a blank; accepted: a page name, a relative path, "
+                  "an http:, https:, mailto: or tel: address or a call javascript:NAME(), not empty, without \", <, >, control characters or blanks at either end",
               }));
 }
 
@@ -569,7 +631,7 @@ TEST(ProjectFile, ManyProblemsStopAfterTheCap)
     const ProjectReading reading = readProject(text, "site.toml", baseContent());
     ASSERT_EQ(reading.problems.size(), MaxProblems + 1);
     EXPECT_EQ(reading.problems[MaxProblems - 1].text(),
-              "site.toml:34:7: main item 7: url is empty; accepted: a page name or address, not empty, without \", <, "
+              "site.toml:34:7: main item 7: url is empty; accepted: a page name, a relative path, an http:, https:, mailto: or tel: address or a call javascript:NAME(), not empty, without \", <, "
               ">, control characters or blanks at either end");
     EXPECT_EQ(reading.problems[MaxProblems].text(),
               "site.toml:35:1: 4 more problems from here on, not listed; mend the ones above and read the file "
@@ -600,6 +662,140 @@ TEST(ProjectFile, NotUtf8NamesTheByteOffset)
         EXPECT_FALSE(reading.project.has_value());
         EXPECT_EQ(problemLines(reading), std::vector<std::string>{c.problem});
     }
+}
+
+TEST(ProjectFile, HostileTextsStopBeforeTheParserWithOneLine)
+{
+    const auto repeated = [](std::string_view piece, std::size_t count) {
+        std::string out;
+        for (std::size_t n = 0; n < count; ++n)
+            out += piece;
+        return out;
+    };
+    const std::string emptyPart = "a key has an empty part (a dot at its start or its end, or two dots in a row); "
+                                  "accepted: keys such as item.sub-item.link, each part a bare word or in quotes";
+    const std::string deepKey = "a key has more than 8 parts; accepted: at most 8, such as item.sub-item.link";
+    const std::string deepNesting =
+        "arrays and inline tables stand more than 8 deep here; accepted: at most 8 inside each other";
+    const std::string noValue = " is none that TOML knows; accepted: text in quotes, a number, true or false, a "
+                                "date or a time (1979-05-27 07:32:00), an array [...] or an inline table {...}";
+    const std::string outside = " stands outside quotes; accepted: text in quotes (label = \"...\"), and ASCII for "
+                                "keys, numbers and the rest of TOML";
+    const struct {
+        const char *name;
+        std::string text;
+        std::string problem; // empty: only one line per problem is checked
+    } cases[] = {
+        {"dotted key 130,000 deep", "a" + repeated(".a", 130000) + " = 1\n", "site.toml:1:17: " + deepKey},
+        {"table header 130,000 deep", "[a" + repeated(".a", 130000) + "]\n", "site.toml:1:18: " + deepKey},
+        {"deep key inside an inline table", "x = {" + repeated("b.", 9) + "c = 1}\n", "site.toml:1:22: " + deepKey},
+        {"arrays 130,000 deep", "a = " + repeated("[", 130000) + "\n", "site.toml:1:13: " + deepNesting},
+        {"inline tables 9 deep", "a = " + repeated("{b = ", 9) + "1" + repeated("}", 9) + "\n",
+         "site.toml:1:45: " + deepNesting},
+        {"Cyrillic label outside quotes", "[[item]]\nlabel = Послуги\n", "site.toml:2:9: the character U+041F" + outside},
+        {"Cyrillic key", "[[item]]\nмітка = \"Послуги\"\n", "site.toml:2:1: the character U+043C" + outside},
+        {"no-break space before a value", "[layout]\ntop =\u00a0120\n", "site.toml:2:6: the character U+00A0" + outside},
+        {"ideographic space after a header", "[layout]\u3000\n", "site.toml:1:9: the character U+3000" + outside},
+        {"header with a leading dot", "[.a]\n", "site.toml:1:2: " + emptyPart},
+        {"header with a trailing dot", "[[item.]]\n", "site.toml:1:8: " + emptyPart},
+        {"two dots in a key", "[layout]\ntop..x = 1\n", "site.toml:2:5: " + emptyPart},
+        {"empty part in an inline table", "a = {.b = 1}\n", "site.toml:1:6: " + emptyPart},
+        {"table header without a key", "[[#item]]\n", "site.toml:1:3: a table header has no key; accepted: a header "
+                                                       "such as [layout] or [[item]]"},
+        {"Cyrillic after a quote inside a bare word", "[layout]\ntop = 120n'С\n", "site.toml:2:12: the character U+0421" + outside},
+        {"Cyrillic after a bracket inside a bare word", "[layout]\ntop =7[\"П\"\n", "site.toml:2:9: the character U+041F" + outside},
+        {"brace that closes an array", "a = [[ }\n",
+         "site.toml:1:8: the bracket } closes an array; accepted: ] there"},
+        {"backslash before Cyrillic in a multi-line key", "[\"\"\"\\П\"\"\"]\n",
+         "site.toml:1:6: a backslash stands before the character U+041F in a multi-line string; accepted: the escapes "
+         "\\b \\t \\n \\f \\r \\\" \\\\ \\uXXXX \\UXXXXXXXX, or a backslash at the end of a line"},
+        {"Cyrillic after a line-ending backslash", "[[item]]\nlabel = \"\"\"\\\n   Послуги\"\"\"\n",
+         "site.toml:3:4: the character U+041F follows a line-ending backslash, which this program's TOML reader cannot "
+         "take; accepted: an ASCII character there, or the text without the backslash"},
+        {"date, blank and one digit", "[layout]\ntop = 1979-05-27 5\n", "site.toml:2:7: the value 1979-05-27 5" + noValue},
+        {"date and a quote after its T", "[menu]\ni=0300-07-24t\"pts:/picu.", "site.toml:2:3: the value "
+                                                                           "0300-07-24t\"pts:/picu." + noValue},
+        {"number with two signs", "a = +-1\n", "site.toml:1:5: the value +-1" + noValue},
+        {"line break in an unknown key", "\"a\\nb\" = 1\n[[item]]\nlabel = \"А\"\nwidth = 1\nurl = \"a_u.html\"\n",
+         "site.toml:1:1: the file: unknown key 'a\\nb'; the keys here are layout, menu, item, navigation, style"},
+        {"carriage return and separators in unknown keys", "[layout]\n'x\r' = 1\n\"y\\u0007\\u2028\" = 2\n", ""},
+        {"binary number of 20,000 digits", "a = 0b" + repeated("01", 10000) + "\n", ""},
+        {"parse error at a carriage return", "[[item]]\nlabel = \"А\r\nwidth = 1\r", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProjectReading reading = readProject(c.text, "site.toml", baseContent());
+        EXPECT_FALSE(reading.project.has_value());
+        ASSERT_FALSE(reading.problems.empty());
+        for (const ProjectProblem &problem : reading.problems)
+            EXPECT_EQ(problem.text().find_first_of("\n\r"), std::string::npos) << problem.text();
+        if (!c.problem.empty()) {
+            EXPECT_EQ(problemLines(reading), std::vector<std::string>{c.problem});
+        }
+    }
+}
+
+TEST(ProjectFile, TomlThatOnlyLooksOddStillReads)
+{
+    // Non-ASCII in strings and comments, a byte order mark, dots, brackets, quotes and hashes inside strings.
+    const std::string text = "\xEF\xBB\xBF# Сайт «Телво» [.a] \u00a0\n"
+                             "\"layout\" = { top = 120, 'items-left' = 20 } # кінець\n"
+                             "[[item]]\n"
+                             "label = \"\"\"Послуги [{#.\"\"\"\n"
+                             "width = 106\n"
+                             "url = '''a..b_u.html'''\n"
+                             "[[ item ]]\n"
+                             "label = 'Карта сайту'\n"
+                             "width = 89\n"
+                             "sub-item = [{ label = \"\\u041f\", width = 1, link = [{ title = \"x\", url = \"y\" }], "
+                             "block-height = 12 }]\n";
+    const ProjectReading reading = readProject(text, "site.toml", baseContent());
+    ASSERT_EQ(problemLines(reading), std::vector<std::string>{});
+    EXPECT_EQ(reading.project->layout.MenuTop, 120);
+    EXPECT_EQ(reading.project->content.items.at(0).label, "Послуги [{#.");
+    EXPECT_EQ(reading.project->content.items.at(1).subItems.at(0).label, "П");
+}
+
+TEST(ProjectFile, EveryKindOfTomlValueGetsPastTheLookBeforeTheParser)
+{
+    for (const std::string value :
+         {"1_000", "-0", "+17", "0xDEAD_beef", "0o755", "0b1101", "3.14", "-2E-2", "6.626e-34", "1e1_0", "inf", "-nan",
+          "true", "1979-05-27", "1979-05-27T07:32:00", "1979-05-27 07:32:00.999999", "1979-05-27t07:32:00Z",
+          "1979-05-27 07:32:00-07:00", "07:32:00", "[1, [2.5, '3'], {x = 1979-05-27}]"}) {
+        SCOPED_TRACE(value);
+        const ProjectReading reading =
+            readProject("[layout]\nx = " + value + "\n", "site.toml", baseContent());
+        ASSERT_EQ(reading.problems.size(), 2u);
+        EXPECT_EQ(reading.problems.back().text().substr(0, 42), "site.toml:2:1: [layout]: unknown key 'x'; ");
+    }
+}
+
+TEST(ProjectFile, FifoWithoutAWriterIsRefusedAndOneWithAWriterReads)
+{
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "project-fifo-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path fifo = folder / "site.toml";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+    EXPECT_EQ(problemLines(readProjectFile(fifo, baseContent())),
+              std::vector<std::string>{fifo.string() + ": cannot read the file: it is a FIFO that nothing wrote into "
+                                                       "within 1 second; accepted: a file, or a pipe that a program "
+                                                       "writes the project into"});
+
+    const std::string text = projectText(startSettings(), richContent());
+    std::thread writer([&] {
+        // Opening for writing waits for the reader; the text then comes in two pieces.
+        std::ofstream out(fifo, std::ios::binary);
+        out << text.substr(0, 100) << std::flush;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        out << text.substr(100);
+    });
+    const ProjectReading reading = readProjectFile(fifo, baseContent());
+    writer.join();
+    ASSERT_TRUE(reading.project.has_value()) << ::testing::PrintToString(problemLines(reading));
+    EXPECT_EQ(reading.project->content, richContent());
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ProjectFile, ReadsAFileWholeOrSaysWhyNot)

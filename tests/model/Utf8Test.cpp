@@ -46,4 +46,6 @@ TEST(Utf8, PlacesAndNamesAsMessagesShowThem)
     EXPECT_EQ(codePointName(0x1F600), "U+1F600");
     EXPECT_EQ(byteName(0xCA), "0xCA");
     EXPECT_EQ(byteName(0x05), "0x05");
+    // A message is one line whatever the text it quotes holds.
+    EXPECT_EQ(oneLineText("Жук\nа\rб\tв\x07\u0085\u2028 «г»"), "Жук\\nа\\rб\\tв\\u0007\\u0085\\u2028 «г»");
 }

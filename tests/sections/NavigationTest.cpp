@@ -291,5 +291,19 @@ TEST(Navigation, TheSitesOwnTextsAndSeparator)
     }
 }
 
+TEST(Navigation, AmpersandsAndQuotesOfTheContentStayInsideTheirAttributes)
+{
+    TMenuContent content = MenuContent;
+    content.navigation.quickJumps[0] = {"search_u.php?q=1&lang=uk", "Пошук"};
+    content.navigation.banners[0] = {"https://one.example/?a=1&b=\"2\"", "img/o'ne.gif", "Один", 53, 40};
+    const std::vector<std::string> lines = splitLines(GenNavigation(TMenuSettings{}, content));
+    ASSERT_EQ(lines.size(), 64U);
+    EXPECT_EQ(lines[44], "<option value=\"search_u.php?q=1&amp;lang=uk\">Пошук</option>");
+    EXPECT_NE(lines[59].find("<a href=\"https://one.example/?a=1&amp;b=&quot;2&quot;\" target=\"_blank\"><img "
+                             "src=\"img/o&#39;ne.gif\" "),
+              std::string::npos)
+        << lines[59];
+}
+
 } // namespace
 } // namespace telvo
