@@ -4,6 +4,7 @@
 #include "EditorTestSupport.h"
 
 #include "editor/SchemaForm.h"
+#include "model/ProjectValues.h"
 #include "model/MenuPlace.h"
 
 #include <QAction>
@@ -233,21 +234,19 @@ private slots:
         QTest::newRow("width not a number") << 0 << "main item 1/width" << "1e2"
                                             << "main item 1: width is \"1e2\"; accepted: an integer from 1 to 1000, or "
                                                "\"auto\"";
-        QTest::newRow("label with markup")
-            << 0 << "main item 1/label" << "<b>Компанія</b>"
-            << "main item 1: label holds <; accepted: plain text, not empty, without <, >, &, \" or control "
-               "characters (write quotes as « »)";
+        // What each kind of text accepts is the reader's, said once.
+        const auto accepted = [](telvo::projectfile::TextKind kind) {
+            return QStringLiteral("; accepted: ") + QString::fromUtf8(telvo::projectfile::acceptedText(kind).data());
+        };
+        using telvo::projectfile::TextKind;
+        QTest::newRow("label with markup") << 0 << "main item 1/label" << "<b>Компанія</b>"
+                                           << "main item 1: label holds <" + accepted(TextKind::PlainText);
         QTest::newRow("layout out of range") << 1 << "[layout]/top" << "1001"
                                              << "[layout]: top is 1001; accepted: an integer from 0 to 1000";
-        QTest::newRow("folder outside the page")
-            << 2 << "[menu]/image-path" << "../img/"
-            << "[menu]: image-path holds the part ..; accepted: a folder prefix beside the page such as "
-               "\"img/menu_u/\" (or empty): not starting with /, without . or .. parts, \\, \", <, >, control "
-               "characters or blanks at either end";
-        QTest::newRow("empty banner address")
-            << 4 << "banner 1/address" << ""
-            << "banner 1: address is empty; accepted: a page name or address, not empty, without \", <, >, control "
-               "characters or blanks at either end";
+        QTest::newRow("folder outside the page") << 2 << "[menu]/image-path" << "../img/"
+                                                 << "[menu]: image-path holds the part .." + accepted(TextKind::Folder);
+        QTest::newRow("empty banner address") << 4 << "banner 1/address" << ""
+                                              << "banner 1: address is empty" + accepted(TextKind::Target);
     }
 
     void aRefusedValueShowsTheReadersMessageAndIsNotSaved()
