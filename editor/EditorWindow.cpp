@@ -607,8 +607,8 @@ void EditorWindow::refreshPages()
         if (lazy.page == nullptr)
             continue;
         // A list of other length or a table given or left out (a file opened, an undo) has other fields.
-        const std::vector<FieldSpec> fields = lazy.fields(state_.content);
-        const auto sameField = [](const FieldSpec &a, const FieldSpec &b) {
+        const std::vector<FormField> fields = lazy.fields(state_.content);
+        const auto sameField = [](const FormField &a, const FormField &b) {
             return a.place == b.place && a.key == b.key && a.unused == b.unused;
         };
         if (!std::ranges::equal(fields, lazy.page->fields(), sameField))

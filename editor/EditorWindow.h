@@ -110,7 +110,7 @@ private:
 
     /// A page of the form that is built when it is first shown.
     struct LazyPage {
-        using Fields = std::vector<FieldSpec> (*)(const TMenuContent &);
+        using Fields = std::vector<FormField> (*)(const TMenuContent &);
         QScrollArea *area = nullptr;
         QString name;
         Fields fields = nullptr;

@@ -36,26 +36,26 @@ template <typename Record>
 using ReachForWrite = std::function<Record &(EditorState &)>;
 
 template <typename Record>
-void appendFields(std::vector<FieldSpec> &fields, const TableSchema<Record> &table, const std::string &place,
+void appendFields(std::vector<FormField> &fields, const TableSchema<Record> &table, const std::string &place,
                   bool hasChildren, Reach<Record> at, ReachForWrite<Record> atForWrite, const QString &unused = {});
 
 /// The field (or, for a table of its own, the fields) of a schema key of Record, whose table the state gives
 /// through at.
 template <typename Record>
-void appendField(std::vector<FieldSpec> &fields, const Key<Record> &key, const std::string &place, Reach<Record> at,
+void appendField(std::vector<FormField> &fields, const Key<Record> &key, const std::string &place, Reach<Record> at,
                  ReachForWrite<Record> atForWrite, const QString &unused)
 {
-    FieldSpec spec;
-    spec.place = place;
-    spec.key = std::string(key.key);
-    spec.minimum = key.minimum;
-    spec.maximum = key.maximum;
-    spec.text = key.text;
-    spec.orAuto = key.orAuto;
-    spec.required = key.when != When::Optional;
-    spec.unused = unused;
-    spec.help = filled(key.comment, key.minimum, key.maximum);
-    for (char &c : spec.help) {
+    FormField formField;
+    formField.place = place;
+    formField.key = std::string(key.key);
+    formField.minimum = key.minimum;
+    formField.maximum = key.maximum;
+    formField.text = key.text;
+    formField.orAuto = key.orAuto;
+    formField.required = key.when != When::Optional;
+    formField.unused = unused;
+    formField.help = filled(key.comment, key.minimum, key.maximum);
+    for (char &c : formField.help) {
         if (c == '\n')
             c = ' ';
     }
@@ -63,34 +63,34 @@ void appendField(std::vector<FieldSpec> &fields, const Key<Record> &key, const s
         [&](auto member) {
             using Value = std::remove_cvref_t<decltype(std::declval<Record>().*member)>;
             if constexpr (std::is_same_v<Value, std::int32_t>) {
-                spec.kind = FieldSpec::Kind::Integer;
+                formField.kind = FormField::Kind::Integer;
                 const bool orAuto = key.orAuto;
-                spec.read = [at, member, orAuto](const EditorState &s) {
+                formField.read = [at, member, orAuto](const EditorState &s) {
                     const std::int32_t value = at(s).*member;
                     return orAuto && value == AutoWidth ? std::string("auto") : std::to_string(value);
                 };
-                spec.write = [atForWrite, member](EditorState &s, const std::string &v) {
+                formField.write = [atForWrite, member](EditorState &s, const std::string &v) {
                     atForWrite(s).*member = v == "auto" ? AutoWidth : toInt32(v);
                 };
             } else if constexpr (std::is_same_v<Value, std::string>) {
-                spec.kind = FieldSpec::Kind::Text;
-                spec.read = [at, member](const EditorState &s) { return at(s).*member; };
-                spec.write = [atForWrite, member](EditorState &s, const std::string &v) { atForWrite(s).*member = v; };
+                formField.kind = FormField::Kind::Text;
+                formField.read = [at, member](const EditorState &s) { return at(s).*member; };
+                formField.write = [atForWrite, member](EditorState &s, const std::string &v) { atForWrite(s).*member = v; };
             } else if constexpr (std::is_same_v<Value, bool>) {
-                spec.kind = FieldSpec::Kind::Flag;
-                spec.read = [at, member](const EditorState &s) { return std::string(at(s).*member ? "true" : "false"); };
-                spec.write = [atForWrite, member](EditorState &s, const std::string &v) {
+                formField.kind = FormField::Kind::Flag;
+                formField.read = [at, member](const EditorState &s) { return std::string(at(s).*member ? "true" : "false"); };
+                formField.write = [atForWrite, member](EditorState &s, const std::string &v) {
                     atForWrite(s).*member = v == "true";
                 };
             } else if constexpr (std::is_same_v<Value, TColour>) {
-                spec.kind = FieldSpec::Kind::Colour;
-                spec.read = [at, member](const EditorState &s) {
+                formField.kind = FormField::Kind::Colour;
+                formField.read = [at, member](const EditorState &s) {
                     const TColour &c = at(s).*member;
                     char text[8];
                     std::snprintf(text, sizeof text, "#%02X%02X%02X", c.red, c.green, c.blue);
                     return std::string(text);
                 };
-                spec.write = [atForWrite, member, place, name = spec.key](EditorState &s, const std::string &v) {
+                formField.write = [atForWrite, member, place, name = formField.key](EditorState &s, const std::string &v) {
                     (void)colourProblem(place, name, v, &(atForWrite(s).*member));
                 };
             } else {
@@ -102,22 +102,22 @@ void appendField(std::vector<FieldSpec> &fields, const Key<Record> &key, const s
                         return levelStyleTable;
                 }();
                 const std::string innerPlace = std::is_same_v<Value, TLevelStyle>
-                    ? "[" + place.substr(1, place.size() - 2) + "." + spec.key + "]"
-                    : place + " " + spec.key;
+                    ? "[" + place.substr(1, place.size() - 2) + "." + formField.key + "]"
+                    : place + " " + formField.key;
                 appendFields<Value>(
                     fields, inner, innerPlace, false, [at, member](const EditorState &s) -> const Value & { return at(s).*member; },
                     [atForWrite, member](EditorState &s) -> Value & { return atForWrite(s).*member; }, unused);
-                spec.read = nullptr;
+                formField.read = nullptr;
             }
         },
         key.member);
-    if (spec.read)
-        fields.push_back(std::move(spec));
+    if (formField.read)
+        fields.push_back(std::move(formField));
 }
 
 /// The fields of every key of a table of the schema; unused says why none of them applies, when none does.
 template <typename Record>
-void appendFields(std::vector<FieldSpec> &fields, const TableSchema<Record> &table, const std::string &place,
+void appendFields(std::vector<FormField> &fields, const TableSchema<Record> &table, const std::string &place,
                   bool hasChildren, Reach<Record> at, ReachForWrite<Record> atForWrite, const QString &unused)
 {
     for (const Key<Record> &key : table.keys) {
@@ -135,17 +135,17 @@ void appendFields(std::vector<FieldSpec> &fields, const TableSchema<Record> &tab
 }
 
 template <typename Record>
-std::vector<FieldSpec> fieldsOf(const TableSchema<Record> &table, const std::string &place, bool hasChildren,
+std::vector<FormField> fieldsOf(const TableSchema<Record> &table, const std::string &place, bool hasChildren,
                                 Reach<Record> at, ReachForWrite<Record> atForWrite)
 {
-    std::vector<FieldSpec> fields;
+    std::vector<FormField> fields;
     appendFields(fields, table, place, hasChildren, std::move(at), std::move(atForWrite));
     return fields;
 }
 
 /// The fields of each entry of a list of the navigation block, "banner 2" and so on.
 template <typename Record>
-void appendEntryFields(std::vector<FieldSpec> &fields, const TableSchema<Record> &table, const TNavigation &navigation,
+void appendEntryFields(std::vector<FormField> &fields, const TableSchema<Record> &table, const TNavigation &navigation,
                        std::vector<Record> TNavigation::*list)
 {
     const std::size_t count = (navigation.*list).size();
@@ -155,14 +155,14 @@ void appendEntryFields(std::vector<FieldSpec> &fields, const TableSchema<Record>
             table, place, false,
             [list, n](const EditorState &s) -> const Record & { return (s.content.navigation.*list)[n]; },
             [list, n](EditorState &s) -> Record & { return (s.content.navigation.*list)[n]; });
-        for (FieldSpec &spec : more)
-            fields.push_back(std::move(spec));
+        for (FormField &formField : more)
+            fields.push_back(std::move(formField));
     }
 }
 
 } // namespace
 
-std::optional<std::string> FieldSpec::problemOf(const std::string &value) const
+std::optional<std::string> FormField::problemOf(const std::string &value) const
 {
     switch (kind) {
     case Kind::Integer:
@@ -186,30 +186,30 @@ QString captionOf(std::string_view key)
     return QCoreApplication::translate("ProjectKeys", caption.toUtf8().constData());
 }
 
-std::vector<FieldSpec> layoutFields()
+std::vector<FormField> layoutFields()
 {
-    std::vector<FieldSpec> fields;
+    std::vector<FormField> fields;
     const std::string place = "[" + std::string(layoutKey()) + "]";
     for (const SettingField &setting : settingFields) {
         if (isActivePathField(setting))
             continue;
-        FieldSpec spec;
-        spec.place = place;
-        spec.key = std::string(setting.key);
-        spec.kind = FieldSpec::Kind::Integer;
-        spec.minimum = setting.minimum;
-        spec.maximum = setting.maximum;
-        spec.help = std::string(setting.help) + ", " + std::to_string(setting.minimum) + " to " +
+        FormField formField;
+        formField.place = place;
+        formField.key = std::string(setting.key);
+        formField.kind = FormField::Kind::Integer;
+        formField.minimum = setting.minimum;
+        formField.maximum = setting.maximum;
+        formField.help = std::string(setting.help) + ", " + std::to_string(setting.minimum) + " to " +
             std::to_string(setting.maximum);
         const auto member = setting.field;
-        spec.read = [member](const EditorState &s) { return std::to_string(s.layout.*member); };
-        spec.write = [member](EditorState &s, const std::string &v) { s.layout.*member = toInt32(v); };
-        fields.push_back(std::move(spec));
+        formField.read = [member](const EditorState &s) { return std::to_string(s.layout.*member); };
+        formField.write = [member](EditorState &s, const std::string &v) { s.layout.*member = toInt32(v); };
+        fields.push_back(std::move(formField));
     }
     return fields;
 }
 
-std::vector<FieldSpec> menuFields()
+std::vector<FormField> menuFields()
 {
     return fieldsOf<TMenuContent>(
         menuTable.table, std::string(menuTable.table.level), false,
@@ -217,12 +217,12 @@ std::vector<FieldSpec> menuFields()
         [](EditorState &s) -> TMenuContent & { return s.content; });
 }
 
-std::vector<FieldSpec> styleFields(const TMenuContent &content)
+std::vector<FormField> styleFields(const TMenuContent &content)
 {
-    FieldSpec drawn;
+    FormField drawn;
     drawn.place = std::string(styleTable.table.level);
     drawn.key = std::string(styleTable.key);
-    drawn.kind = FieldSpec::Kind::Flag;
+    drawn.kind = FormField::Kind::Flag;
     drawn.caption = QCoreApplication::translate("FormPage", "Draw the pictures");
     drawn.help = std::string(styleTable.comment);
     for (char &c : drawn.help) {
@@ -236,7 +236,7 @@ std::vector<FieldSpec> styleFields(const TMenuContent &content)
         else if (!s.content.style)
             s.content.style.emplace();
     };
-    std::vector<FieldSpec> fields{drawn};
+    std::vector<FormField> fields{drawn};
     // Without a style the keys show the values a new one starts with.
     static const TMenuStyle fresh;
     const QString unused = content.style ? QString()
@@ -254,9 +254,9 @@ std::vector<FieldSpec> styleFields(const TMenuContent &content)
     return fields;
 }
 
-std::vector<FieldSpec> navigationFields(const TMenuContent &content)
+std::vector<FormField> navigationFields(const TMenuContent &content)
 {
-    std::vector<FieldSpec> fields = fieldsOf<TNavigation>(
+    std::vector<FormField> fields = fieldsOf<TNavigation>(
         navigationTable.table, std::string(navigationTable.table.level), false,
         [](const EditorState &s) -> const TNavigation & { return s.content.navigation; },
         [](EditorState &s) -> TNavigation & { return s.content.navigation; });
@@ -265,7 +265,7 @@ std::vector<FieldSpec> navigationFields(const TMenuContent &content)
     return fields;
 }
 
-std::vector<FieldSpec> entryFields(const TMenuContent &content, const MenuPlace &place)
+std::vector<FormField> entryFields(const TMenuContent &content, const MenuPlace &place)
 {
     if (!holds(content, place))
         return {};
@@ -292,7 +292,7 @@ std::vector<FieldSpec> entryFields(const TMenuContent &content, const MenuPlace 
     }
 }
 
-FormPage::FormPage(std::vector<FieldSpec> fields, const QString &name, QWidget *parent)
+FormPage::FormPage(std::vector<FormField> fields, const QString &name, QWidget *parent)
     : QWidget(parent), fields_(std::move(fields))
 {
     setAccessibleName(name);
@@ -300,26 +300,26 @@ FormPage::FormPage(std::vector<FieldSpec> fields, const QString &name, QWidget *
     layout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     std::string group;
     for (std::size_t n = 0; n < fields_.size(); ++n) {
-        const FieldSpec &spec = fields_[n];
-        if (spec.place != group && fields_.front().place != fields_.back().place) {
-            auto *heading = new QLabel(QStringLiteral("<b>%1</b>").arg(fromUtf8(spec.place).toHtmlEscaped()), this);
+        const FormField &formField = fields_[n];
+        if (formField.place != group && fields_.front().place != fields_.back().place) {
+            auto *heading = new QLabel(QStringLiteral("<b>%1</b>").arg(fromUtf8(formField.place).toHtmlEscaped()), this);
             layout->addRow(heading);
         }
-        group = spec.place;
+        group = formField.place;
 
         Row row;
-        const QString caption = spec.caption.isEmpty() ? captionOf(spec.key) : spec.caption;
-        const QString help = fromUtf8(spec.help);
-        const QString described = spec.required ? tr("%1 (required)").arg(help) : help;
-        row.caption = new QLabel(spec.required ? tr("%1 *").arg(caption) : caption, this);
+        const QString caption = formField.caption.isEmpty() ? captionOf(formField.key) : formField.caption;
+        const QString help = fromUtf8(formField.help);
+        const QString described = formField.required ? tr("%1 (required)").arg(help) : help;
+        row.caption = new QLabel(formField.required ? tr("%1 *").arg(caption) : caption, this);
         row.problem = new QLabel(this);
-        row.problem->setObjectName(QStringLiteral("problem-") + fromUtf8(spec.key));
+        row.problem->setObjectName(QStringLiteral("problem-") + fromUtf8(formField.key));
         row.problem->setWordWrap(true);
         row.problem->setStyleSheet(QStringLiteral("color: #b00020"));
         row.problem->setTextInteractionFlags(Qt::TextSelectableByMouse);
         row.problem->hide();
         QWidget *field = nullptr;
-        if (spec.kind == FieldSpec::Kind::Flag) {
+        if (formField.kind == FormField::Kind::Flag) {
             row.flag = new QCheckBox(this);
             connect(row.flag, &QCheckBox::toggled, this, [this, n] { commit(n); });
             field = row.flag;
@@ -329,12 +329,12 @@ FormPage::FormPage(std::vector<FieldSpec> fields, const QString &name, QWidget *
             connect(row.edit, &QLineEdit::editingFinished, this, [this, n] { commit(n); });
             field = row.edit;
         }
-        field->setObjectName(fromUtf8(spec.place + "/" + spec.key));
+        field->setObjectName(fromUtf8(formField.place + "/" + formField.key));
         field->setAccessibleName(caption);
         field->setAccessibleDescription(described);
-        field->setToolTip(spec.unused.isEmpty() ? described : spec.unused);
+        field->setToolTip(formField.unused.isEmpty() ? described : formField.unused);
         field->setWhatsThis(described);
-        field->setEnabled(spec.unused.isEmpty());
+        field->setEnabled(formField.unused.isEmpty());
         row.caption->setBuddy(field);
         row.problem->setAccessibleName(tr("Problem of %1").arg(caption));
 
@@ -353,9 +353,9 @@ void FormPage::refresh(const EditorState &state)
 {
     state_ = &state;
     for (std::size_t n = 0; n < fields_.size(); ++n) {
-        const FieldSpec &spec = fields_[n];
+        const FormField &formField = fields_[n];
         Row &row = rows_[n];
-        const std::string value = spec.read(state);
+        const std::string value = formField.read(state);
         if (row.flag != nullptr) {
             const QSignalBlocker quiet(row.flag);
             row.flag->setChecked(value == "true");
@@ -388,13 +388,13 @@ void FormPage::commit(std::size_t n)
 {
     if (state_ == nullptr)
         return;
-    const FieldSpec &spec = fields_[n];
+    const FormField &formField = fields_[n];
     Row &row = rows_[n];
-    if (!spec.unused.isEmpty())
+    if (!formField.unused.isEmpty())
         return;
     const std::string value =
         row.flag != nullptr ? std::string(row.flag->isChecked() ? "true" : "false") : row.edit->text().toStdString();
-    if (const auto problem = spec.problemOf(value)) {
+    if (const auto problem = formField.problemOf(value)) {
         row.problem->setText(fromUtf8(*problem));
         row.problem->show();
         row.edit->setAccessibleDescription(fromUtf8(*problem));
@@ -404,10 +404,10 @@ void FormPage::commit(std::size_t n)
     row.problem->clear();
     if (row.edit != nullptr)
         row.edit->setAccessibleDescription(row.edit->whatsThis());
-    if (value == spec.read(*state_))
+    if (value == formField.read(*state_))
         return;
-    auto write = spec.write;
-    emit valueAccepted(spec.caption.isEmpty() ? captionOf(spec.key) : spec.caption,
+    auto write = formField.write;
+    emit valueAccepted(formField.caption.isEmpty() ? captionOf(formField.key) : formField.caption,
                        [write, value](EditorState &s) { write(s, value); });
 }
 

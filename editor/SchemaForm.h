@@ -24,7 +24,7 @@ QT_END_NAMESPACE
 namespace telvo::editor {
 
 /// One key of the project as a field of the form: where its value lives in the state and how it is checked.
-struct FieldSpec {
+struct FormField {
     enum class Kind { Integer, Text, Flag, Colour };
 
     std::string place; // how the reader names the table: "[layout]", "main item 3", "banner 2"
@@ -49,26 +49,26 @@ struct FieldSpec {
 [[nodiscard]] QString captionOf(std::string_view key);
 
 /// The fields of [layout]: every setting outside the active path.
-[[nodiscard]] std::vector<FieldSpec> layoutFields();
+[[nodiscard]] std::vector<FormField> layoutFields();
 /// The fields of [menu].
-[[nodiscard]] std::vector<FieldSpec> menuFields();
+[[nodiscard]] std::vector<FormField> menuFields();
 /// The fields of [style]: whether the project has one, then its keys, its levels' and their states' colours.
-[[nodiscard]] std::vector<FieldSpec> styleFields(const TMenuContent &content);
+[[nodiscard]] std::vector<FormField> styleFields(const TMenuContent &content);
 /// The fields of [navigation] for this menu: its own keys, then each entry of its lists.
-[[nodiscard]] std::vector<FieldSpec> navigationFields(const TMenuContent &content);
+[[nodiscard]] std::vector<FormField> navigationFields(const TMenuContent &content);
 /// The fields of the tree's entry at the place, as the menu holds it now.
-[[nodiscard]] std::vector<FieldSpec> entryFields(const TMenuContent &content, const MenuPlace &place);
+[[nodiscard]] std::vector<FormField> entryFields(const TMenuContent &content, const MenuPlace &place);
 
 /// A page of fields: caption, field and a line for the field's problem, one row a key.
 class FormPage : public QWidget {
     Q_OBJECT
 
 public:
-    FormPage(std::vector<FieldSpec> fields, const QString &name, QWidget *parent = nullptr);
+    FormPage(std::vector<FormField> fields, const QString &name, QWidget *parent = nullptr);
 
     /// Shows the values of the state in every field that does not hold a refused text of the user's.
     void refresh(const EditorState &state);
-    [[nodiscard]] const std::vector<FieldSpec> &fields() const { return fields_; }
+    [[nodiscard]] const std::vector<FormField> &fields() const { return fields_; }
 
 signals:
     /// A field was left with a value that its checks accept and that differs from the state's.
@@ -89,7 +89,7 @@ private:
     };
     void commit(std::size_t n);
 
-    std::vector<FieldSpec> fields_;
+    std::vector<FormField> fields_;
     std::vector<Row> rows_;
     const EditorState *state_ = nullptr;
 };
