@@ -93,7 +93,7 @@ void appendField(std::vector<FormField> &fields, const Key<Record> &key, const s
                 formField.write = [atForWrite, member, place, name = formField.key](EditorState &s, const std::string &v) {
                     (void)colourProblem(place, name, v, &(atForWrite(s).*member));
                 };
-            } else {
+            } else if constexpr (std::is_same_v<Value, TStateColours> || std::is_same_v<Value, TLevelStyle>) {
                 // A table of its own: its keys, each a field, named as the reader names them.
                 const TableSchema<Value> &inner = [] () -> const TableSchema<Value> & {
                     if constexpr (std::is_same_v<Value, TStateColours>)
@@ -108,6 +108,9 @@ void appendField(std::vector<FormField> &fields, const Key<Record> &key, const s
                     fields, inner, innerPlace, false, [at, member](const EditorState &s) -> const Value & { return at(s).*member; },
                     [atForWrite, member](EditorState &s) -> Value & { return atForWrite(s).*member; }, unused);
                 formField.read = nullptr;
+            } else {
+                static_assert(sizeof(Value) == 0, "a new kind of value needs its field here, as the reader needs "
+                                                  "its branch in readKey");
             }
         },
         key.member);
