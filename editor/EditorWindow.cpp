@@ -709,6 +709,8 @@ void EditorWindow::watch()
 
 bool EditorWindow::save()
 {
+    // A rename just made in the tree is a step that waits for its signal to be over; it is taken first.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     for (const LazyPage &lazy : pages_) {
         if (lazy.page != nullptr)
             lazy.page->commitFocused();
