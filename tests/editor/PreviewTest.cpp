@@ -65,12 +65,12 @@ private slots:
     void theSelectedEntrysPageIsShown()
     {
         // Main item 1 is the page's own: its script call opens it.
-        QVERIFY(evaluate(QStringLiteral("document.body.getAttribute('onload')")).toString().contains(
-            QStringLiteral("menuinit(1,")));
+        const QString onload = QStringLiteral("document.body.getAttribute('onload')");
+        QTRY_VERIFY_WITH_TIMEOUT(evaluate(onload).toString().contains(QStringLiteral("menuinit(1,")), 20000);
         window_->showState(window_->state(), MenuPlace{2, 5, 2});
         waitForPaint();
-        QVERIFY(evaluate(QStringLiteral("document.body.getAttribute('onload')")).toString().contains(
-            QStringLiteral("menuinit(2,5")));
+        // A page painted may still be the one before, whose load the new one ended; the new one comes.
+        QTRY_VERIFY_WITH_TIMEOUT(evaluate(onload).toString().contains(QStringLiteral("menuinit(2,5")), 20000);
     }
 
     void anEditChangesThePageAndKeepsItsScrollPosition()
@@ -78,16 +78,17 @@ private slots:
         // A menu lower than the pane, so that the page scrolls.
         window_->change(QStringLiteral("top"), [](telvo::editor::EditorState &s) { s.layout.MenuTop = 900; });
         waitForPaint();
+        QTRY_VERIFY_WITH_TIMEOUT(evaluate(QStringLiteral("document.documentElement.scrollHeight")).toInt() > 1000,
+                                 20000);
         evaluate(QStringLiteral("window.scrollTo(0, 300)"));
-        QTRY_COMPARE(evaluate(QStringLiteral("window.scrollY")).toInt(), 300);
-        const QString before = evaluate(QStringLiteral("document.documentElement.outerHTML")).toString();
+        QTRY_COMPARE_WITH_TIMEOUT(evaluate(QStringLiteral("window.scrollY")).toInt(), 300, 20000);
+        const QString html = QStringLiteral("document.documentElement.outerHTML");
+        QVERIFY(!evaluate(html).toString().contains(QStringLiteral("321")));
 
         window_->change(QStringLiteral("width"), [](telvo::editor::EditorState &s) { s.content.items[1].width = 321; });
         waitForPaint();
-        const QString after = evaluate(QStringLiteral("document.documentElement.outerHTML")).toString();
-        QVERIFY(after != before);
-        QVERIFY(after.contains(QStringLiteral("321")));
-        QTRY_COMPARE(evaluate(QStringLiteral("window.scrollY")).toInt(), 300);
+        QTRY_VERIFY_WITH_TIMEOUT(evaluate(html).toString().contains(QStringLiteral("321")), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(evaluate(QStringLiteral("window.scrollY")).toInt(), 300, 20000);
     }
 };
 

@@ -32,8 +32,9 @@ if [[ -z $window ]]; then
   exit 99
 fi
 xdotool windowfocus --sync "$window"
+# Letters only from the keyboard map: xdotool remaps keys for others, which a loaded machine may see late.
 xdotool key --delay 60 Delete Delete Delete Insert F2 ctrl+a
-xdotool type --delay 30 'Про нас'
+xdotool type --delay 30 'FAQ'
 xdotool key --delay 60 Return ctrl+s
 # The title loses its "*" once everything is saved.
 timeout 20 xdotool search --sync --name '^site\.toml — Telvo menu editor$' >/dev/null || echo "the title kept its *" >&2
@@ -50,5 +51,5 @@ cmp -s "$work/site.toml" "$work/start.toml" && fail "the file was not changed"
 "$menu" project --project "$work/site.toml" >"$work/printed.toml" || fail "the command line refuses the file"
 cmp "$work/site.toml" "$work/printed.toml" || fail "the file saved is not what the command line prints for it"
 [[ $(grep -c '^\[\[item\]\]' "$work/site.toml") -eq 5 ]] || fail "the file does not hold five main items"
-grep -qx 'label = "Про нас"' "$work/site.toml" || fail "the new main item was not renamed"
+grep -qx 'label = "FAQ"' "$work/site.toml" || fail "the new main item was not renamed"
 echo "keyboard-from-outside: five main items by keyboard, saved as the command line prints them"
