@@ -1,5 +1,5 @@
 # Runs the benchmarks once, briefly, with JSON on standard output and in a file, and fails unless both
-# carry every ratio: x_copy on each generator's row, x_write on the row of `site`.
+# carry every ratio: x_copy on each generator's row, x_write on the rows of `site` and `site-nav`.
 #   cmake -DBENCH=<telvo-bench> -DOUT=<file> -P CheckCounters.cmake
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND "${BENCH}" --benchmark_min_time=0.001 --benchmark_repetitions=1 --benchmark_format=json
@@ -19,7 +19,7 @@ function(check_ratios json where)
   set(found "")
   foreach(at RANGE ${last})
     string(JSON name GET "${json}" benchmarks ${at} name)
-    if(name STREQUAL "site")
+    if(name STREQUAL "site" OR name STREQUAL "site-nav")
       set(counter x_write)
     else()
       set(counter x_copy)
@@ -30,7 +30,7 @@ function(check_ratios json where)
     endif()
     list(APPEND found ${name})
   endforeach()
-  foreach(row IN ITEMS GenHead GenBody site)
+  foreach(row IN ITEMS GenHead GenBody navMarkup site site-nav)
     if(NOT row IN_LIST found)
       message(FATAL_ERROR "${where}: no row '${row}'")
     endif()

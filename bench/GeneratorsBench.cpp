@@ -6,7 +6,7 @@
 // generator's alone. The heap allocations of one call are the counter allocs (with the
 // bytes they ask for as alloc_bytes). The command line's `site` is timed the same way
 // beside writing the same files plainly and making them durable with one syncfs, its
-// ratio as x_write. The ratios are user counters of the rows, so every reporter carries
+// ratio as x_write, in the classic markup (site) and in the nav markup (site-nav). The ratios are user counters of the rows, so every reporter carries
 // them (--benchmark_format=json, --benchmark_out).
 //
 // By default every benchmark runs in 5 repetitions, the repetitions of all benchmarks
@@ -22,6 +22,8 @@
 #include "sections/Compat.h"
 #include "sections/Css.h"
 #include "sections/Head.h"
+#include "sections/Nav.h"
+#include "sections/NavCss.h"
 #include "sections/Navigation.h"
 #include "sections/Script.h"
 #include "sections/TestReport.h"
@@ -94,6 +96,7 @@ const Generator generators[] = {
     {"GenScript", telvo::GenScript}, {"GenNavigation", telvo::GenNavigation},
     {"GenBody", telvo::GenBody},     {"GenCompat", telvo::GenCompat},
     {"selfTestReport", telvo::selfTestReport},
+    {"navMarkup", telvo::navMarkup},   {"navStyleSheet", telvo::navStyleSheet},
 };
 
 using Clock = std::chrono::steady_clock;
@@ -169,12 +172,16 @@ private:
     int runs_ = 0;
 };
 
-int runSite(const fs::path &folder)
+// The options of a `site` run beside --out: none for the classic markup, "--markup nav" for the other.
+using SiteOptions = std::vector<std::string>;
+
+int runSite(const fs::path &folder, const SiteOptions &options)
 {
-    const std::string out = folder.string();
+    std::vector<std::string> args{"site", "--out", folder.string()};
+    args.insert(args.end(), options.begin(), options.end());
     std::ostringstream ignoredOut;
     std::ostringstream ignoredErr;
-    return telvo::run({"site", "--out", out}, ignoredOut, ignoredErr);
+    return telvo::run(args, ignoredOut, ignoredErr);
 }
 
 struct SiteFile {
@@ -183,11 +190,11 @@ struct SiteFile {
 };
 
 // The files one `site` run writes, as they are.
-std::vector<SiteFile> siteFilesOnce()
+std::vector<SiteFile> siteFilesOnce(const SiteOptions &options)
 {
     Scratch scratch;
     const fs::path folder = scratch.next();
-    if (runSite(folder) != 0)
+    if (runSite(folder, options) != 0)
         throw std::runtime_error("telvo-menu site failed");
     std::vector<SiteFile> files;
     for (const auto &entry : fs::recursive_directory_iterator(folder)) {
@@ -226,16 +233,16 @@ void writeDurably(const fs::path &folder, const std::vector<SiteFile> &files)
     ::close(fd);
 }
 
-void siteBench(benchmark::State &state, const std::vector<SiteFile> &files)
+void siteBench(benchmark::State &state, const std::vector<SiteFile> &files, const SiteOptions &options)
 {
     Scratch scratch;
-    reportAllocations(state, allocationsOf([&] { runSite(scratch.next()); }));
+    reportAllocations(state, allocationsOf([&] { runSite(scratch.next(), options); }));
     Clock::duration running{};
     Clock::duration writing{};
     for (auto _ : state) {
         const fs::path folder = scratch.next();
         const Clock::time_point start = Clock::now();
-        const int status = runSite(folder);
+        const int status = runSite(folder, options);
         running += Clock::now() - start;
         if (status != 0) {
             state.SkipWithError("telvo-menu site failed");
@@ -277,7 +284,10 @@ int main(int argc, char **argv)
 
     for (const Generator &generator : generators)
         benchmark::RegisterBenchmark(generator.name, generatorBench, generator.generate)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("site", siteBench, siteFilesOnce())->Unit(benchmark::kMicrosecond);
+    const SiteOptions classic;
+    const SiteOptions nav{"--markup", "nav"};
+    benchmark::RegisterBenchmark("site", siteBench, siteFilesOnce(classic), classic)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("site-nav", siteBench, siteFilesOnce(nav), nav)->Unit(benchmark::kMicrosecond);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -139,6 +139,10 @@ int runRequest(const Request &request, std::ostream &out, std::ostream &err)
             if (!request.section->layoutOnly && hasAutoWidths(project->content))
                 project->content = withAutoWidths(std::move(project->content), fontFolder(*request.projectFile));
             checkActivePath(resolved.settings, project->content, *request.projectFile);
+            // --markup on the line wins over the file's markup
+            if (!resolved.markup)
+                resolved.markup = project->content.markup;
+            resolved.targetSources = std::move(reading.targets);
         }
         const TMenuContent &content = project ? project->content : MenuContent;
         if (request.section->text != nullptr && !request.folder)

@@ -40,6 +40,8 @@ std::string helpText(const Section *section)
     });
     const bool layoutOnly = section != nullptr && section->layoutOnly;
 
+    if (section != nullptr && !section->note.empty())
+        text += "\n" + std::string(section->note);
     if (section != nullptr && section->refusesActivePath)
         text += "\nEvery page gets the active path of its place in the menu.\n";
     if (layoutOnly) {

@@ -41,6 +41,14 @@ const std::vector<Option> &options()
                         "read the layout and the menu from the project file FILE; a setting on the line overrides "
                         "the file's",
                         "a file name on one line"});
+        list.push_back({"--markup", {"--markup"}, OptionKind::Markup, "NAME",
+                        "the markup site and preview write: classic (the picture layers) or nav (a semantic "
+                        "fragment that works without script); starts at classic",
+                        "one of: classic, nav"});
+        list.push_back({"--template", {"--template"}, OptionKind::Template, "FILE",
+                        "with site --markup nav, write every page whole from FILE: the menu where it holds "
+                        "<!-- telvo-menu -->, the head's lines where it holds <!-- telvo-menu-head -->",
+                        "a file name on one line"});
         list.push_back({"-h, --help", {"-h", "--help"}, OptionKind::Help, "", "print this help and stop", ""});
         list.push_back({"--version", {"--version"}, OptionKind::Version, "", "print the version and stop", ""});
         return list;
@@ -73,6 +81,12 @@ std::string_view refusalOf(const Section &section, const Option &option)
         return section.takesQuirks ? "" : "; it goes with 'preview', which writes a page";
     case OptionKind::Encoding:
         return section.layoutOnly ? ": a project file is always UTF-8" : "";
+    case OptionKind::Markup:
+        return section.takesMarkup ? ""
+                                   : "; it goes with 'site' and 'preview', which write pages; the nav markup's own "
+                                     "texts are the sections nav, nav-css and nav-js";
+    case OptionKind::Template:
+        return section.name == "site" ? "" : "; it goes with 'site --markup nav', which writes whole pages";
     case OptionKind::Setting:
         if (section.refusesActivePath && isActivePathField(*option.setting))
             return ": every page gets the active path of its place in the menu";

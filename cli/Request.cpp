@@ -151,6 +151,17 @@ void apply(Request &request, const Option &option, const std::string &spelling, 
             refuseValue(spelling, value, option.accepted);
         request.projectFile = value;
         return;
+    case OptionKind::Markup:
+        if (const auto markup = findMarkup(value)) {
+            request.markup = *markup;
+            return;
+        }
+        refuseValue(spelling, value, option.accepted);
+    case OptionKind::Template:
+        if (value.empty() || !oneLine)
+            refuseValue(spelling, value, option.accepted);
+        request.templateFile = value;
+        return;
     case OptionKind::Sub3:
     case OptionKind::Quirks:
     case OptionKind::Help:

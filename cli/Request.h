@@ -3,6 +3,8 @@
 #include "cli/TextEncoding.h"
 #include "files/FileOutput.h"
 #include "model/Error.h"
+#include "model/Markup.h"
+#include "model/ProjectFile.h"
 #include "model/MenuSettings.h"
 #include "model/MenuTree.h"
 #include "model/SettingFields.h"
@@ -34,6 +36,8 @@ struct Section {
     bool refusesActivePath = false; // every page has its own
     bool takesQuirks = false;       // it writes a page that may go without a doctype
     bool layoutOnly = false;        // takes the layout numbers only: no active path, no --sub3, no --encoding
+    std::string_view note = {};     // a paragraph of its own help, or ""
+    bool takesMarkup = false;       // it writes pages, in either markup
 };
 
 /// Every section, in the order the help lists them.
@@ -56,6 +60,9 @@ struct Request {
     std::optional<std::string> folder;     // --out DIR of a folder section
     bool quirks = false;                   // --quirks: the page without a doctype
     std::optional<std::string> projectFile; // --project FILE: the layout and the menu come from it
+    std::optional<Markup> markup;           // --markup NAME of a folder section, or the project file's
+    std::optional<std::string> templateFile; // --template FILE: site writes whole pages from it
+    std::vector<TargetSource> targetSources; // where the project file gives each link target
     SettingsGiven givenSettings; // the settings given on the line, which override the file's
 };
 

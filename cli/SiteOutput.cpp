@@ -32,15 +32,19 @@ std::string sharedScript(const TMenuSettings &settings, const TMenuContent &cont
 
 } // namespace
 
+std::string refusedPageName(const SitePage &page)
+{
+    return "refusing the page name '" + page.name + "' of " + describePlace(page.activePath) +
+           ": a page name may hold only letters, digits, '.', '_' and '-', and may not start with '.'; "
+           "folders are parted by '/', and a name ending in '/' is the folder's index.html";
+}
+
 std::vector<OutputFile> siteFiles(const SitePlan &plan,
                                   const TMenuSettings &settings, const TMenuContent &content, TextEncoding encoding)
 {
     for (const SitePage &page : plan.pages) {
-        if (!isSafePageName(page.name)) {
-            throw OutputError("refusing the page name '" + page.name + "' of " + describePlace(page.activePath) +
-                              ": a page name may hold only letters, digits, '.', '_' and '-', and may not start "
-                              "with '.'");
-        }
+        if (page.file.empty())
+            throw OutputError(refusedPageName(page));
     }
 
     std::vector<OutputFile> files;
@@ -51,7 +55,7 @@ std::vector<OutputFile> siteFiles(const SitePlan &plan,
     files.push_back(textFile("compat.js", GenCompat(settings, content), encoding));
     for (const SitePage &page : plan.pages) {
         const std::string body = GenBody(withActivePath(settings, page.activePath), content);
-        files.push_back(textFile("body/" + page.name, body, encoding));
+        files.push_back(textFile("body/" + page.file, body, encoding));
     }
     return files;
 }

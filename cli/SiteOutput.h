@@ -12,6 +12,9 @@
 
 namespace telvo {
 
+/// The message that refuses a page of the plan whose name is no safe path.
+[[nodiscard]] std::string refusedPageName(const SitePage &page);
+
 /// The files of a site folder, their paths relative to it: head.html, all.css, menu_u.js, compat.js and body/PAGE
 /// for every page of the plan. Throws OutputError for an unsafe page name and EncodingError naming the file.
 [[nodiscard]] std::vector<OutputFile> siteFiles(const SitePlan &plan, const TMenuSettings &settings,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Markup.h"
 #include "model/MenuStyle.h"
 
 #include <cstddef>
@@ -112,6 +113,7 @@ struct TMenuContent {
     std::vector<TMainItem> items;
     TNavigation navigation;
     std::optional<TMenuStyle> style; // the look a project gives; none for the compiled-in site
+    std::optional<Markup> markup; // the markup a project's pages get; none where the file does not say
 
     /// Number of main items.
     [[nodiscard]] std::int32_t MainItemCount() const;

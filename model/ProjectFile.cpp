@@ -100,6 +100,9 @@ void readKey(Reader &reader, const toml::table &table, const Key<Record> &key, c
             } else if constexpr (std::is_same_v<Value, std::string>) {
                 if (auto value = readText(reader, table, key.key, key.text, place, required))
                     record.*member = std::move(*value);
+            } else if constexpr (std::is_same_v<Value, std::optional<Markup>>) {
+                if (const auto value = readMarkup(reader, table, key.key, place))
+                    record.*member = *value;
             } else {
                 if (const auto value = readBoolean(reader, table, key.key, place))
                     record.*member = *value;
@@ -239,6 +242,7 @@ void readEntries(Reader &reader, const toml::table &parent, const ListSchema &li
 
 void readContent(Reader &reader, const toml::table &document, TMenuContent &content)
 {
+    readKeys(reader, document, documentTable, "the file", false, content);
     readNamedTable(reader, document, menuTable, content);
 
     const auto tables = readList(reader, document, mainItemList, std::string(mainItemList.what));
@@ -254,6 +258,36 @@ void readContent(Reader &reader, const toml::table &document, TMenuContent &cont
     TMenuStyle style;
     if (readNamedTable(reader, document, styleTable, style) != nullptr)
         content.style = std::move(style);
+}
+
+// Where the file gives each url of the tree, for the messages about its pages that come after reading.
+std::vector<TargetSource> targetSources(const toml::table &document)
+{
+    std::vector<TargetSource> sources;
+    const auto tablesOf = [](const toml::table &parent, std::string_view key) {
+        std::vector<const toml::table *> tables;
+        if (const toml::array *list = parent.get_as<toml::array>(key)) {
+            for (const toml::node &node : *list)
+                tables.push_back(node.as_table());
+        }
+        return tables;
+    };
+    const auto add = [&sources](const toml::table *table, MenuPlace place) {
+        if (const toml::node *url = table != nullptr ? table->get("url") : nullptr)
+            sources.push_back({place, url->source().begin.line, url->source().begin.column});
+    };
+    std::int32_t i = 0;
+    for (const toml::table *item : tablesOf(document, mainItemList.key)) {
+        add(item, {++i, 0, 0});
+        std::int32_t j = 0;
+        for (const toml::table *sub : item != nullptr ? tablesOf(*item, subItemList.key) : std::vector<const toml::table *>{}) {
+            add(sub, {i, ++j, 0});
+            std::int32_t k = 0;
+            for (const toml::table *link : sub != nullptr ? tablesOf(*sub, linkList.key) : std::vector<const toml::table *>{})
+                add(link, {i, j, ++k});
+        }
+    }
+    return sources;
 }
 
 } // namespace
@@ -299,7 +333,7 @@ ProjectReading readProject(std::string_view text, std::string_view fileName, con
     readContent(reader, document, project.content);
     if (!reader.clean())
         return {std::nullopt, std::move(reader).problems()};
-    return {std::move(project), {}};
+    return {std::move(project), {}, targetSources(document)};
 }
 
 ProjectReading readProjectFile(const std::filesystem::path &path, const TMenuContent &base)

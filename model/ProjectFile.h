@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/MenuPlace.h"
 #include "model/MenuSettings.h"
 #include "model/MenuTree.h"
 #include "model/SettingFields.h"
@@ -15,6 +16,15 @@
 // A site's project file: its layout numbers and its menu tree in TOML, read
 // whole and checked whole, and printed back in one canonical, commented form.
 namespace telvo {
+
+/// Where the file gives the link target of a place of the tree; line and column count from 1.
+struct TargetSource {
+    MenuPlace place;
+    std::uint32_t line = 0;
+    std::uint32_t column = 0;
+
+    friend bool operator==(const TargetSource &, const TargetSource &) = default;
+};
 
 /// A site's project as read from its file: its layout numbers and its menu.
 struct TProject {
@@ -43,6 +53,7 @@ struct ProjectProblem {
 struct ProjectReading {
     std::optional<TProject> project;
     std::vector<ProjectProblem> problems;
+    std::vector<TargetSource> targets = {}; // where the file gives every url of its tree, in the order of the tree
 };
 
 /// Most problems reported for one file; one more line then says that more were left out.

@@ -319,6 +319,25 @@ std::optional<std::string> readText(Reader &reader, const toml::table &table, st
     return text->get();
 }
 
+std::optional<Markup> readMarkup(Reader &reader, const toml::table &table, std::string_view key,
+                                 std::string_view place)
+{
+    const toml::node *node = table.get(key);
+    if (node == nullptr)
+        return std::nullopt;
+    const std::string start = std::string(place) + ": " + std::string(key) + " is ";
+    const std::string accepted = "; accepted: \"classic\" or \"nav\"";
+    const auto *text = node->as_string();
+    if (text == nullptr) {
+        reader.add(*node, start + std::string(typeName(node->type())) + accepted);
+        return std::nullopt;
+    }
+    if (const auto markup = findMarkup(text->get()))
+        return markup;
+    reader.add(*node, start + "'" + text->get() + "'" + accepted);
+    return std::nullopt;
+}
+
 std::optional<TColour> readColour(Reader &reader, const toml::table &table, std::string_view key,
                                   std::string_view place, bool required)
 {

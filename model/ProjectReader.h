@@ -84,6 +84,10 @@ void checkKeys(Reader &reader, const toml::table &table, std::span<const std::st
                                                             bool required);
 
 /// The boolean under key; nothing when it is absent or bad.
+/// The markup named under key ("classic" or "nav"); nothing when it is absent or bad.
+[[nodiscard]] std::optional<Markup> readMarkup(Reader &reader, const toml::table &table, std::string_view key,
+                                               std::string_view place);
+
 [[nodiscard]] std::optional<bool> readBoolean(Reader &reader, const toml::table &table, std::string_view key,
                                std::string_view place);
 

@@ -101,9 +101,16 @@ constexpr std::array<Key<TStateColours>, 2> stateColoursKeys{{
 
 constexpr std::array<const ListSchema *, 2> navigationLists{&quickJumpList, &bannerList};
 
-constexpr std::array<std::string_view, 5> topKeys{"layout", "menu", "item", "navigation", "style"};
+constexpr std::array<Key<TMenuContent>, 1> documentOwnKeys{{
+    {.key = "markup", .member = &TMenuContent::markup, .when = When::Optional,
+     .comment = "\"classic\" or \"nav\": the markup site and preview write; --markup overrides it"},
+}};
+
+constexpr std::array<std::string_view, 6> topKeys{"layout", "menu", "item", "navigation", "style", "markup"};
 
 } // namespace
+
+constexpr TableSchema<TMenuContent> documentTable{"the file", "file", documentOwnKeys};
 
 constexpr ListSchema mainItemList{"item", "item", "main items", 1, static_cast<std::size_t>(MaxMainItems), true,
                                   Legend::Columns, "Main items: {count} [[{header}]] tables, in menu order, each with"};

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,7 +39,7 @@ enum class When {
 /// (a state's colours for each state of a level).
 template <typename Record>
 using Member = std::variant<std::int32_t Record::*, std::string Record::*, bool Record::*, TColour Record::*,
-                            TStateColours Record::*, TLevelStyle Record::*>;
+                            TStateColours Record::*, TLevelStyle Record::*, std::optional<Markup> Record::*>;
 
 /// One key of a table.
 template <typename Record>
@@ -99,6 +100,9 @@ struct NamedTable {
 [[nodiscard]] std::span<const std::string_view> documentKeys();
 /// The opening comment of the printed file.
 [[nodiscard]] std::string_view fileComment();
+
+/// The keys that stand at the top of the file, before its tables: the markup.
+extern const TableSchema<TMenuContent> documentTable;
 
 /// [layout]: its keys are the settings outside the active path, in the order of settingFields.
 [[nodiscard]] std::string_view layoutKey();

@@ -159,6 +159,10 @@ std::optional<std::string> valueText(const Key<Record> &key, const Record &recor
                 return text + " }";
             } else if constexpr (std::is_same_v<Value, TLevelStyle>) {
                 return std::nullopt;
+            } else if constexpr (std::is_same_v<Value, std::optional<Markup>>) {
+                if (!value)
+                    return std::nullopt;
+                return tomlString(std::string(markupName(*value)));
             } else {
                 if (key.orAuto && value == AutoWidth)
                     return "\"auto\"";
@@ -232,6 +236,13 @@ std::string projectText(const TMenuSettings &layout, const TMenuContent &content
     std::string out;
     out.reserve(16384);
     out += fileComment();
+    // The file's own keys stand before its first table; a file that gives none prints none.
+    if (content.markup) {
+        out += '\n';
+        for (const Key<TMenuContent> &key : documentTable.keys)
+            out += "# " + std::string(key.key) + ": " + std::string(key.comment) + "\n";
+        appendKeys(out, documentTable, content, false);
+    }
     out += "\n" + std::string(layoutComment()) + "[" + std::string(layoutKey()) + "]\n";
     for (const SettingField &field : settingFields) {
         if (isActivePathField(field))

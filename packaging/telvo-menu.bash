@@ -5,14 +5,14 @@ _telvo_menu()
     local cur=${COMP_WORDS[COMP_CWORD]} prev=''
     ((COMP_CWORD > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]}
 
-    local sections='head body script css selftest compat site preview project pictures'
+    local sections='head body script css selftest compat nav nav-css nav-js site preview project pictures'
     local settings='--top --items-left --sub-items-left --sub2-items-left --item-height --sub-item-height
         --active-item --active-sub-item --active-sub2-item --item-spacing --sub-item-spacing --sub2-item-spacing
         --end-item-spacing'
-    local options="$settings --sub3 --encoding -o --output --out --project --quirks --help --version"
+    local options="$settings --sub3 --encoding -o --output --out --project --quirks --markup --template --help --version"
 
     case $prev in
-    -o | --output | --project)
+    -o | --output | --project | --template)
         compopt -o filenames 2>/dev/null
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")
         return
@@ -24,6 +24,10 @@ _telvo_menu()
         ;;
     --encoding)
         mapfile -t COMPREPLY < <(compgen -W 'utf-8 windows-1251' -- "$cur")
+        return
+        ;;
+    --markup)
+        mapfile -t COMPREPLY < <(compgen -W 'classic nav' -- "$cur")
         return
         ;;
     esac
@@ -50,10 +54,10 @@ _telvo_menu()
         case $section in
         '') ;;
         site) refused='-o --output --quirks --active-item --active-sub-item --active-sub2-item' ;;
-        preview) refused='-o --output' ;;
-        project) refused='--out --quirks --encoding --active-item --active-sub-item --active-sub2-item --sub3' ;;
-        pictures) refused='--quirks' ;;
-        *) refused='--out --quirks' ;;
+        preview) refused='-o --output --template' ;;
+        project) refused='--out --quirks --markup --template --encoding --active-item --active-sub-item --active-sub2-item --sub3' ;;
+        pictures) refused='--quirks --markup --template' ;;
+        *) refused='--out --quirks --markup --template' ;;
         esac
         local option taken=''
         for option in $options; do

@@ -29,7 +29,7 @@ if [[ $mode == all ]]; then
     help2man desktop-file-utils lintian dpkg-dev
     xvfb xauth xdotool dosfstools
     qt6-webengine-dev
-    nodejs npm chromium firefox-esr
+    nodejs npm chromium firefox-esr openjdk-17-jre-headless
   )
 fi
 
@@ -66,10 +66,10 @@ fi
 
 [[ $mode == all ]] || exit 0
 
-# pinned node packages for the browser tests
+# pinned node packages for the browser tests; no install scripts, so that none fetches a browser or a Java of its own
 here=$(cd "$(dirname "$0")/.." && pwd)
 if [[ -f "$here/package-lock.json" ]]; then
   if [[ ! -d "$here/node_modules" || "$here/package-lock.json" -nt "$here/node_modules/.package-lock.json" ]]; then
-    (cd "$here" && npm ci --no-audit --no-fund)
+    (cd "$here" && npm ci --no-audit --no-fund --ignore-scripts)
   fi
 fi

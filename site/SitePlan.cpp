@@ -1,5 +1,7 @@
 #include "site/SitePlan.h"
 
+#include "model/LinkTarget.h"
+
 #include <algorithm>
 #include <map>
 
@@ -36,11 +38,13 @@ SitePlan planSitePages(const std::vector<MenuLink> &links)
     SitePlan plan;
     std::map<std::string, MenuPlace, std::less<>> firstPlace;
     for (const MenuLink &link : links) {
-        if (link.target.empty() || isScriptCall(link.target))
+        const std::string_view target = link.target;
+        if (target.empty() || isOffSite(target) || target.front() == '#' || target.front() == '?')
             continue;
-        const auto [found, isNew] = firstPlace.try_emplace(link.target, link.place);
+        std::string file = pageFile(link.target);
+        const auto [found, isNew] = firstPlace.try_emplace(file.empty() ? link.target : file, link.place);
         if (isNew)
-            plan.pages.push_back({link.target, link.place});
+            plan.pages.push_back({link.target, link.place, std::move(file)});
         else
             plan.repeats.push_back({link.target, found->second, link.place});
     }
@@ -53,6 +57,32 @@ bool isSafePageName(std::string_view name)
         return false;
     return std::ranges::all_of(name,
                                [](char c) { return isAsciiLetterOrDigit(c) || c == '.' || c == '_' || c == '-'; });
+}
+
+std::string pageFile(std::string_view target)
+{
+    if (target.starts_with('/'))
+        target.remove_prefix(1);
+    std::string file(target);
+    if (target.empty() || target.ends_with('/'))
+        file += "index.html";
+    for (std::size_t begin = 0; begin <= file.size();) {
+        const std::size_t end = std::min(file.find('/', begin), file.size());
+        if (!isSafePageName(std::string_view(file).substr(begin, end - begin)))
+            return {};
+        begin = end + 1;
+    }
+    return file;
+}
+
+std::string linkBaseOf(std::string_view file)
+{
+    std::string base;
+    for (const char c : file) {
+        if (c == '/')
+            base += "../";
+    }
+    return base;
 }
 
 TMenuSettings withActivePath(TMenuSettings settings, const MenuPlace &place)

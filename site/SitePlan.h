@@ -22,6 +22,7 @@ struct MenuLink {
 struct SitePage {
     std::string name;
     MenuPlace activePath;
+    std::string file; // where the page lies below the site's folder (pageFile); "" for an unsafe name
 };
 
 /// A page linked from a further place besides the one its BODY text was taken from.
@@ -40,11 +41,19 @@ struct SitePlan {
 /// Every filled link target of the menu, in the order the BODY text writes the layers.
 [[nodiscard]] std::vector<MenuLink> menuLinks(const TMenuContent &content);
 
-/// The pages behind these links: script calls are skipped, a page takes the first place that links to it.
+/// The pages behind these links: script calls, links off the site and links into the page itself are skipped;
+/// a page takes the first place that links to it, targets naming the same file being one page.
 [[nodiscard]] SitePlan planSitePages(const std::vector<MenuLink> &links);
 
 /// Whether a page name is a plain file name: only letters, digits, ".", "_" and "-", and no "." first.
 [[nodiscard]] bool isSafePageName(std::string_view name);
+
+/// The file below the site's folder that holds the page a target names, its parts joined by '/': "cakes/" and
+/// "/cakes/" give "cakes/index.html", "/a/b.html" gives "a/b.html"; "" when a part is not a safe page name.
+[[nodiscard]] std::string pageFile(std::string_view target);
+
+/// The "../" that lead from a page's file back to the site's folder: one per folder the file lies in.
+[[nodiscard]] std::string linkBaseOf(std::string_view file);
 
 /// The settings with the active path of a place; every other setting as given.
 [[nodiscard]] TMenuSettings withActivePath(TMenuSettings settings, const MenuPlace &place);

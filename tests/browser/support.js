@@ -167,6 +167,11 @@ class EnginePage {
     return found;
   }
 
+  /** Sets the viewport's size in CSS pixels. */
+  resize(width, height) {
+    return this.kind === 'chromium' ? this.page.setViewportSize({ width, height }) : this.page.setViewport({ width, height });
+  }
+
   /** A PNG of what the viewport shows, at one pixel per CSS pixel. */
   async screenshot() {
     return Buffer.from(await this.page.screenshot({ type: 'png' }));
@@ -216,11 +221,20 @@ const engines = allEngines.filter((engine) => !process.env.TELVO_ENGINE || engin
 if (engines.length === 0)
   throw new Error(`TELVO_ENGINE must be one of ${allEngines.map((engine) => engine.name).join(', ')}`);
 
-/** Serves the files of root on 127.0.0.1 at a free port; gives { base, close }. */
+/**
+ * Serves the files of root on 127.0.0.1 at a free port; gives { base, close }. Below /noscript/ the same files
+ * come with a policy that lets the page run no script of its own, in every engine.
+ */
 function serveFolder(root) {
   const server = http.createServer((request, response) => {
-    const name = path.normalize(decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname));
-    const file = path.join(root, name);
+    let name = path.normalize(decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname));
+    const headers = { 'Cache-Control': 'no-store' };
+    if (name.startsWith('/noscript/')) {
+      name = name.slice('/noscript'.length);
+      headers['Content-Security-Policy'] = "script-src 'none'";
+    }
+    // a folder's address is its index page, as on a web server
+    const file = path.join(root, name.endsWith('/') ? `${name}index.html` : name);
     if (!file.startsWith(root + path.sep)) {
       response.writeHead(403).end();
       return;
@@ -230,7 +244,7 @@ function serveFolder(root) {
         response.writeHead(404).end();
         return;
       }
-      response.writeHead(200, { 'Cache-Control': 'no-store' }).end(bytes);
+      response.writeHead(200, headers).end(bytes);
     });
   });
   return new Promise((resolve, reject) => {
@@ -238,6 +252,7 @@ function serveFolder(root) {
     server.listen(0, '127.0.0.1', () => {
       resolve({
         base: `http://127.0.0.1:${server.address().port}`,
+        root,
         close: () => new Promise((done) => server.close(done)),
       });
     });

@@ -190,16 +190,19 @@ TEST(Cli, AnUnknownWordNamesTheNearestAcceptedOne)
         {{"css", "--ouptut", "x"}, "unknown option '--ouptut' (did you mean --output?); see telvo-menu --help"},
         {{"css", "--colour", "red"}, "unknown option '--colour'; see telvo-menu --help"},
         {{"bdy"}, "unknown section 'bdy' (did you mean body?); expected one of: head, body, script, css, selftest, "
-                  "compat, pictures, site, preview, project"},
+                  "compat, pictures, nav, nav-css, nav-js, site, preview, project"},
         {{"previwe", "--out", "x"}, "unknown section 'previwe' (did you mean preview?); expected one of: head, body, "
-                                    "script, css, selftest, compat, pictures, site, preview, project"},
+                                    "script, css, selftest, compat, pictures, nav, nav-css, nav-js, site, preview, "
+                                    "project"},
         {{"css", "--ENCODING", "utf-8"},
          "unknown option '--ENCODING' (did you mean --encoding?); see telvo-menu --help"},
         {{"css", "--Top", "5"}, "unknown option '--Top' (did you mean --top?); see telvo-menu --help"},
         {{"BODY"}, "unknown section 'BODY' (did you mean body?); expected one of: head, body, script, css, selftest, "
-                   "compat, pictures, site, preview, project"},
+                   "compat, pictures, nav, nav-css, nav-js, site, preview, project"},
         {{"footer"}, "unknown section 'footer'; expected one of: head, body, script, css, selftest, compat, pictures, "
-                     "site, preview, project"},
+                     "nav, nav-css, nav-js, site, preview, project"},
+        {{"nav-cs"}, "unknown section 'nav-cs' (did you mean nav-css?); expected one of: head, body, script, css, "
+                     "selftest, compat, pictures, nav, nav-css, nav-js, site, preview, project"},
     };
     for (const auto &[args, message] : cases) {
         const auto result = runCli(args);

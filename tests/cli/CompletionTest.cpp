@@ -96,7 +96,9 @@ TEST(Completion, SectionsOptionsAndCodePages)
         Offered offered;
     } cases[] = {
         {{"telvo-menu", ""},
-         {"head", "body", "script", "css", "selftest", "compat", "site", "preview", "project", "pictures"}},
+         {"head", "body", "script", "css", "selftest", "compat", "nav", "nav-css", "nav-js", "site", "preview", "project",
+          "pictures"}},
+        {{"telvo-menu", "nav"}, {"nav", "nav-css", "nav-js"}},
         {{"telvo-menu", "s"}, {"script", "selftest", "site"}},
         {{"telvo-menu", "--top", "5", "c"}, {"css", "compat"}},
         {{"telvo-menu", "body", "c"}, {}},
@@ -106,6 +108,7 @@ TEST(Completion, SectionsOptionsAndCodePages)
         {{"telvo-menu", "--o"}, {"--output", "--out"}},
         {{"telvo-menu", "--v"}, {"--version"}},
         {{"telvo-menu", "--encoding", ""}, {"utf-8", "windows-1251"}},
+        {{"telvo-menu", "site", "--markup", ""}, {"classic", "nav"}},
         {{"telvo-menu", "css", "--encoding", "W"}, {}},
         {{"telvo-menu", "--top", ""}, {}},
     };

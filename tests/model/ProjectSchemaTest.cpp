@@ -84,7 +84,7 @@ Row expectedRow(const Key<Record> &key)
             if constexpr (std::is_same_v<Value, std::int32_t>) {
                 row.push_back(key.orAuto ? "integer or `\"auto\"`" : "integer");
                 row.push_back(std::to_string(key.minimum) + " to " + std::to_string(key.maximum));
-            } else if constexpr (std::is_same_v<Value, std::string>) {
+            } else if constexpr (std::is_same_v<Value, std::string> || std::is_same_v<Value, std::optional<Markup>>) {
                 row.push_back("string");
                 row.push_back("");
             } else if constexpr (std::is_same_v<Value, TColour>) {
@@ -164,6 +164,7 @@ TEST(ProjectSchema, TheManualListsEveryKeyAsTheReaderTakesIt)
                                   std::to_string(field.startValue), std::string(field.help)}));
     }
 
+    expectTable(text, "Keys before the tables", documentTable);
     expectTable(text, "[" + std::string(menuTable.key) + "]", menuTable.table);
     expectTable(text, "[[" + std::string(mainItemList.header) + "]]", mainItemTable, {&subItemList});
     expectTable(text, "[[" + std::string(subItemList.header) + "]]", subItemTable, {&linkList});
@@ -176,11 +177,14 @@ TEST(ProjectSchema, TheManualListsEveryKeyAsTheReaderTakesIt)
     expectTable(text, "[style.main]", levelStyleTable);
     expectTable(text, "text", stateColoursTable);
 
-    // The overview names each table of the file, and how many of each list a file holds.
+    // The overview names each table and each key of the file, and how many of each list a file holds.
     const std::vector<Row> overview = tableAfter(text, "What a file holds");
     ASSERT_EQ(overview.size(), documentKeys().size());
-    for (std::size_t n = 0; n < overview.size(); ++n)
-        EXPECT_NE(overview[n][0].find("[" + std::string(documentKeys()[n]) + "]"), std::string::npos) << overview[n][0];
+    for (std::size_t n = 0; n < overview.size(); ++n) {
+        const std::string key(documentKeys()[n]);
+        EXPECT_TRUE(overview[n][0].find("[" + key + "]") != std::string::npos || overview[n][0] == "`" + key + "`")
+            << overview[n][0];
+    }
     for (const ListSchema *list : {&mainItemList, &subItemList, &linkList, &quickJumpList, &bannerList}) {
         const std::string count = list->minimum == 0 ? countText(*list) : countText(*list) + " ";
         EXPECT_NE(text.find(count), std::string::npos) << list->key;

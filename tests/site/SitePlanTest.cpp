@@ -115,6 +115,59 @@ TEST(PlanSitePages, TheCompiledMenuGivesEveryPageOnce)
     }
 }
 
+TEST(PageFile, FoldersAndTheirIndexBelowTheSiteFolder)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"about_u.html", "about_u.html"},
+        {"cakes/", "cakes/index.html"},
+        {"/cakes/", "cakes/index.html"},
+        {"/a/b.html", "a/b.html"},
+        {"a/b/c/", "a/b/c/index.html"},
+        {"/", "index.html"},
+        {"README", "README"},
+        {"a//b.html", ""},
+        {"../b.html", ""},
+        {"a/../b.html", ""},
+        {"a/./b.html", ""},
+        {"//example.com/", ""},
+        {"a/.hidden/", ""},
+        {"a\\b.html", ""},
+        {"find.php?q=1", ""},
+        {"a b/", ""},
+        {"торти/", ""},
+    };
+    for (const auto &[target, file] : cases)
+        EXPECT_EQ(telvo::pageFile(target), file) << target;
+}
+
+TEST(PageFile, LinkBaseLeadsBackToTheSiteFolder)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"about_u.html", ""}, {"cakes/index.html", "../"}, {"a/b/c/index.html", "../../../"}};
+    for (const auto &[file, base] : cases)
+        EXPECT_EQ(telvo::linkBaseOf(file), base) << file;
+}
+
+TEST(PlanSitePages, LinksOffTheSiteAreNoPagesAndOneFileIsOnePage)
+{
+    const std::vector<MenuLink> links{
+        {{1, 0, 0}, "https://shop.example.com/"}, {{2, 1, 0}, "cakes/"},        {{2, 2, 0}, "mailto:info@example.com"},
+        {{2, 3, 0}, "/cakes/"},                   {{2, 4, 0}, "#contacts"},     {{2, 5, 0}, "//cdn.example.org/x.html"},
+        {{2, 6, 0}, "/a/b.html"},                 {{2, 7, 0}, "tel:+380441234567"}, {{3, 0, 0}, "a/b.html"},
+    };
+    const telvo::SitePlan plan = telvo::planSitePages(links);
+    ASSERT_EQ(plan.pages.size(), 2U);
+    EXPECT_EQ(plan.pages[0].file, "cakes/index.html");
+    EXPECT_EQ(plan.pages[0].activePath, (MenuPlace{2, 1, 0}));
+    EXPECT_EQ(plan.pages[1].name, "/a/b.html");
+    EXPECT_EQ(plan.pages[1].file, "a/b.html");
+    ASSERT_EQ(plan.repeats.size(), 2U);
+    EXPECT_EQ(plan.repeats[0].name, "/cakes/");
+    EXPECT_EQ(plan.repeats[0].first, (MenuPlace{2, 1, 0}));
+    EXPECT_EQ(plan.repeats[1].name, "a/b.html");
+    EXPECT_EQ(plan.repeats[1].again, (MenuPlace{3, 0, 0}));
+}
+
 TEST(IsSafePageName, OnlyPlainFileNamesInTheFolder)
 {
     struct Case {

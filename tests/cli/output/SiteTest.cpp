@@ -224,14 +224,15 @@ TEST(Site, AFolderThatCannotBeWrittenGetsNothingHalfWritten)
 TEST(Site, AnUnsafePageNameIsRefusedBeforeAnythingIsWritten)
 {
     telvo::SitePlan plan = telvo::planSitePages(telvo::menuLinks(telvo::MenuContent));
-    plan.pages.insert(plan.pages.begin() + 2, telvo::SitePage{"../outside_u.html", {3, 4, 0}});
+    plan.pages.insert(plan.pages.begin() + 2, telvo::SitePage{"../outside_u.html", {3, 4, 0}, telvo::pageFile("../outside_u.html")});
     try {
         (void)telvo::siteFiles(plan, telvo::TMenuSettings{}, telvo::MenuContent, telvo::TextEncoding::Utf8);
         ADD_FAILURE() << "an unsafe name was accepted";
     } catch (const telvo::OutputError &e) {
         EXPECT_EQ(std::string(e.what()),
                   "refusing the page name '../outside_u.html' of sub item 3.4: a page name may "
-                  "hold only letters, digits, '.', '_' and '-', and may not start with '.'");
+                  "hold only letters, digits, '.', '_' and '-', and may not start with '.'; folders are parted by "
+                  "'/', and a name ending in '/' is the folder's index.html");
     }
 }
 

@@ -1,0 +1,69 @@
+#include "cli/NavSiteOutput.h"
+
+#include "cli/Request.h"
+#include "cli/SiteOutput.h"
+#include "sections/Nav.h"
+#include "sections/NavCss.h"
+#include "sections/NavJs.h"
+#include "site/NavSite.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace telvo {
+namespace {
+
+OutputFile encoded(SiteText text, TextEncoding encoding)
+{
+    try {
+        return {std::move(text.path), encodeText(text.text, encoding)};
+    } catch (const EncodingError &e) {
+        throw EncodingError(text.path + ": " + e.what());
+    }
+}
+
+} // namespace
+
+std::vector<OutputFile> navSiteFiles(const SitePlan &plan, const TMenuSettings &settings, const TMenuContent &content,
+                                     TextEncoding encoding, const std::optional<std::string> &pageTemplate)
+{
+    for (const SitePage &page : plan.pages) {
+        if (page.file.empty())
+            throw OutputError(refusedPageName(page));
+    }
+    std::vector<OutputFile> files;
+    for (SiteText &text : navSiteTexts(plan, settings, content, pageTemplate))
+        files.push_back(encoded(std::move(text), encoding));
+    return files;
+}
+
+std::vector<OutputFile> navPreviewFiles(const TMenuSettings &settings, const TMenuContent &content,
+                                        TextEncoding encoding)
+{
+    std::vector<OutputFile> files;
+    files.push_back(encoded({"index.html", navPreviewPage(settings, content, encodingName(encoding))}, encoding));
+    files.push_back(encoded({std::string(NavStyleSheetFile), navStyleSheet(settings, content)}, encoding));
+    files.push_back(encoded({std::string(NavScriptFile), navScript(settings, content)}, encoding));
+    return files;
+}
+
+std::string readTemplate(const std::string &file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (in)
+        text << in.rdbuf();
+    if (!in || in.bad()) {
+        const int error = errno;
+        throw UsageError("--template '" + file + "': cannot read the file: " +
+                         (error != 0 ? std::strerror(error) : "the file could not be read"));
+    }
+    const std::string page = text.str();
+    if (const std::string problem = templateProblem(page); !problem.empty())
+        throw UsageError("--template '" + file + "': " + problem);
+    return page;
+}
+
+} // namespace telvo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "files/FileOutput.h"
+#include "cli/TextEncoding.h"
+#include "model/MenuSettings.h"
+#include "model/MenuTree.h"
+#include "site/SitePlan.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace telvo {
+
+/// The files of a site folder in the nav markup (navSiteTexts), encoded; throws OutputError for an unsafe page
+/// name and EncodingError naming the file.
+[[nodiscard]] std::vector<OutputFile> navSiteFiles(const SitePlan &plan, const TMenuSettings &settings,
+                                                   const TMenuContent &content, TextEncoding encoding,
+                                                   const std::optional<std::string> &pageTemplate);
+
+/// The files of a preview folder in the nav markup: index.html, nav.css and nav.js.
+[[nodiscard]] std::vector<OutputFile> navPreviewFiles(const TMenuSettings &settings, const TMenuContent &content,
+                                                      TextEncoding encoding);
+
+/// The text of a template file; throws UsageError naming the file when it cannot be read or is no template.
+[[nodiscard]] std::string readTemplate(const std::string &file);
+
+} // namespace telvo

@@ -1,0 +1,143 @@
+#include "site/NavSite.h"
+
+#include "sections/Nav.h"
+#include "sections/NavCss.h"
+#include "sections/NavJs.h"
+
+namespace telvo {
+namespace {
+
+std::size_t occurrences(std::string_view text, std::string_view piece)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(piece); at != std::string_view::npos; at = text.find(piece, at + piece.size()))
+        ++count;
+    return count;
+}
+
+std::string_view withoutLastBreak(std::string_view text)
+{
+    return text.ends_with('\n') ? text.substr(0, text.size() - 1) : text;
+}
+
+// The demo page: a header, the menu beside the main text (below it on a narrow screen), a footer.
+constexpr std::string_view previewTemplate = R"(<!DOCTYPE html>
+<html lang="uk">
+<head>
+<meta charset="{charset}">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title><!-- telvo-menu-title --></title>
+<!-- telvo-menu-head -->
+<style>
+body { margin: 0; font-family: sans-serif; line-height: 1.5; color: #1a1a1a; background: #ffffff; overflow-wrap: anywhere; }
+.page-header, .page-footer { padding: 0.5rem 1rem; background: #e8eef4; }
+.page-header p { margin: 0; font-size: 1.25rem; font-weight: bold; }
+.page-columns { display: flex; flex-wrap: wrap; gap: 1rem; padding: 1rem; }
+.page-columns > .telvo-nav { flex: 0 1 16rem; min-inline-size: 0; }
+.page-columns > main { flex: 1 1 20rem; min-inline-size: 0; }
+</style>
+</head>
+<body>
+<header class="page-header"><p>Меню сайту</p></header>
+<div class="page-columns">
+<!-- telvo-menu -->
+<main>
+<h1><!-- telvo-menu-title --></h1>
+<p>Перегляд меню сайту в розмітці nav: списки, текстові посилання і розділи, що розгортаються без скрипту.
+Поточна сторінка позначена в меню, її розділ відкритий.</p>
+</main>
+</div>
+<footer class="page-footer"><p>Сторінка для перегляду меню.</p></footer>
+</body>
+</html>
+)";
+
+} // namespace
+
+std::string templateProblem(std::string_view page)
+{
+    const std::size_t menus = occurrences(page, MenuMarker);
+    if (menus != 1) {
+        return "it holds " + std::string(MenuMarker) + " " + (menus == 0 ? "nowhere" : std::to_string(menus) + " times") +
+               "; a template takes the menu at exactly one place";
+    }
+    if (const std::size_t heads = occurrences(page, HeadMarker); heads > 1) {
+        return "it holds " + std::string(HeadMarker) + " " + std::to_string(heads) +
+               " times; a template takes the head's lines at most once";
+    }
+    return {};
+}
+
+std::string fillTemplate(std::string_view page, std::string_view head, std::string_view menu, std::string_view title,
+                         std::string_view root)
+{
+    std::string filled;
+    filled.reserve(page.size() + head.size() + menu.size() + title.size());
+    while (!page.empty()) {
+        const std::size_t at = page.find("<!-- telvo-menu");
+        if (at == std::string_view::npos) {
+            filled += page;
+            break;
+        }
+        filled += page.substr(0, at);
+        page.remove_prefix(at);
+        if (page.starts_with(MenuMarker)) {
+            filled += withoutLastBreak(menu);
+            page.remove_prefix(MenuMarker.size());
+        } else if (page.starts_with(HeadMarker)) {
+            filled += withoutLastBreak(head);
+            page.remove_prefix(HeadMarker.size());
+        } else if (page.starts_with(TitleMarker)) {
+            filled += title;
+            page.remove_prefix(TitleMarker.size());
+        } else if (page.starts_with(RootMarker)) {
+            filled += root;
+            page.remove_prefix(RootMarker.size());
+        } else {
+            filled += page.front();
+            page.remove_prefix(1);
+        }
+    }
+    return filled;
+}
+
+std::vector<SiteText> navSiteTexts(const SitePlan &plan, const TMenuSettings &settings, const TMenuContent &content,
+                                   const std::optional<std::string> &pageTemplate)
+{
+    std::vector<SiteText> texts;
+    texts.push_back({std::string(NavStyleSheetFile), navStyleSheet(settings, content)});
+    texts.push_back({std::string(NavScriptFile), navScript(settings, content)});
+    if (!pageTemplate)
+        texts.push_back({"head.html", navHeadLines("")});
+    for (const SitePage &page : plan.pages) {
+        const std::string base = linkBaseOf(page.file);
+        const TMenuSettings here = withActivePath(settings, page.activePath);
+        std::string menu;
+        appendNavMarkup(menu, here, content, base);
+        if (!pageTemplate) {
+            texts.push_back({"nav/" + page.file, std::move(menu)});
+            continue;
+        }
+        const MenuPlace &place = page.activePath;
+        texts.push_back({page.file, fillTemplate(*pageTemplate, navHeadLines(base), menu,
+                                                 navEntryText(content, place.item, place.subItem, place.sub2Item), base)});
+    }
+    return texts;
+}
+
+std::string navPreviewPage(const TMenuSettings &settings, const TMenuContent &content, std::string_view charset)
+{
+    std::string page(previewTemplate);
+    const std::string_view token = "{charset}";
+    page.replace(page.find(token), token.size(), charset);
+    std::string title = "Меню сайту: перегляд";
+    if (settings.ActiveItem != 0) {
+        const std::string entry =
+            navEntryText(content, settings.ActiveItem, settings.ActiveSubItem, settings.ActiveSub2Item);
+        if (!entry.empty())
+            title = entry + " — " + title;
+    }
+    return fillTemplate(page, navHeadLines(""), navMarkup(settings, content), title, "");
+}
+
+} // namespace telvo

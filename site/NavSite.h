@@ -1,0 +1,52 @@
+#pragma once
+
+#include "model/MenuSettings.h"
+#include "model/MenuTree.h"
+#include "site/SitePlan.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The nav markup's pages: fragments of every page, or every page whole from a template.
+namespace telvo {
+
+/// Where a template takes the menu: exactly once.
+inline constexpr std::string_view MenuMarker = "<!-- telvo-menu -->";
+/// Where a template takes the lines of the head: at most once.
+inline constexpr std::string_view HeadMarker = "<!-- telvo-menu-head -->";
+/// Where a template takes the page's own title, the words of its entry in the menu: any number of times.
+inline constexpr std::string_view TitleMarker = "<!-- telvo-menu-title -->";
+
+/// Where a template takes the way from the page back to the site's folder ("../" per folder, "" at the top), so
+/// that its own files are reached from every page: href="<!-- telvo-menu-root -->site.css".
+inline constexpr std::string_view RootMarker = "<!-- telvo-menu-root -->";
+
+/// One text file of a folder, its path relative to the folder.
+struct SiteText {
+    std::string path;
+    std::string text;
+};
+
+/// What is wrong with a template, or "" when it holds the menu's marker once and the head's at most once.
+[[nodiscard]] std::string templateProblem(std::string_view page);
+
+/// The page of a template (templateProblem gives "") with its markers replaced; each replacement's last line
+/// break gives way to the marker's own line.
+[[nodiscard]] std::string fillTemplate(std::string_view page, std::string_view head, std::string_view menu,
+                                       std::string_view title, std::string_view root);
+
+/// The site in the nav markup: nav.css and nav.js, then for every page of the plan either head.html once and the
+/// fragment nav/FILE, or with a template the whole page FILE. Every page's links and files are reached from its
+/// own folder. A page whose file is "" is left to the caller to refuse.
+[[nodiscard]] std::vector<SiteText> navSiteTexts(const SitePlan &plan, const TMenuSettings &settings,
+                                                 const TMenuContent &content,
+                                                 const std::optional<std::string> &pageTemplate);
+
+/// The nav markup's demo page in Ukrainian, declaring this charset, for the settings' active path; it loads
+/// nav.css and nav.js beside it.
+[[nodiscard]] std::string navPreviewPage(const TMenuSettings &settings, const TMenuContent &content,
+                                         std::string_view charset);
+
+} // namespace telvo
