@@ -293,11 +293,12 @@ void EditorWindow::createPanes()
     entryArea_->setWidgetResizable(true);
     tabs_->addTab(entryArea_, tr("Entr&y"));
     // The pages behind the first are built when they are first shown, so that the first frame waits for none.
-    const std::array<std::pair<QString, LazyPage::Fields>, 4> pages{{
+    const std::array<std::pair<QString, LazyPage::Fields>, 5> pages{{
         {tr("&Layout"), [](const TMenuContent &) { return layoutFields(); }},
         {tr("&Menu"), [](const TMenuContent &) { return menuFields(); }},
         {tr("&Style"), &styleFields},
         {tr("&Navigation"), &navigationFields},
+        {tr("Mar&kup"), &documentFields},
     }};
     for (const auto &[title, fields] : pages) {
         auto *area = new QScrollArea(tabs_);

@@ -93,6 +93,17 @@ void appendField(std::vector<FormField> &fields, const Key<Record> &key, const s
                 formField.write = [atForWrite, member, place, name = formField.key](EditorState &s, const std::string &v) {
                     (void)colourProblem(place, name, v, &(atForWrite(s).*member));
                 };
+            } else if constexpr (std::is_same_v<Value, std::optional<Markup>>) {
+                // Left empty, the file does not say, and the pages get the classic texts.
+                formField.kind = FormField::Kind::Markup;
+                formField.required = false;
+                formField.read = [at, member](const EditorState &s) {
+                    const auto &markup = at(s).*member;
+                    return markup ? std::string(markupName(*markup)) : std::string();
+                };
+                formField.write = [atForWrite, member](EditorState &s, const std::string &v) {
+                    atForWrite(s).*member = findMarkup(v);
+                };
             } else if constexpr (std::is_same_v<Value, TStateColours> || std::is_same_v<Value, TLevelStyle>) {
                 // A table of its own: its keys, each a field, named as the reader names them.
                 const TableSchema<Value> &inner = [] () -> const TableSchema<Value> & {
@@ -174,6 +185,8 @@ std::optional<std::string> FormField::problemOf(const std::string &value) const
         return textProblem(place, key, text, value);
     case Kind::Colour:
         return colourProblem(place, key, value);
+    case Kind::Markup:
+        return value.empty() ? std::nullopt : markupProblem(place, key, value);
     case Kind::Flag:
         return std::nullopt;
     }
@@ -216,6 +229,14 @@ std::vector<FormField> menuFields()
 {
     return fieldsOf<TMenuContent>(
         menuTable.table, std::string(menuTable.table.level), false,
+        [](const EditorState &s) -> const TMenuContent & { return s.content; },
+        [](EditorState &s) -> TMenuContent & { return s.content; });
+}
+
+std::vector<FormField> documentFields(const TMenuContent &)
+{
+    return fieldsOf<TMenuContent>(
+        documentTable, std::string(documentTable.level), false,
         [](const EditorState &s) -> const TMenuContent & { return s.content; },
         [](EditorState &s) -> TMenuContent & { return s.content; });
 }

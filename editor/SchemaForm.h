@@ -25,7 +25,7 @@ namespace telvo::editor {
 
 /// One key of the project as a field of the form: where its value lives in the state and how it is checked.
 struct FormField {
-    enum class Kind { Integer, Text, Flag, Colour };
+    enum class Kind { Integer, Text, Flag, Colour, Markup };
 
     std::string place; // how the reader names the table: "[layout]", "main item 3", "banner 2"
     std::string key; // "width"
@@ -52,6 +52,8 @@ struct FormField {
 [[nodiscard]] std::vector<FormField> layoutFields();
 /// The fields of [menu].
 [[nodiscard]] std::vector<FormField> menuFields();
+/// The keys at the top of the file: the markup of the site's pages.
+[[nodiscard]] std::vector<FormField> documentFields(const TMenuContent &content);
 /// The fields of [style]: whether the project has one, then its keys, its levels' and their states' colours.
 [[nodiscard]] std::vector<FormField> styleFields(const TMenuContent &content);
 /// The fields of [navigation] for this menu: its own keys, then each entry of its lists.

@@ -27,6 +27,11 @@ namespace telvo::projectfile {
 [[nodiscard]] std::optional<std::string> textProblem(std::string_view place, std::string_view key, TextKind kind,
                                                      std::string_view text);
 
+/// What reading a file says of this text as the markup under key at place ("classic" or "nav"), or nothing when
+/// it is accepted.
+[[nodiscard]] std::optional<std::string> markupProblem(std::string_view place, std::string_view key,
+                                                       std::string_view text);
+
 /// The text that a key of this kind accepts, as the reader's messages say it after "accepted: ".
 [[nodiscard]] std::string_view acceptedText(TextKind kind);
 
