@@ -2,6 +2,7 @@
 
 #include "editor/PreviewPane.h"
 #include "editor/SchemaForm.h"
+#include "cli/NavSiteOutput.h"
 #include "cli/Request.h"
 #include "cli/SiteOutput.h"
 #include "pictures/AutoWidths.h"
@@ -473,6 +474,12 @@ void EditorWindow::sendPreview()
         const std::string fonts = path_ ? fontFolder(path_->string()) : std::string();
         const TMenuContent content =
             hasAutoWidths(state_.content) ? withAutoWidths(state_.content, fonts) : state_.content;
+        // The nav markup's page is its own and draws no pictures.
+        if (content.markup == Markup::Nav) {
+            preview_->showPage(navPreviewFiles(request.settings, content, TextEncoding::Utf8));
+            emit previewRequested();
+            return;
+        }
         std::vector<OutputFile> files = previewFiles(request.settings, content, TextEncoding::Utf8, false);
         std::vector<OutputFile> pictures;
         try {

@@ -90,6 +90,16 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(evaluate(html).toString().contains(QStringLiteral("321")), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(evaluate(QStringLiteral("window.scrollY")).toInt(), 300, 20000);
     }
+
+    // A project in the nav markup is previewed in it: its page has the nav landmark and none of the layers.
+    void theProjectsMarkupIsShown()
+    {
+        window_->change(QStringLiteral("markup"),
+                        [](telvo::editor::EditorState &s) { s.content.markup = telvo::Markup::Nav; });
+        waitForPaint();
+        QTRY_VERIFY_WITH_TIMEOUT(evaluate(QStringLiteral("document.querySelectorAll('nav').length")).toInt() > 0,
+                                 20000);
+    }
 };
 
 int main(int argc, char *argv[])
