@@ -1,11 +1,13 @@
 // Starts a window and, when asked, leaves the moment its first frame is painted,
 // so that a process timer (hyperfine) measures start to first frame:
 //   telvo-first-frame empty    an empty Qt window of our window's size, the floor
+//   telvo-first-frame empty-editor  an empty Qt window of the menu editor's size, the editor's floor
 //   telvo-first-frame caption  the same with one caption, the floor of any window that shows text
 //   telvo-first-frame window   our window, built as the program builds it
 // With --stay the window stays open until closed, to look at it.
 
 #include "app/MainWindow.h"
+#include "editor/EditorWindow.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -48,7 +50,7 @@ private:
 
 int usage()
 {
-    std::fputs("usage: telvo-first-frame empty|caption|window [--stay]\n", stderr);
+    std::fputs("usage: telvo-first-frame empty|empty-editor|caption|window [--stay]\n", stderr);
     return 2;
 }
 
@@ -67,6 +69,9 @@ int main(int argc, char *argv[])
     std::unique_ptr<QWidget> window;
     if (std::strcmp(kind, "window") == 0) {
         window = std::make_unique<telvo::TForm1>();
+    } else if (std::strcmp(kind, "empty-editor") == 0) {
+        window = std::make_unique<QWidget>();
+        window->resize(telvo::editor::editorStartSize);
     } else if (std::strcmp(kind, "empty") == 0 || std::strcmp(kind, "caption") == 0) {
         window = std::make_unique<QWidget>();
         window->move(left, top);

@@ -43,6 +43,7 @@ endfunction()
 if(TELVO_HELP2MAN AND TELVO_GZIP)
   telvo_man_page(telvo-menu-generator "window that writes the HTML, script and style sheet of a fold-out menu")
   telvo_man_page(telvo-menu "write the HTML, script and style sheet of a site's fold-out menu")
+  telvo_man_page(telvo-menu-editor "edit a site's fold-out menu: its tree, its keys and a live preview")
 else()
   message(STATUS "help2man not found: no man pages (scripts/setup.sh installs it)")
 endif()
@@ -137,7 +138,8 @@ that generate the HEAD and BODY texts, the menu script and the style sheet
 of a web site's vertical three-level fold-out menu from a few layout
 numbers. The command line also writes every page's BODY text at once, a
 preview page with placeholder pictures, and a script that lets current
-browsers run the menu.")
+browsers run the menu. The menu editor (telvo-menu-editor) edits a
+site's project file as a tree with a form and a live preview.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION web)

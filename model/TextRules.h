@@ -7,8 +7,8 @@
 #include <string_view>
 
 // The rules that a project file's texts keep, one for each kind of text: a
-// link target, the pictures' folder, plain text and a title. Only the project
-// library includes this header.
+// link target, the pictures' folder, plain text and a title. The project
+// library and the forms that check one value at a time include this header.
 namespace telvo::projectfile {
 
 /// What the rule of kind accepts, in the words of a problem's "accepted: ...".

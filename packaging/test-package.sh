@@ -39,6 +39,14 @@ for file in /usr/bin/telvo-menu /usr/bin/telvo-menu-generator \
   /usr/lib/"$(gcc -print-multiarch)"/telvo-menu/telvo-drawing.so; do
   grep -qx -- "$file" "$work/contents" || fail "the package lacks $file"
 done
+# The editor and its preview module, when the build has them.
+if [[ -x $build/editor/telvo-menu-editor ]]; then
+  for file in /usr/bin/telvo-menu-editor /usr/lib/x86_64-linux-gnu/telvo-menu/telvo-menu-editor-preview.so \
+    /usr/share/applications/telvo-menu-editor.desktop \
+    /usr/share/icons/hicolor/scalable/apps/telvo-menu-editor.svg /usr/share/man/man1/telvo-menu-editor.1.gz; do
+    grep -qx -- "$file" "$work/contents" || fail "the package lacks $file"
+  done
+fi
 if grep -v '^/usr/' "$work/contents" | grep -qv '^/$'; then
   fail "the package installs outside /usr: $(grep -v '^/usr/' "$work/contents" | grep -v '^/$' | tr '\n' ' ')"
 fi
@@ -65,6 +73,10 @@ version=$("$root/usr/bin/telvo-menu" --version)
 [[ $version == "telvo-menu "[0-9]* ]] || fail "telvo-menu --version said: $version"
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/telvo-menu-generator" --version)
 [[ $version == "telvo-menu-generator "[0-9]* ]] || fail "telvo-menu-generator --version said: $version"
+if [[ -x $root/usr/bin/telvo-menu-editor ]]; then
+  version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/telvo-menu-editor" --version)
+  [[ $version == "telvo-menu-editor "[0-9]* ]] || fail "telvo-menu-editor --version said: $version"
+fi
 "$root/usr/bin/telvo-menu" body --active-item 3 | grep -q '^<BODY' || fail "telvo-menu body printed no BODY tag"
 
 # The installed program finds its drawing module and draws a style's pictures.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need on Debian 12.
-#   scripts/setup.sh          everything: the window, the command line, tests (clang for the fuzz test),
-#                             benchmarks, packaging, node
+#   scripts/setup.sh          everything: the window, the command line, the editor and its preview engine,
+#                             tests (clang for the fuzz test), benchmarks, packaging, node
 #   scripts/setup.sh window   only what building and starting the window needs (make run)
 # Quick when everything is already there: it only asks apt about missing packages.
 set -euo pipefail
@@ -30,6 +30,7 @@ if [[ $mode == all ]]; then
     clang libclang-rt-14-dev
     help2man desktop-file-utils appstream lintian dpkg-dev bash-completion
     xvfb xauth xdotool dosfstools
+    qt6-webengine-dev
     nodejs npm chromium firefox-esr openjdk-17-jre-headless
   )
 fi

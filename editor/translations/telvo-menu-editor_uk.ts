@@ -337,6 +337,10 @@
         <source>&amp;Keep mine</source>
         <translation>&amp;Лишити мої</translation>
     </message>
+    <message>
+        <source>Mar&amp;kup</source>
+        <translation>&amp;Розмітка</translation>
+    </message>
 </context>
 <context>
     <name>telvo::editor::FormPage</name>

@@ -77,6 +77,15 @@ for command in "${commands[@]}"; do
     run "$line" "$command"
     [[ $command != "telvo-menu project > site.toml"* ]] || edit_project
     ;;
+  telvo-menu-editor | telvo-menu-generator)
+    # A window needs a display: the program must be built and answer, and the file it is given must be there.
+    program=$(find "$build" -type f -perm -u+x -name "${words[0]}" -print -quit)
+    [[ -n $program ]] || fail "not built: $command"
+    "$program" --help >"$work/out" 2>&1 || fail "does not answer --help: $command"
+    if [[ ${#words[@]} -ge 2 && ${words[1]} != \#* ]]; then
+      [[ -f $work/run/${words[1]} ]] || fail "no such file for: $command"
+    fi
+    ;;
   make)
     [[ ${#words[@]} -ge 2 && ${words[1]} != \#* ]] || fail "a make command without a target: $command"
     make -n -C "$source_dir" "${words[1]}" >"$work/out" 2>&1 || {

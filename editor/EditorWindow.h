@@ -1,0 +1,154 @@
+#pragma once
+
+#include "editor/SchemaForm.h"
+#include "editor/TreeEdits.h"
+#include "model/MenuPlace.h"
+
+#include <QByteArray>
+#include <QMainWindow>
+#include <QSize>
+#include <QString>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+QT_BEGIN_NAMESPACE
+class QAction;
+class QFileSystemWatcher;
+class QLabel;
+class QScrollArea;
+class QSplitter;
+class QTabWidget;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QUndoStack;
+QT_END_NAMESPACE
+
+namespace telvo::editor {
+
+class FormPage;
+class PreviewPane;
+
+/// The size the editor opens at.
+inline constexpr QSize editorStartSize{1100, 700};
+
+/// The menu editor: the menu's tree, a form made from the project file's schema for the selected entry and for
+/// the file's other tables, the preview of the selected entry's page, and the project's file.
+class EditorWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    /// The editor on the compiled-in site, as `telvo-menu project` prints it, with no file yet.
+    explicit EditorWindow(QWidget *parent = nullptr);
+    ~EditorWindow() override;
+
+    /// Opens the project file at path in place of what the editor holds; when the file cannot be read or holds
+    /// problems, shows them in a message box, changes nothing and gives false.
+    bool openFile(const std::filesystem::path &path);
+    /// Saves to the file the editor works on (asking for one when there is none); false when nothing was saved.
+    bool save();
+    /// Saves to path, which becomes the editor's file; false, after a message box, when it could not be written.
+    bool saveTo(const std::filesystem::path &path);
+
+    /// Compares the file on disk with what the editor last read or wrote, and offers to reload it when someone
+    /// else has changed it; what a change seen on disk calls.
+    void checkDisk();
+
+    /// What the editor holds now.
+    [[nodiscard]] const EditorState &state() const { return state_; }
+    /// The selected entry of the tree.
+    [[nodiscard]] MenuPlace selectedPlace() const { return selected_; }
+    [[nodiscard]] const std::optional<std::filesystem::path> &filePath() const { return path_; }
+    [[nodiscard]] QUndoStack *undoStack() const { return undo_; }
+    /// The preview once it has started, or nothing.
+    [[nodiscard]] PreviewPane *preview() const { return preview_.get(); }
+    /// Why the preview could not start; empty while it starts and when it runs.
+    [[nodiscard]] QString previewProblem() const { return previewProblem_; }
+
+    /// Puts the state into the editor as one step that can be undone: text names the step.
+    void change(const QString &text, const std::function<void(EditorState &)> &edit,
+                std::optional<MenuPlace> selectAfter = std::nullopt);
+    /// Shows this state and selects the place; what the undo steps call.
+    void showState(const EditorState &state, const MenuPlace &place);
+
+signals:
+    /// The preview has been given the page of the state shown; for tests and the benchmark.
+    void previewRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createPanes();
+    void startPreview();
+    void rebuildTree();
+    void rebuildEntryPage();
+    void refreshPages();
+    void updateActions();
+    void updateTitle();
+    void edit(TreeEdit what);
+    void renameSelected();
+    void entryRenamed(QTreeWidgetItem *item);
+    void requestPreview();
+    void sendPreview();
+    void openAsked();
+    void saveAsAsked();
+    bool saveAs();
+    /// Whether what the editor holds may go: saved, or the author said so; false keeps the editor as it is.
+    bool mayDiscard();
+    void watch();
+    void setFile(std::optional<std::filesystem::path> path, QByteArray bytes);
+    void showPlace(QTreeWidgetItem *current);
+
+    /// A page of the form that is built when it is first shown.
+    struct LazyPage {
+        using Fields = std::vector<FormField> (*)(const TMenuContent &);
+        QScrollArea *area = nullptr;
+        QString name;
+        Fields fields = nullptr;
+        FormPage *page = nullptr;
+    };
+    void buildPage(LazyPage &lazy);
+
+    EditorState state_;
+    MenuPlace selected_{1, 0, 0};
+    std::optional<std::filesystem::path> path_;
+    QByteArray fileBytes_; // the file's bytes as the editor last read or wrote them
+    bool asking_ = false;
+
+    QUndoStack *undo_ = nullptr;
+    QTreeWidget *tree_ = nullptr;
+    QTabWidget *tabs_ = nullptr;
+    QScrollArea *entryArea_ = nullptr;
+    FormPage *entryPage_ = nullptr;
+    std::vector<LazyPage> pages_;
+    QSplitter *splitter_ = nullptr;
+    QLabel *previewNote_ = nullptr;
+    QTimer *previewTimer_ = nullptr;
+    QTimer *diskTimer_ = nullptr;
+    QFileSystemWatcher *watcher_ = nullptr;
+    std::unique_ptr<PreviewPane> preview_;
+    QString previewProblem_;
+    bool firstFrame_ = false;
+    std::optional<MenuPlace> entryPageOf_;
+    bool entryPageHasChildren_ = false;
+
+    QAction *openAct_ = nullptr;
+    QAction *saveAct_ = nullptr;
+    QAction *saveAsAct_ = nullptr;
+    QAction *quitAct_ = nullptr;
+    QAction *undoAct_ = nullptr;
+    QAction *redoAct_ = nullptr;
+    QAction *renameAct_ = nullptr;
+    std::array<QAction *, 5> treeActs_{};
+};
+
+} // namespace telvo::editor

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "editor/TreeEdits.h"
+#include "model/MenuPlace.h"
+#include "model/ProjectSchema.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+QT_BEGIN_NAMESPACE
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+QT_END_NAMESPACE
+
+// The form of the editor, made from the project file's schema: one field a key, with the key's range, whether it
+// is required and its help, and each value checked by the reader's own rules before it is taken.
+namespace telvo::editor {
+
+/// One key of the project as a field of the form: where its value lives in the state and how it is checked.
+struct FormField {
+    enum class Kind { Integer, Text, Flag, Colour, Markup };
+
+    std::string place; // how the reader names the table: "[layout]", "main item 3", "banner 2"
+    std::string key; // "width"
+    Kind kind = Kind::Text;
+    std::int32_t minimum = 0;
+    std::int32_t maximum = 0;
+    projectfile::TextKind text = projectfile::TextKind::PlainText;
+    bool orAuto = false; // an integer that may be the word "auto"
+    bool required = false;
+    QString caption; // when the key's own name does not say it
+    std::string help; // the key's comment, with its range filled in
+    QString unused; // why the key does not apply to this entry; empty when it does
+    std::function<std::string(const EditorState &)> read; // the value as the field shows it
+    std::function<void(EditorState &, const std::string &)> write; // stores a value that problemOf accepts
+
+    /// What the reader would say of this text as the key's value, or nothing when it is accepted.
+    [[nodiscard]] std::optional<std::string> problemOf(const std::string &value) const;
+};
+
+/// The field's caption, made from its key: "block-height" is "Block height".
+[[nodiscard]] QString captionOf(std::string_view key);
+
+/// The fields of [layout]: every setting outside the active path.
+[[nodiscard]] std::vector<FormField> layoutFields();
+/// The fields of [menu].
+[[nodiscard]] std::vector<FormField> menuFields();
+/// The keys at the top of the file: the markup of the site's pages.
+[[nodiscard]] std::vector<FormField> documentFields(const TMenuContent &content);
+/// The fields of [style]: whether the project has one, then its keys, its levels' and their states' colours.
+[[nodiscard]] std::vector<FormField> styleFields(const TMenuContent &content);
+/// The fields of [navigation] for this menu: its own keys, then each entry of its lists.
+[[nodiscard]] std::vector<FormField> navigationFields(const TMenuContent &content);
+/// The fields of the tree's entry at the place, as the menu holds it now.
+[[nodiscard]] std::vector<FormField> entryFields(const TMenuContent &content, const MenuPlace &place);
+
+/// A page of fields: caption, field and a line for the field's problem, one row a key.
+class FormPage : public QWidget {
+    Q_OBJECT
+
+public:
+    FormPage(std::vector<FormField> fields, const QString &name, QWidget *parent = nullptr);
+
+    /// Shows the values of the state in every field that does not hold a refused text of the user's.
+    void refresh(const EditorState &state);
+    [[nodiscard]] const std::vector<FormField> &fields() const { return fields_; }
+
+signals:
+    /// A field was left with a value that its checks accept and that differs from the state's.
+    void valueAccepted(const QString &caption, const std::function<void(EditorState &)> &edit);
+
+public:
+    /// The field of this key, or nothing (for tests and the window).
+    [[nodiscard]] QWidget *fieldOf(std::string_view key) const;
+    /// Checks and passes on the text of the field that has the focus, as leaving it would.
+    void commitFocused();
+
+private:
+    struct Row {
+        QLabel *caption = nullptr;
+        QLineEdit *edit = nullptr;
+        QCheckBox *flag = nullptr;
+        QLabel *problem = nullptr;
+    };
+    void commit(std::size_t n);
+
+    std::vector<FormField> fields_;
+    std::vector<Row> rows_;
+    const EditorState *state_ = nullptr;
+};
+
+} // namespace telvo::editor
