@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Two commands do everything on a fresh Debian 12 machine:
 #   make run    installs what the window needs, builds the window alone, starts it
 #   make test   installs what is missing, builds, runs every test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/OutputPane.h"
 
 #include <QMimeData>

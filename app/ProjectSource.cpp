@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/ProjectSource.h"
 
 #include "pictures/AutoWidths.h"

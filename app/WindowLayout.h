@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The window's groups and numeric fields, each stated once: where it sits, what it is called, which setting a

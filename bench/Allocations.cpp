@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The benchmark program's own global operator new, which counts every allocation of
 // the process. In a file of its own, so that no caller sees the allocator inlined.
 

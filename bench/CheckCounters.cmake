@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs the benchmarks once, briefly, with JSON on standard output and in a file, and fails unless both
 # carry every ratio: x_copy on each generator's row, x_write on the rows of `site` and `site-nav`.
 #   cmake -DBENCH=<telvo-bench> -DOUT=<file> -P CheckCounters.cmake

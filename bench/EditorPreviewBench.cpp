@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How long the editor's preview takes from an edit to the new page painted, for the compiled-in site, beside
 // the same pane reloading a page that did not change (the engine's own floor):
 //   telvo-editor-preview-bench [ROUNDS]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Times a program from its start to the first frame of its first window, seen from outside as an X client
 // sees it: every new top-level window gets a damage watch as soon as it is created, and the first damage of any
 // of them is the first frame. Then the program is stopped.

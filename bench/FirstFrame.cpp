@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts a window and, when asked, leaves the moment its first frame is painted,
 // so that a process timer (hyperfine) measures start to first frame:
 //   telvo-first-frame empty    an empty Qt window of our window's size, the floor

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Times every page section generator beside a baseline of its own size, measured in
 // the same run: copying a string as long as that generator's text. The two alternate in
 // batches inside one benchmark, so that a change in the machine's load falls on both

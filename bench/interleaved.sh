@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Times commands against the first one with hyperfine, in interleaved rounds so that
 # a change in the machine's load falls on all of them alike, and prints each one's
 # median over all rounds and its ratio to the first command's median.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Times drawing every picture of the compiled-in site (its labels, widths "auto",
 # the style below) beside ImageMagick's convert drawing one of them, in interleaved
 # hyperfine rounds (bench/interleaved.sh). Needs hyperfine and imagemagick, which

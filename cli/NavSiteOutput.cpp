@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/NavSiteOutput.h"
 
 #include "cli/Request.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/Request.h"
 
 #include "cli/Options.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sections of the command line: what each prints or writes.
 #include "cli/NavSiteOutput.h"
 #include "cli/Request.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/SiteOutput.h"
 
 #include "pictures/MenuPictures.h"

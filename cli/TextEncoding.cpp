@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/TextEncoding.h"
 
 #include "model/Utf8.h"

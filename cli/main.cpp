@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/Cli.h"
 #include "files/DeferredSignals.h"
 #include "files/FileOutput.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The fuzz build: clang with libFuzzer's coverage, AddressSanitizer and UndefinedBehaviorSanitizer over every
 # file, and the assertions of toml++ and of the C++ library switched on (no NDEBUG whatever the build type).
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")

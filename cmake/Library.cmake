@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # One static library of ours: telvo_add_library(NAME SOURCES ... [PUBLIC ...] [PRIVATE ...])
 # makes telvo_NAME with the alias telvo::NAME, headers reached from the
 # repository root ("model/MenuSettings.h"), and our warning set.

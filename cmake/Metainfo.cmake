@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # AppStream metainfo of a desktop program, with its releases taken from the package's changelog so that the two
 # never disagree.
 

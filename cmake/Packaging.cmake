@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What an installation holds besides the programs (their own folders install them): a man page for each, made
 # from its --help with help2man, and the project file's page made from its schema; the bash completion of
 # telvo-menu; the AppStream metainfo of each window; the README, the documents and the examples; the package's

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Configures, builds and runs the fuzz build: cmake -DSOURCE=... -DBINARY=... -DCXX=... -DCC=... -DSECONDS=N -P
 foreach(step
     "${CMAKE_COMMAND};-S;${SOURCE};-B;${BINARY};-G;Ninja;-DCMAKE_BUILD_TYPE=RelWithDebInfo;-DCMAKE_CXX_COMPILER=${CXX};-DCMAKE_C_COMPILER=${CC};-DTELVO_FUZZ=ON;-DTELVO_FUZZ_SECONDS=${SECONDS}"

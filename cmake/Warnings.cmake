@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Every target of ours links this PRIVATE: one place for the warning set.
 add_library(telvo_warnings INTERFACE)
 target_compile_options(telvo_warnings INTERFACE

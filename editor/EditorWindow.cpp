@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/EditorWindow.h"
 
 #include "editor/PreviewPane.h"

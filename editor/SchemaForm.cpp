@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/SchemaForm.h"
 
 #include "model/IntegerText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/TreeEdits.h"
 
 #include "model/Utf8.h"

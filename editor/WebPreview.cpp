@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The preview module: the editor's preview pane in Qt WebEngine. The editor loads it after its first frame, so
 // that starting the editor does not wait for the browser engine.
 

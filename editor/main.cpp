@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editor/EditorWindow.h"
 #include "i18n/Translations.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/DeferredSignals.h"
 
 #include "files/Descriptor.h"

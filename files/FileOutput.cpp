@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/FileOutput.h"
 
 #include "files/DeferredSignals.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/FolderTree.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menu/LayerGenerators.h"
 
 #include "html/AttributeText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/MenuPlace.h"
 
 namespace telvo {

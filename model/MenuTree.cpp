@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/MenuTree.h"
 
 #include <cstddef>

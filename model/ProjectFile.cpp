@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/ProjectFile.h"
 
 #include "model/MenuPlace.h"

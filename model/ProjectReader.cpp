@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/ProjectReader.h"
 
 #include "model/TextRules.h"

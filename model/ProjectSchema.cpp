@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/ProjectSchema.h"
 
 #include "model/MenuPlace.h"

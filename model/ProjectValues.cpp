@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/ProjectValues.h"
 
 #include "model/IntegerText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/TextRules.h"
 
 #include "model/Utf8.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/TomlGuard.h"
 
 #include "model/TomlBareWords.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints the manual page telvo-menu-project(5) in roff, from the project file's schema: every table, list and key
 // with what it accepts, so that the page says what the reader takes. Run at build time; not installed.
 // Usage: telvo-project-manpage VERSION

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Bash completion for telvo-menu: sections, options, code pages, and file names where an option takes one.
 
 _telvo_menu()

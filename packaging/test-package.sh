@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package of a build folder into OUT_DIRECTORY/out (emptied first), checks what it holds,
 # unpacks it with dpkg -x into OUT_DIRECTORY/root and runs both programs and the bash completion from there. The
 # tests of lintian, AppStream and the desktop entries then read the package and the root that it leaves.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pictures/AutoWidths.h"
 
 #include "model/MenuPlace.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pictures/DrawingLoader.h"
 
 #include <dlfcn.h>

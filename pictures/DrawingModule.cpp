@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The entry points of the drawing module, which the command line opens only when it draws or measures labels,
 // so that the text sections never load the font libraries. Nothing thrown crosses back into the program.
 #include "pictures/LabelDrawing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pictures/GifEncoding.h"
 
 #include "model/Error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pictures/LabelDrawing.h"
 
 #include "model/Utf8.h"

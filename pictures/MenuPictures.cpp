@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pictures/MenuPictures.h"
 
 #include "model/MenuPlace.h"

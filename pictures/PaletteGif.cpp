@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pictures/PaletteGif.h"
 
 #include "pictures/GifEncoding.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pictures/PlaceholderGif.h"
 
 #include "pictures/GifEncoding.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Puts the licence's SPDX identifier at the top of every source file of the repository that lacks it, in the
 # comment form of the file's kind (after a #! line, which must stay first).
 #   scripts/add-spdx.sh          add the line where it is missing

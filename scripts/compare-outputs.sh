@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Runs every text section, and the site and preview folders, on two builds of
 # telvo-menu with the same settings and reports any byte that differs.
 #   scripts/compare-outputs.sh OLD_BIN NEW_BIN

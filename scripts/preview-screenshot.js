@@ -1,4 +1,5 @@
 #!/usr/bin/env node
+// SPDX-License-Identifier: MIT
 'use strict';
 // Takes a picture of the preview page in headless chromium with main item 3
 // and its sub item 3.3 open and the pointer over sub item 3.5. It goes into a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Takes a picture of the real window under a virtual X server, after a press on BODY. It goes into a new
 # temporary folder, or with --docs replaces docs/window.png.
 # Needs Debian's xvfb, xauth, imagemagick and xdotool; installs them when missing.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what building, running and testing need on Debian 12.
 #   scripts/setup.sh          everything: the window, the command line, the editor and its preview engine,
 #                             tests (clang for the fuzz test), benchmarks, packaging, node

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sections/Css.h"
 
 #include "html/TagBuilders.h"

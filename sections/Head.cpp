@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sections/Head.h"
 
 #include "model/MenuContent.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sections/Nav.h"
 
 #include "html/TextPieces.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sections/NavJs.h"
 
 #include <string_view>

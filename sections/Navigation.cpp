@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sections/Navigation.h"
 
 #include "html/AttributeText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sections/PictureList.h"
 
 #include "menu/MenuGeometry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sections/Script.h"
 
 #include "html/TextPieces.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "site/NavSite.h"
 
 #include "sections/Nav.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "site/Preview.h"
 
 #include "sections/Body.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "site/SitePlan.h"
 
 #include "model/LinkTarget.h"

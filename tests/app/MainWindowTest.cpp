@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as it opens: its fields and captions, its looks, its size and its place on the screen.
 
 #include "MessageBoxes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window working from a project file: its layout in the fields, its menu in every command, the file read
 // again when it changes, and a broken file refused with a message box.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The commands: the texts they show, what they copy, and the Return key on the buttons.
 
 #include "MessageBoxes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The numeric fields: what typing stores, and how far the arrows go.
 
 #include "MessageBoxes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The window of the start values, opened afresh for every test function, with its fields as a user meets them

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What the window's tests share: the texts the commands show, and the settings as one line to compare.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Every text of a window program's sources has a translation in each .ts file: lupdate, run over the sources of
 # the program's folder into a copy of the file, finds no new, unfinished or vanished text.
 # Usage: tests/app/translations-complete.sh LUPDATE SOURCE_DIRECTORY FOLDER TS_FILE...

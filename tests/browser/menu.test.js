@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 'use strict';
 // The generated menu in current browsers: the preview page with the
 // compatibility script, in standards and in quirks mode, at the window's start

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 'use strict';
 // The nav markup in current browsers, with the page's scripts running and
 // with them refused (the page comes with a policy that allows it no script,

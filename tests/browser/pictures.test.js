@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 'use strict';
 // The preview of a project with a [style]: every menu picture drawn from its
 // label, read back from a screenshot of the page in chromium and in

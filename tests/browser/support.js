@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 'use strict';
 // What the browser tests share: the binary under test, the two engines
 // (Debian's chromium through playwright-core, Debian's firefox-esr through

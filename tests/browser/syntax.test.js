@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 'use strict';
 // The script files at the smallest and at the largest values the settings
 // take (as telvo-menu's help lists them) are valid JavaScript for node.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 'use strict';
 // The nav markup's pages and style sheet in the Nu HTML checker (npm's vnu-jar,
 // run with the system's Java): no error and no warning, for the compiled-in

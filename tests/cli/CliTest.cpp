@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Golden.h"
 #include "RunCli.h"
 

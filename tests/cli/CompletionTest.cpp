@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bash completion of telvo-menu, run in a real bash: what it offers after what the user has typed.
 
 #include "cli/Options.h"

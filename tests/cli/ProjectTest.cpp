@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line with a project file: printing one, reading one back, refusing a bad one.
 #include "output/OutputSupport.h"
 #include "TestSupport.h"

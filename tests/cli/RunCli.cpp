@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RunCli.h"
 
 #include <fcntl.h>

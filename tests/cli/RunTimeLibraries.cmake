@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Fails when telvo-menu would load a shared library beyond the C run time: every text section starts
 # with the loader, so each library it maps (and everything that library needs) is paid for by every call.
 # The C++ run time is linked in (-static-libstdc++ -static-libgcc), so only libc, libm and the loader

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real binary reads a project from a pipe that a program writes, and refuses a FIFO that nothing writes into
 # within a second, on one line, instead of waiting for ever.
 #   project-pipes.sh TELVO_MENU

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs every command of the README's ```sh blocks, in order, in a new temporary folder, so that none goes stale.
 # Usage: tests/docs/readme-commands.sh SOURCE_DIRECTORY BUILD_DIRECTORY [PACKAGE]
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What the editor's tests share: the editor on a file of its own, keys sent as a user sends them, and answers

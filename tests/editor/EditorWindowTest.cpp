@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editor driven through its real widgets: editing by keyboard alone, undo and redo, the limits of the tree,
 // the form's checks, and its file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editor's preview in the browser engine: it starts after the first frame, follows each edit, shows the
 // selected entry's page and keeps its scroll position.
 

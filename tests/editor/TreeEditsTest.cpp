@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tree's edits keep the project file's rules: what a parent gives up or gets with its first and last child,
 // and the page names made from labels.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real program started on a project file that is missing or bad: it shows the file's problems in one
 # message box, closed here with Return as a user would, and exits with status 1 without opening the editor.
 # The box needs a display that takes key presses, so this runs under a virtual X server.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The real editor driven from outside by key presses alone, under a virtual X server: three main items deleted,
 # a new one added and renamed, Ctrl+S; the file saved is what the command line prints for it, and the editor
 # quits without asking once it is saved.

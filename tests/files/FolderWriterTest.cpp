@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The folder writer called directly: what it refuses before it touches anything.
 #include "ScratchFolder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "html/TagBuilders.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menu/MenuGeometry.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rules that the compiled-in menu tables must keep to build: each one refuses a table that breaks it, and only
 // that one, so a rule that stopped looking would be seen here rather than let a broken table through.
 #include "model/ContentChecks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/Utf8.h"
 
 #include <gtest/gtest.h>

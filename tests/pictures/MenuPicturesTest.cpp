@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DecodedGif.h"
 #include "pictures/DrawingLoader.h"
 #include "pictures/LabelDrawing.h"

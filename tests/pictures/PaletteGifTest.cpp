@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DecodedGif.h"
 #include "pictures/PaletteGif.h"
 

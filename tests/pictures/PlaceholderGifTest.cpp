@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The placeholder pictures, made directly.
 #include "GifReading.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/MenuContent.h"
 #include "sections/Body.h"
 #include "sections/Head.h"

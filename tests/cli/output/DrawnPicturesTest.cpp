@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DecodedGif.h"
 #include "OutputSupport.h"
 #include "TestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // site and preview under faults: links, failures partway, signals, kills and a second run at once.
 #include "OutputSupport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GifReading.h"
 #include "OutputSupport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "OutputSupport.h"
 
 #include "cli/SiteOutput.h"

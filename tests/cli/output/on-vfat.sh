@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the folder tests of cli_output_test with their scratch folders on a FAT file system: an image made with
 # mkfs.vfat, mounted on a loop device. FAT has no hard links, no symbolic links and no permission bits, so only
 # the tests that need none of those run. Exits 77 (skipped) where the machine cannot mount such an image.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target of the project reader: whatever the text, the reader returns, gives each problem as one line
 // with a place, and a project it accepts prints to a file that reads back as the same project and prints the same.
 #include "model/MenuContent.h"
