@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The real program started on a project file that is missing or bad: it shows the file's problems in one
-# message box, closed here with Return as a user would, and exits with status 1 without opening the editor.
-# The box needs a display that takes key presses, so this runs under a virtual X server.
-# Usage: tests/editor/bad-project-at-start.sh PROGRAM
+# A real window program started on a project file that is missing or bad: it shows the file's problems in one
+# message box, titled with the file's name and the program's, closed here with Return as a user would, and
+# exits with status 1 without opening its window. The box needs a display that takes key presses, so this runs
+# under a virtual X server.
+# Usage: tests/common/bad-project-at-start.sh PROGRAM TITLE (the program's title, as "Telvo menu editor")
 set -euo pipefail
 
-program=$1
+program=$1 title=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -14,10 +15,10 @@ cat >"$work/inside.sh" <<'INSIDE'
 #!/usr/bin/env bash
 # Runs inside the virtual server: start the program on the file, close its box, give its exit status.
 set -uo pipefail
-program=$1 file=$2 errors=$3
+program=$1 title=$2 file=$3 errors=$4
 "$program" "$file" 2>"$errors" &
 pid=$!
-box=$(timeout 30 xdotool search --sync --onlyvisible --name '^site\.toml .* Telvo menu editor$' | head -n 1)
+box=$(timeout 30 xdotool search --sync --onlyvisible --name "^site\\.toml .* $title\$" | head -n 1)
 if [[ -z $box ]]; then
   kill "$pid" 2>/dev/null
   wait "$pid"
@@ -50,7 +51,7 @@ expected_bad="$work/bad/site.toml:2:7: [layout]: top is 1001; accepted: an integ
 for case in missing bad; do
   status=0
   QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work xvfb-run -a -s "-screen 0 1024x768x24" \
-    "$work/inside.sh" "$program" "$work/$case/site.toml" "$work/$case.err" || status=$?
+    "$work/inside.sh" "$program" "$title" "$work/$case/site.toml" "$work/$case.err" || status=$?
   [[ $status -eq 1 ]] || fail "$case file: exit status $status, not 1; it said: $(cat "$work/$case.err")"
   expected_name=expected_$case
   grep -qxF -- "${!expected_name}" "$work/$case.err" ||
