@@ -70,8 +70,9 @@ edit_project
 count=0
 for command in "${commands[@]}"; do
   # Outside the README's own words: the build folder under test, and a /tmp of the test's own.
-  line=${command//build\/default/$build}
-  line=${line//\/tmp\//$work/tmp/}
+  # The /tmp of the README first: the build folder may itself lie below /tmp.
+  line=${command//\/tmp\//$work/tmp/}
+  line=${line//build\/default/$build}
   read -r -a words <<<"$command"
   case ${words[0]} in
   telvo-menu | build/*/cli/telvo-menu)
