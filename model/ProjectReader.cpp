@@ -110,6 +110,19 @@ void checkKeys(Reader &reader, const toml::table &table, std::span<const std::st
     }
 }
 
+/// The string under key, or nothing when it is absent (a problem when required) or not a string (a problem).
+const toml::value<std::string> *stringOf(Reader &reader, const toml::table &table, std::string_view key,
+                                         const std::string &start, const std::string &accepted, bool required)
+{
+    const toml::node *node = valueOf(reader, table, key, start, accepted, required);
+    if (node == nullptr)
+        return nullptr;
+    const auto *text = node->as_string();
+    if (text == nullptr)
+        wrongType(reader, *node, start, accepted);
+    return text;
+}
+
 /// The integer under key, checked against its range; nothing when it is absent or bad.
 std::optional<std::int32_t> readInteger(Reader &reader, const toml::table &table, std::string_view key,
                                         std::int32_t minimum, std::int32_t maximum, std::string_view place,
@@ -129,14 +142,10 @@ std::optional<std::string> readText(Reader &reader, const toml::table &table, st
 {
     const std::string start = keyStart(place, key);
     const std::string accepted = "; accepted: " + std::string(acceptedText(kind));
-    const toml::node *node = valueOf(reader, table, key, start, accepted, required);
-    if (node == nullptr)
+    const toml::value<std::string> *text = stringOf(reader, table, key, start, accepted, required);
+    if (text == nullptr)
         return std::nullopt;
-    const auto *text = node->as_string();
-    if (text == nullptr) {
-        wrongType(reader, *node, start, accepted);
-        return std::nullopt;
-    }
+    const toml::node *node = text;
     if (const auto fault = textFault(text->get(), kind)) {
         reader.add(*node, start + " " + *fault + accepted);
         return std::nullopt;
@@ -149,14 +158,10 @@ std::optional<Markup> readMarkup(Reader &reader, const toml::table &table, std::
 {
     const std::string start = keyStart(place, key);
     const std::string accepted = "; accepted: \"classic\" or \"nav\"";
-    const toml::node *node = valueOf(reader, table, key, start, accepted, false);
-    if (node == nullptr)
+    const toml::value<std::string> *text = stringOf(reader, table, key, start, accepted, false);
+    if (text == nullptr)
         return std::nullopt;
-    const auto *text = node->as_string();
-    if (text == nullptr) {
-        wrongType(reader, *node, start, accepted);
-        return std::nullopt;
-    }
+    const toml::node *node = text;
     if (const auto markup = findMarkup(text->get()))
         return markup;
     reader.add(*node, start + " is '" + text->get() + "'" + accepted);
@@ -168,14 +173,10 @@ std::optional<TColour> readColour(Reader &reader, const toml::table &table, std:
 {
     const std::string start = keyStart(place, key);
     const std::string accepted = "; accepted: a colour written #RRGGBB, six hexadecimal digits such as \"#336699\"";
-    const toml::node *node = valueOf(reader, table, key, start, accepted, required);
-    if (node == nullptr)
+    const toml::value<std::string> *text = stringOf(reader, table, key, start, accepted, required);
+    if (text == nullptr)
         return std::nullopt;
-    const auto *text = node->as_string();
-    if (text == nullptr) {
-        wrongType(reader, *node, start, accepted);
-        return std::nullopt;
-    }
+    const toml::node *node = text;
     const std::string_view value = text->get();
     const auto digit = [](char c) {
         return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
