@@ -3,15 +3,12 @@
 
 #include "cli/Request.h"
 #include "cli/SiteOutput.h"
+#include "model/FileReading.h"
 #include "sections/Nav.h"
 #include "sections/NavCss.h"
 #include "sections/NavJs.h"
 #include "site/NavSite.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace telvo {
 namespace {
@@ -52,19 +49,12 @@ std::vector<OutputFile> navPreviewFiles(const TMenuSettings &settings, const TMe
 
 std::string readTemplate(const std::string &file)
 {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (in)
-        text << in.rdbuf();
-    if (!in || in.bad()) {
-        const int error = errno;
-        throw UsageError("--template '" + file + "': cannot read the file: " +
-                         (error != 0 ? std::strerror(error) : "the file could not be read"));
-    }
-    const std::string page = text.str();
-    if (const std::string problem = templateProblem(page); !problem.empty())
+    FileReading reading = readWholeFile(file, TemplateFileKind);
+    if (!reading.text)
+        throw UsageError("--template '" + file + "': " + reading.problem);
+    if (const std::string problem = templateProblem(*reading.text); !problem.empty())
         throw UsageError("--template '" + file + "': " + problem);
-    return page;
+    return std::move(*reading.text);
 }
 
 } // namespace telvo

@@ -264,7 +264,23 @@ std::string navEntryText(const TMenuContent &content, std::int32_t item, std::in
         else
             escaped(out, entry);
     }
-    return text;
+    // A template may take the text in either quoting of an attribute or in a string of a script, so the quotes,
+    // the backslash and the start of a script's ${...} stand as character references too.
+    if (findAny<'"', '\'', '\\', '`', '$'>(text, 0) == text.size())
+        return text;
+    std::string safe;
+    safe.reserve(text.size() + 16);
+    for (const char c : text) {
+        switch (c) {
+        case '"': safe += "&quot;"; break;
+        case '\'': safe += "&#39;"; break;
+        case '\\': safe += "&#92;"; break;
+        case '`': safe += "&#96;"; break;
+        case '$': safe += "&#36;"; break;
+        default: safe += c;
+        }
+    }
+    return safe;
 }
 
 std::string navHeadLines(std::string_view linkBase)

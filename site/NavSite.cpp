@@ -5,6 +5,8 @@
 #include "sections/NavCss.h"
 #include "sections/NavJs.h"
 
+#include "model/Utf8.h"
+
 namespace telvo {
 namespace {
 
@@ -57,6 +59,13 @@ body { margin: 0; font-family: sans-serif; line-height: 1.5; color: #1a1a1a; bac
 
 std::string templateProblem(std::string_view page)
 {
+    // The pages are written in UTF-8, or converted from it to the run's code page, and say so in their head.
+    if (const auto offset = firstNonUtf8Byte(page)) {
+        const TextPosition at = positionOf(page, *offset);
+        return "line " + std::to_string(at.line) + ", column " + std::to_string(at.column) + ": the byte " +
+               byteName(static_cast<unsigned char>(page[*offset])) + " is not UTF-8; accepted: a template in UTF-8 "
+               "(site writes each page in the code page of --encoding)";
+    }
     const std::size_t menus = occurrences(page, MenuMarker);
     if (menus != 1) {
         return "it holds " + std::string(MenuMarker) + " " + (menus == 0 ? "nowhere" : std::to_string(menus) + " times") +

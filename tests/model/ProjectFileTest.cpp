@@ -824,7 +824,7 @@ TEST(ProjectFile, ReadsAFileWholeOrSaysWhyNot)
         std::string problem;
     } cases[] = {
         {missing, missing.string() + ": cannot read the file: No such file or directory"},
-        {folder, folder.string() + ": cannot read the file: Is a directory"},
+        {folder, folder.string() + ": cannot read the file: it is a folder; accepted: a project file"},
         {large, large.string() + ": cannot read the file: it is larger than 4 MiB; accepted: a project file of at "
                                  "most that size"},
     };

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -96,6 +98,36 @@ TEST(NavSite, FragmentsOrWholePagesAtTheirFoldersWithLinksFromThere)
     EXPECT_NE(wedding.find("aria-current=\"page\">Весільні</a>"), std::string::npos);
 }
 
+// A title or a label with quotes stays inside whatever holds the title's marker: element text, an attribute of
+// either quoting, a string of a script.
+TEST(NavSite, TheTitleStaysInsideTheAttributeOrStringThatTakesIt)
+{
+    const ScratchFolder scratch;
+    putFile(scratch / "site.toml", "[[item]]\nlabel = \"Торт 'Київ'\"\nwidth = 80\nurl = \"kyiv.html\"\n\n"
+                                   "[[item]]\nlabel = \"Розділ\"\nwidth = 80\n\n[[item.sub-item]]\n"
+                                   "label = \"Підрозділ\"\nwidth = 80\nblock-height = 12\n\n"
+                                   "[[item.sub-item.link]]\ntitle = '\" onerror=\"alert(1)<br>\\`${1}'\n"
+                                   "url = \"x.html\"\n");
+    putFile(scratch / "page.html", "<title><!-- telvo-menu-title --></title>\n<!-- telvo-menu -->\n"
+                                   "<img alt=\"<!-- telvo-menu-title -->\" src=\"a.gif\">\n"
+                                   "<meta name=\"x\" content='<!-- telvo-menu-title -->'>\n"
+                                   "<script>var a = \"<!-- telvo-menu-title -->\", b = '<!-- telvo-menu-title -->', "
+                                   "c = `<!-- telvo-menu-title -->`;</script>\n");
+    const auto run = runCli({"site", "--markup", "nav", "--project", (scratch / "site.toml").string(), "--template",
+                             (scratch / "page.html").string(), "--out", (scratch / "out").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string title = "&quot; onerror=&quot;alert(1) &#92;&#96;&#36;{1}";
+    const std::string written = readFile(scratch / "out" / "x.html");
+    EXPECT_TRUE(written.starts_with("<title>" + title + "</title>\n")) << written;
+    EXPECT_TRUE(written.ends_with("<img alt=\"" + title + "\" src=\"a.gif\">\n<meta name=\"x\" content='" + title +
+                               "'>\n<script>var a = \"" + title + "\", b = '" + title + "', c = `" + title +
+                               "`;</script>\n"))
+        << written;
+    const std::string cake = readFile(scratch / "out" / "kyiv.html");
+    EXPECT_TRUE(cake.starts_with("<title>Торт &#39;Київ&#39;</title>\n")) << cake;
+    EXPECT_NE(cake.find("content='Торт &#39;Київ&#39;'>"), std::string::npos) << cake;
+}
+
 TEST(NavSite, TheClassicSiteWritesPagesInFoldersToo)
 {
     const ScratchFolder scratch;
@@ -165,6 +197,9 @@ TEST(NavSite, RefusalsSayWhatIsAccepted)
     putFile(scratch / "page.html", page);
     const std::string out = (scratch / "out").string();
     const std::string none = (scratch / "none.html").string();
+    const std::string fifo = (scratch / "fifo.html").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    putFile(scratch / "latin1.html", "<!-- telvo-menu -->\n<p>Caf\xE9</p>\n");
     struct Case {
         std::vector<std::string> args;
         std::string message;
@@ -195,9 +230,23 @@ TEST(NavSite, RefusalsSayWhatIsAccepted)
         {{"site", "--markup", "nav", "--template", (scratch / "missing.html").string(), "--out", out},
          "--template '" + (scratch / "missing.html").string() +
              "': cannot read the file: No such file or directory"},
+        {{"site", "--markup", "nav", "--template", fifo, "--out", out},
+         "--template '" + fifo + "': cannot read the file: it is a FIFO that nothing wrote into within 1 second; "
+                                 "accepted: a file, or a pipe that a program writes the template into"},
+        {{"site", "--markup", "nav", "--template", "/dev/zero", "--out", out},
+         "--template '/dev/zero': cannot read the file: it is larger than 16 MiB; accepted: a template of at most "
+         "that size"},
+        {{"site", "--markup", "nav", "--template", scratch.path().string(), "--out", out},
+         "--template '" + scratch.path().string() + "': cannot read the file: it is a folder; accepted: a template"},
+        {{"site", "--markup", "nav", "--template", (scratch / "latin1.html").string(), "--out", out},
+         "--template '" + (scratch / "latin1.html").string() +
+             "': line 2, column 7: the byte 0xE9 is not UTF-8; accepted: a template in UTF-8 (site writes each page "
+             "in the code page of --encoding)"},
     };
     for (const Case &c : cases) {
-        const auto result = runCli(c.args);
+        SCOPED_TRACE(c.message);
+        telvo::test::CliProcess process(c.args);
+        const auto result = telvo::test::finishWithin(process, std::chrono::seconds(20));
         EXPECT_EQ(result.status, 2) << c.message;
         EXPECT_EQ(result.err, "telvo-menu: " + c.message + "\n");
         EXPECT_EQ(result.out, "");
