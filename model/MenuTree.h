@@ -27,6 +27,8 @@ struct TSub2Link {
 
 /// A width of 0 in a menu read from a project stands for width = "auto": as wide as the label drawn in its style.
 inline constexpr std::int32_t AutoWidth = 0;
+/// The widest picture of a main item or a sub item, in page pixels, whether its width is given or measured.
+inline constexpr std::int32_t MaxItemWidth = 1000;
 
 /// One image button of the second level, with the sub2 block that unfolds under it.
 struct TSubItem {

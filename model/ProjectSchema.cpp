@@ -13,7 +13,7 @@ namespace {
 constexpr std::array<Key<TMainItem>, 3> mainItemKeys{{
     {.key = "label", .member = &TMainItem::label, .text = TextKind::PlainText,
      .comment = "the words on its picture: plain text without < > & \"\n(write quotes as « »)"},
-    {.key = "width", .member = &TMainItem::width, .minimum = 1, .maximum = 1000, .orAuto = true,
+    {.key = "width", .member = &TMainItem::width, .minimum = 1, .maximum = MaxItemWidth, .orAuto = true,
      .comment = "width of its picture in pixels, {range}"},
     {.key = "url", .member = &TMainItem::url, .text = TextKind::Target, .when = When::WithoutChildren,
      .comment = "its page; only for an item without sub items"},
@@ -21,7 +21,7 @@ constexpr std::array<Key<TMainItem>, 3> mainItemKeys{{
 
 constexpr std::array<Key<TSubItem>, 4> subItemKeys{{
     {.key = "label", .member = &TSubItem::label, .text = TextKind::PlainText, .comment = "as for a main item"},
-    {.key = "width", .member = &TSubItem::width, .minimum = 1, .maximum = 1000, .orAuto = true,
+    {.key = "width", .member = &TSubItem::width, .minimum = 1, .maximum = MaxItemWidth, .orAuto = true,
      .comment = "as for a main item"},
     {.key = "url", .member = &TSubItem::url, .text = TextKind::Target, .when = When::WithoutChildren,
      .comment = "its page; only for a sub item without sub2 links"},

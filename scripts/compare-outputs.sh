@@ -100,6 +100,44 @@ for values in "" "$smallest" "$largest"; do
     fi
 done
 
+# A project of its own shape in both markups, whole pages from a template, and pictures drawn in a style with
+# widths from the labels.
+root=$(CDPATH='' cd -- "$(dirname -- "$0")/.." && pwd)
+bakery="$root/examples/bakery.toml"
+styled="$work/styled.toml"
+{
+    printf '[style]\nfont = "DejaVu Sans"\nfont-size = 11\nscale = 2\n\n'
+    sed 's/^width = 80$/width = "auto"/' "$bakery"
+} >"$styled"
+for project in "$bakery" "$styled"; do
+    for section in body script css nav nav-css nav-js pictures; do
+        run_both "$section $(basename "$project")" $section --project "$project"
+    done
+    for markup in "" "--markup nav" "--markup nav --template $root/examples/nav/template.html"; do
+        rm -rf "$work/old-site" "$work/new-site"
+        # shellcheck disable=SC2086
+        "$old" site --project "$project" --out "$work/old-site" $markup 2>"$work/old.err" || true
+        # shellcheck disable=SC2086
+        "$new" site --project "$project" --out "$work/new-site" $markup 2>"$work/new.err" || true
+        sed "s|$work/old-site|DIR|" "$work/old.err" >"$work/old.msg"
+        sed "s|$work/new-site|DIR|" "$work/new.err" >"$work/new.msg"
+        compared=$((compared + 1))
+        if ! diff -r "$work/old-site" "$work/new-site" >&2 || ! cmp -s "$work/old.msg" "$work/new.msg"; then
+            diff "$work/old.msg" "$work/new.msg" >&2 || true
+            echo "DIFFERS: site $(basename "$project") ${markup:-classic}" >&2
+            failed=1
+        fi
+    done
+done
+rm -rf "$work/old-preview" "$work/new-preview"
+"$old" preview --markup nav --out "$work/old-preview" --active-item 4 --active-sub-item 1 --active-sub2-item 9 2>/dev/null
+"$new" preview --markup nav --out "$work/new-preview" --active-item 4 --active-sub-item 1 --active-sub2-item 9 2>/dev/null
+compared=$((compared + 1))
+if ! diff -r "$work/old-preview" "$work/new-preview" >&2; then
+    echo "DIFFERS: preview --markup nav" >&2
+    failed=1
+fi
+
 if [ "$failed" -ne 0 ]; then
     echo "outputs differ" >&2
     exit 1

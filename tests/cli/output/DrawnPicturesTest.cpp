@@ -196,6 +196,31 @@ TEST(DrawnPictures, ALabelThatCannotBeDrawnStopsTheRunWithItsPlace)
 
 // A font that is a FIFO nothing writes into, or a device that never ends, stops every run that measures or draws
 // labels within a few seconds, with the file's name.
+// A width measured from its label keeps the limit of a fixed one, and no picture wider than a GIF can record is
+// written.
+TEST(DrawnPictures, AnAutoWidthPastTheLimitIsRefusedAtItsPlace)
+{
+    const ScratchFolder scratch;
+    const fs::path project = scratch / "site.toml";
+    std::string wide = styledProject(fonts + "/DejaVuSans.ttf", std::string(80, 'W'), "4");
+    wide.replace(wide.find("font-size = 10"), 14, "font-size = 200");
+    wide.replace(wide.find("item-height = 14"), 16, "item-height = 120");
+    putFile(project, wide);
+    for (const std::vector<std::string> &args : {std::vector<std::string>{"pictures", "--out", (scratch / "out").string()},
+                                                 {"site", "--out", (scratch / "out").string()}, {"body"}}) {
+        std::vector<std::string> all = args;
+        all.insert(all.end(), {"--project", project.string()});
+        const auto run = runCli(all);
+        EXPECT_EQ(run.status, 1) << args[0];
+        EXPECT_EQ(run.err.rfind("telvo-menu: main item 1 '" + std::string(80, 'W') + "': width = \"auto\" needs a width "
+                                "of ", 0), 0U) << run.err;
+        EXPECT_NE(run.err.find("; accepted: at most 1000, as for a fixed width: a shorter label or a smaller "
+                               "font-size\n"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_FALSE(fs::exists(scratch / "out"));
+    }
+}
+
 TEST(DrawnPictures, AFontFileThatNeverEndsStopsTheRunInTime)
 {
     const ScratchFolder scratch;
