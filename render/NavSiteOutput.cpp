@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "cli/NavSiteOutput.h"
+#include "render/NavSiteOutput.h"
 
 #include "cli/Request.h"
-#include "cli/SiteOutput.h"
 #include "model/FileReading.h"
+#include "render/SiteOutput.h"
 #include "sections/Nav.h"
 #include "sections/NavCss.h"
 #include "sections/NavJs.h"
