@@ -2,6 +2,8 @@
 #include "model/MenuContent.h"
 #include "model/ProjectFile.h"
 
+#include "ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -777,9 +779,9 @@ TEST(ProjectFile, EveryKindOfTomlValueGetsPastTheLookBeforeTheParser)
 
 TEST(ProjectFile, FifoWithoutAWriterIsRefusedAndOneWithAWriterReads)
 {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "project-fifo-test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    // A folder of this run's own: a FIFO at a path that another run of the tests shares would meet its writer.
+    const test::ScratchFolder scratch;
+    const std::filesystem::path &folder = scratch.path();
     const std::filesystem::path fifo = folder / "site.toml";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
 
@@ -800,14 +802,12 @@ TEST(ProjectFile, FifoWithoutAWriterIsRefusedAndOneWithAWriterReads)
     writer.join();
     ASSERT_TRUE(reading.project.has_value()) << ::testing::PrintToString(problemLines(reading));
     EXPECT_EQ(reading.project->content, richContent());
-    std::filesystem::remove_all(folder);
 }
 
 TEST(ProjectFile, ReadsAFileWholeOrSaysWhyNot)
 {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "project-file-test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const test::ScratchFolder scratch;
+    const std::filesystem::path &folder = scratch.path();
     const std::filesystem::path good = folder / "site.toml";
     const std::string text = projectText(startSettings(), richContent());
     std::ofstream(good, std::ios::binary) << text;
