@@ -15,11 +15,13 @@ namespace {
 
 OutputFile encoded(SiteText text, TextEncoding encoding)
 {
+    std::string bytes;
     try {
-        return {std::move(text.path), encodeText(text.text, encoding)};
+        bytes = encodeText(text.text, encoding);
     } catch (const EncodingError &e) {
         throw EncodingError(text.path + ": " + e.what());
     }
+    return {std::move(text.path), std::move(bytes), std::move(text.what)};
 }
 
 } // namespace

@@ -33,6 +33,12 @@ constexpr std::string_view navLayoutNote =
     "--end-item-spacing the gap below the menu, each in rem (16 pixels to the rem) so that text zoom\n"
     "scales them; the active path marks the page's link and opens its branches.\n";
 
+// A count with its noun: "1 page", "7 pages".
+std::string counted(std::size_t count, std::string_view one, std::string_view more)
+{
+    return std::to_string(count) + " " + std::string(count == 1 ? one : more);
+}
+
 FolderPlan sitePlan(const Request &request, const TMenuContent &content)
 {
     const std::string &folder = *request.folder;
@@ -69,13 +75,14 @@ FolderPlan sitePlan(const Request &request, const TMenuContent &content)
                                 " and again from " + describePlace(repeat.again) + "; its " + text + " is the one for " +
                                 describePlace(repeat.first));
     }
-    const std::string pages = std::to_string(plan.pages.size());
+    const std::size_t pages = plan.pages.size();
     const std::string what =
         !nav ? "head.html, all.css, menu_u.js, compat.js" +
-                   (pictures != 0 ? ", " + std::to_string(pictures) + " pictures in " + content.ImagePath : std::string()) +
-                   " and " + pages + " pages in body/"
-        : pageTemplate ? "nav.css, nav.js and " + pages + " pages from the template"
-                       : "nav.css, nav.js, head.html and " + pages + " menus in nav/";
+                   (pictures != 0 ? ", " + counted(pictures, "picture", "pictures") + " in " + content.ImagePath
+                                  : std::string()) +
+                   " and " + counted(pages, "page", "pages") + " in body/"
+        : pageTemplate ? "nav.css, nav.js and " + counted(pages, "page", "pages") + " from the template"
+                       : "nav.css, nav.js, head.html and " + counted(pages, "menu", "menus") + " in nav/";
     if (pageTemplate && pageTemplate->find(HeadMarker) == std::string::npos)
         written.notes.push_back("the template holds no " + std::string(HeadMarker) + ": link nav.css from its head");
     written.notes.push_back("wrote " + std::to_string(written.files.size()) + " files to '" + folder + "': " + what);
@@ -87,7 +94,7 @@ FolderPlan picturesPlan(const Request &request, const TMenuContent &content)
 {
     const std::string &folder = *request.folder;
     FolderPlan written{pictureFiles(request, content), {}};
-    written.notes.push_back("wrote " + std::to_string(written.files.size()) + " pictures to '" + folder + "'" +
+    written.notes.push_back("wrote " + counted(written.files.size(), "picture", "pictures") + " to '" + folder + "'" +
                             (content.style ? std::string()
                                            : ": placeholders with their places; a project's [style] draws the labels"));
     return written;

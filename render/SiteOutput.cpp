@@ -14,11 +14,10 @@
 namespace telvo {
 namespace {
 
-OutputFile textFile(const std::string &name, const std::string &text,
-                    TextEncoding encoding)
+OutputFile textFile(const std::string &name, const std::string &text, TextEncoding encoding, std::string what = {})
 {
     try {
-        return {name, encodeText(text, encoding)};
+        return {name, encodeText(text, encoding), std::move(what)};
     } catch (const EncodingError &e) {
         throw EncodingError(name + ": " + e.what());
     }
@@ -49,14 +48,14 @@ std::vector<OutputFile> siteFiles(const SitePlan &plan,
     }
 
     std::vector<OutputFile> files;
-    files.push_back(textFile("head.html", GenHead(settings, content), encoding));
-    files.push_back(textFile("all.css", GenCss(settings, content), encoding));
-    files.push_back(textFile("menu_u.js", sharedScript(settings, content), encoding));
+    files.push_back(textFile("head.html", GenHead(settings, content), encoding, "the lines of the head"));
+    files.push_back(textFile("all.css", GenCss(settings, content), encoding, "the menu's style sheet"));
+    files.push_back(textFile("menu_u.js", sharedScript(settings, content), encoding, "the menu's script"));
     // A file of its own, so that a rebuild replaces it where appending to all.js would add a second copy.
-    files.push_back(textFile("compat.js", GenCompat(settings, content), encoding));
+    files.push_back(textFile("compat.js", GenCompat(settings, content), encoding, "the compat script"));
     for (const SitePage &page : plan.pages) {
         const std::string body = GenBody(withActivePath(settings, page.activePath), content);
-        files.push_back(textFile("body/" + page.file, body, encoding));
+        files.push_back(textFile("body/" + page.file, body, encoding, "the BODY text of " + describePage(page)));
     }
     return files;
 }

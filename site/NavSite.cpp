@@ -115,22 +115,24 @@ std::vector<SiteText> navSiteTexts(const SitePlan &plan, const TMenuSettings &se
                                    const std::optional<std::string> &pageTemplate)
 {
     std::vector<SiteText> texts;
-    texts.push_back({std::string(NavStyleSheetFile), navStyleSheet(settings, content)});
-    texts.push_back({std::string(NavScriptFile), navScript(settings, content)});
+    texts.push_back({std::string(NavStyleSheetFile), navStyleSheet(settings, content), "the menu's style sheet"});
+    texts.push_back({std::string(NavScriptFile), navScript(settings, content), "the menu's script"});
     if (!pageTemplate)
-        texts.push_back({"head.html", navHeadLines("")});
+        texts.push_back({"head.html", navHeadLines(""), "the lines of the head"});
     for (const SitePage &page : plan.pages) {
         const std::string base = linkBaseOf(page.file);
         const TMenuSettings here = withActivePath(settings, page.activePath);
         std::string menu;
         appendNavMarkup(menu, here, content, base);
         if (!pageTemplate) {
-            texts.push_back({"nav/" + page.file, std::move(menu)});
+            texts.push_back({"nav/" + page.file, std::move(menu), "the menu of " + describePage(page)});
             continue;
         }
         const MenuPlace &place = page.activePath;
-        texts.push_back({page.file, fillTemplate(*pageTemplate, navHeadLines(base), menu,
-                                                 navEntryText(content, place.item, place.subItem, place.sub2Item), base)});
+        texts.push_back({page.file,
+                         fillTemplate(*pageTemplate, navHeadLines(base), menu,
+                                      navEntryText(content, place.item, place.subItem, place.sub2Item), base),
+                         describePage(page)});
     }
     return texts;
 }

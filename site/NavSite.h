@@ -32,6 +32,7 @@ inline constexpr FileKind TemplateFileKind{16 * 1024 * 1024, "a template", "the 
 struct SiteText {
     std::string path;
     std::string text;
+    std::string what = {}; // how messages name it: "the page 'cakes/' of sub item 1.1"
 };
 
 /// What is wrong with a template, or "" when it is UTF-8 and holds the menu's marker once and the head's at most

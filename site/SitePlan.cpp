@@ -76,6 +76,11 @@ std::string pageFile(std::string_view target)
     return file;
 }
 
+std::string describePage(const SitePage &page)
+{
+    return "the page '" + page.name + "' of " + describePlace(page.activePath);
+}
+
 std::string linkBaseOf(std::string_view file)
 {
     std::string base;

@@ -53,6 +53,9 @@ struct SitePlan {
 /// "/cakes/" give "cakes/index.html", "/a/b.html" gives "a/b.html"; "" when a part is not a safe page name.
 [[nodiscard]] std::string pageFile(std::string_view target);
 
+/// How messages name a page: "the page 'cakes/' of sub item 1.1".
+[[nodiscard]] std::string describePage(const SitePage &page);
+
 /// The "../" that lead from a page's file back to the site's folder: one per folder the file lies in.
 [[nodiscard]] std::string linkBaseOf(std::string_view file);
 

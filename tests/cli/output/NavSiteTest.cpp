@@ -128,6 +128,83 @@ TEST(NavSite, TheTitleStaysInsideTheAttributeOrStringThatTakesIt)
     EXPECT_NE(cake.find("content='Торт &#39;Київ&#39;'>"), std::string::npos) << cake;
 }
 
+// A page named like one of the menu's own files, or like one of its pictures where the pictures lie among the
+// pages, would replace it; the run is refused, naming both, and nothing is written.
+TEST(NavSite, OutputsThatShareAPathAreRefusedBeforeAnythingIsWritten)
+{
+    const ScratchFolder scratch;
+    putFile(scratch / "page.html", page);
+    const std::string out = (scratch / "out").string();
+    const std::string accepted = "; accepted: every file of a run at a path of its own (a page named apart from "
+                                 "the menu's own files and pictures)\n";
+    putFile(scratch / "sheet.toml", bakery + "\n[[item]]\nlabel = \"Стиль\"\nwidth = 80\nurl = \"nav.css\"\n");
+    putFile(scratch / "pictures.toml",
+            "[menu]\nimage-path = \"body/\"\n\n[style]\nfont = \"DejaVu Sans\"\n\n" + bakery +
+                "\n[[item]]\nlabel = \"Картинка\"\nwidth = 80\nurl = \"m0-1-cl.gif\"\n");
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"site", "--markup", "nav", "--project", (scratch / "sheet.toml").string(), "--template",
+          (scratch / "page.html").string(), "--out", out},
+         "telvo-menu: refusing to write '" + out + "/nav.css': it would be both the menu's style sheet and the page "
+         "'nav.css' of main item 3" + accepted},
+        {{"site", "--project", (scratch / "pictures.toml").string(), "--out", out},
+         "telvo-menu: refusing to write '" + out + "/body/m0-1-cl.gif': it would be both the BODY text of the page "
+         "'m0-1-cl.gif' of main item 3 and the file body/m0-1-cl.gif" + accepted},
+    };
+    for (const auto &c : cases) {
+        const auto result = runCli(c.args);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, c.message);
+        EXPECT_FALSE(fs::exists(scratch / "out")) << c.message;
+    }
+    // Without a template the pages' menus lie in nav/, beside the style sheet.
+    const auto fragments = runCli({"site", "--markup", "nav", "--project", (scratch / "sheet.toml").string(),
+                                   "--out", out});
+    EXPECT_EQ(fragments.status, 0) << fragments.err;
+    EXPECT_TRUE(fs::exists(scratch / "out" / "nav" / "nav.css"));
+}
+
+// A character the code page lacks is named with the file that holds it; a site of one page says so.
+TEST(NavSite, ACharacterTheCodePageLacksNamesThePagesFile)
+{
+    const ScratchFolder scratch;
+    putFile(scratch / "site.toml", "[[item]]\nlabel = \"Łódź\"\nwidth = 80\nurl = \"miasta/lodz.html\"\n");
+    putFile(scratch / "page.html", page);
+    const std::string project = (scratch / "site.toml").string();
+    const std::string out = (scratch / "out").string();
+    const std::string lacks = ": the character 'Ł' (U+0141) at line 3, column 55 has no form in windows-1251\n";
+    const auto fragments = runCli({"site", "--markup", "nav", "--encoding", "windows-1251", "--project", project,
+                                   "--out", out});
+    EXPECT_EQ(fragments.status, 1);
+    EXPECT_EQ(fragments.err, "telvo-menu: nav/miasta/lodz.html" + lacks);
+    const auto whole = runCli({"site", "--markup", "nav", "--encoding", "windows-1251", "--project", project,
+                               "--template", (scratch / "page.html").string(), "--out", out});
+    EXPECT_EQ(whole.status, 1);
+    EXPECT_EQ(whole.err.substr(0, 36), "telvo-menu: miasta/lodz.html: the ch") << whole.err;
+    EXPECT_FALSE(fs::exists(scratch / "out"));
+
+    const struct {
+        std::vector<std::string> args;
+        std::string told;
+    } ones[] = {
+        {{"site", "--project", project, "--out", out + "-classic"},
+         "telvo-menu: wrote 5 files to '" + out + "-classic': head.html, all.css, menu_u.js, compat.js and 1 page in "
+         "body/\n"},
+        {{"site", "--markup", "nav", "--project", project, "--out", out + "-nav"},
+         "telvo-menu: wrote 4 files to '" + out + "-nav': nav.css, nav.js, head.html and 1 menu in nav/\n"},
+        {{"site", "--markup", "nav", "--project", project, "--template", (scratch / "page.html").string(), "--out",
+          out + "-whole"},
+         "telvo-menu: wrote 3 files to '" + out + "-whole': nav.css, nav.js and 1 page from the template\n"},
+    };
+    for (const auto &one : ones) {
+        const auto result = runCli(one.args);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, one.told);
+    }
+}
+
 TEST(NavSite, TheClassicSiteWritesPagesInFoldersToo)
 {
     const ScratchFolder scratch;
