@@ -2,7 +2,7 @@
 #include "cli/Cli.h"
 
 #include "cli/ProjectScan.h"
-#include "cli/SiteOutput.h"
+#include "render/SiteOutput.h"
 #include "files/FileOutput.h"
 #include "model/MenuContent.h"
 #include "model/MenuPlace.h"

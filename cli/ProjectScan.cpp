@@ -2,7 +2,7 @@
 #include "cli/ProjectScan.h"
 
 #include "cli/Request.h"
-#include "cli/TextEncoding.h"
+#include "render/TextEncoding.h"
 #include "files/FileOutput.h"
 #include "model/ProjectFile.h"
 #include "model/Utf8.h"
