@@ -61,6 +61,13 @@ while IFS= read -r line; do
     done
 done <"$work/cases"
 
+# A project of another shape than the compiled-in site, with pages in folders.
+project=$(dirname "$0")/../examples/bakery.toml
+for section in head body script css compat pictures nav nav-css; do
+    run_both "$section bakery" $section --project "$project"
+    run_both "$section bakery 2.2" $section --project "$project" --active-item 2 --active-sub-item 2
+done
+
 # The folders: every page of the site, and the menu texts of the preview.
 for values in "" "$smallest" "$largest"; do
     rm -rf "$work/old-site" "$work/new-site" "$work/old-preview" "$work/new-preview"
