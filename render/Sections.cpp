@@ -70,6 +70,10 @@ FolderPlan sitePlan(const Request &request, const TMenuContent &content)
         std::ranges::move(drawn, std::back_inserter(written.files));
     }
     const std::string text = nav ? "menu" : "BODY text";
+    for (const MenuLink &link : plan.above) {
+        written.notes.push_back("the link '" + link.target + "' of " + describePlace(link.place) +
+                                " leads above the site's folder; no page is written for it");
+    }
     for (const RepeatedLink &repeat : plan.repeats) {
         written.notes.push_back("page '" + repeat.name + "' is linked from " + describePlace(repeat.first) +
                                 " and again from " + describePlace(repeat.again) + "; its " + text + " is the one for " +

@@ -65,10 +65,10 @@ std::vector<OutputFile> previewFiles(const TMenuSettings &settings,
 {
     std::vector<OutputFile> files;
     const std::string page = previewPage(settings, content, encodingName(encoding), quirks);
-    files.push_back(textFile("index.html", page, encoding));
-    files.push_back(textFile("all.css", GenCss(settings, content), encoding));
-    files.push_back(textFile("menu_u.js", sharedScript(settings, content), encoding));
-    files.push_back(textFile("all.js", GenCompat(settings, content), encoding));
+    files.push_back(textFile("index.html", page, encoding, "the preview's page"));
+    files.push_back(textFile("all.css", GenCss(settings, content), encoding, "the menu's style sheet"));
+    files.push_back(textFile("menu_u.js", sharedScript(settings, content), encoding, "the menu's script"));
+    files.push_back(textFile("all.js", GenCompat(settings, content), encoding, "the compat script"));
     return files;
 }
 

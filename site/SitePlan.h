@@ -37,12 +37,14 @@ struct RepeatedLink {
 struct SitePlan {
     std::vector<SitePage> pages;
     std::vector<RepeatedLink> repeats;
+    std::vector<MenuLink> above; // links to pages above the site's folder, which the site does not write
 };
 
 /// Every filled link target of the menu, in the order the BODY text writes the layers.
 [[nodiscard]] std::vector<MenuLink> menuLinks(const TMenuContent &content);
 
-/// The pages behind these links: script calls, links off the site and links into the page itself are skipped;
+/// The pages behind these links: script calls, links off the site and links into the page itself are skipped, and
+/// links above the site's folder are listed apart;
 /// a page takes the first place that links to it, targets naming the same file being one page.
 [[nodiscard]] SitePlan planSitePages(const std::vector<MenuLink> &links);
 

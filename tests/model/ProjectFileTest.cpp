@@ -495,6 +495,23 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
         {"second block of control characters in a label",
          "[[item]]\nlabel = \"Кон\\u0085такти\"\nwidth = 58\nurl = \"contacts_u.php\"\n", 2, 9,
          "main item 1: label holds the control character U+0085" + plain},
+        // An override shows "Ціни" and what follows reversed: the label would read as another.
+        {"bidirectional override in a label",
+         "[[item]]\nlabel = \"Ціни\\u202Eанижз\"\nwidth = 58\nurl = \"contacts_u.php\"\n", 2, 9,
+         "main item 1: label holds the bidirectional control character U+202E, which shows the text after it in "
+         "another order than it is written (none of U+202A to U+202E and U+2066 to U+2069 is accepted)" + plain},
+        {"bidirectional isolate in a title",
+         "[[item]]\nlabel = \"Послуги\"\nwidth = 106\n[[item.sub-item]]\nlabel = \"Супровід\"\nwidth = 59\n"
+         "block-height = 12\n[[item.sub-item.link]]\ntitle = \"Під\u2067тримка\"\nurl = \"support_u.html\"\n",
+         9, 9,
+         "sub2 link 1.1.1: title holds the bidirectional control character U+2067, which shows the text after it in "
+         "another order than it is written (none of U+202A to U+202E and U+2066 to U+2069 is accepted); accepted: "
+         "text, not empty, without control characters, whose only markup is <br> and character references such as "
+         "&nbsp;"},
+        {"bidirectional embedding in a url",
+         "[[item]]\nlabel = \"Контакти\"\nwidth = 58\nurl = \"contacts\\u202B_u.php\"\n", 4, 7,
+         "main item 1: url holds the bidirectional control character U+202B, which shows the text after it in "
+         "another order than it is written (none of U+202A to U+202E and U+2066 to U+2069 is accepted)" + target},
         {"tab in a title",
          "[[item]]\nlabel = \"Послуги\"\nwidth = 106\n[[item.sub-item]]\nlabel = \"Супровід\"\nwidth = 59\n"
          "block-height = 12\n[[item.sub-item.link]]\ntitle = \"Під\\tтримка\"\nurl = \"support_u.html\"\n",

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,41 @@ TEST(NavSite, ACharacterTheCodePageLacksNamesThePagesFile)
         const auto result = runCli(one.args);
         EXPECT_EQ(result.status, 0);
         EXPECT_EQ(result.err, one.told);
+    }
+}
+
+// A path to the folder above the site, which the project file accepts, is a link to a page that is not the site's:
+// both markups link to it and write nothing for it, inside the folder or beside it.
+TEST(NavSite, ALinkAboveTheSitesFolderIsLinkedAndNotWritten)
+{
+    const ScratchFolder scratch;
+    putFile(scratch / "site.toml", "[[item]]\nlabel = \"Крамниця\"\nwidth = 80\nurl = \"../shop/index_u.html\"\n\n"
+                                   "[[item]]\nlabel = \"Про нас\"\nwidth = 80\nurl = \"about.html\"\n");
+    putFile(scratch / "page.html", page);
+    const std::string project = (scratch / "site.toml").string();
+    const std::string note = "telvo-menu: the link '../shop/index_u.html' of main item 1 leads above the site's "
+                             "folder; no page is written for it\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string file;
+    } runs[] = {
+        {{"site"}, "body/about.html"},
+        {{"site", "--markup", "nav"}, "nav/about.html"},
+        {{"site", "--markup", "nav", "--template", (scratch / "page.html").string()}, "about.html"},
+    };
+    for (const auto &run : runs) {
+        const fs::path out = scratch / "site" / "out";
+        std::vector<std::string> args = run.args;
+        args.insert(args.end(), {"--project", project, "--out", out.string()});
+        const auto result = runCli(args);
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_TRUE(result.err.starts_with(note)) << result.err;
+        EXPECT_TRUE(fs::exists(out / run.file)) << run.file;
+        EXPECT_EQ(telvo::test::entriesOf(scratch / "site"), std::set<std::string>{"out"});
+        if (run.args.size() > 1) {
+            EXPECT_NE(readFile(out / run.file).find("<a href=\"../shop/index_u.html\">"), std::string::npos);
+        }
+        fs::remove_all(scratch / "site");
     }
 }
 
