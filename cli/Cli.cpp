@@ -38,14 +38,14 @@ int writeText(const Section &section, const Request &request, const TMenuContent
     }
     if (!request.outputFile)
         return print(out, text);
-    writeFileCarefully(*request.outputFile, text);
+    writeFileCarefully(*request.outputFile, text, OnceWritten::HoldStopSignals);
     return 0;
 }
 
 int writeFolder(const Section &section, const Request &request, const TMenuContent &content, std::ostream &err)
 {
     const FolderPlan plan = section.folder(request, content);
-    writeFolderWhole(*request.folder, plan.files, err);
+    writeFolderWhole(*request.folder, plan.files, err, OnceWritten::HoldStopSignals);
     for (const std::string &note : plan.notes)
         err << "telvo-menu: " << note << '\n';
     return 0;
