@@ -39,14 +39,14 @@ int writeText(const Section &section, const Request &request, const TMenuContent
     }
     if (!request.outputFile)
         return print(out, text);
-    writeFileCarefully(*request.outputFile, text);
+    writeFileCarefully(*request.outputFile, text, OnceWritten::HoldStopSignals);
     return 0;
 }
 
 int writeFolder(const Section &section, const Request &request, const TMenuContent &content, std::ostream &err)
 {
     const FolderPlan plan = section.folder(request, content);
-    writeFolderWhole(*request.folder, plan.files, err);
+    writeFolderWhole(*request.folder, plan.files, err, OnceWritten::HoldStopSignals);
     for (const std::string &note : plan.notes)
         err << "telvo-menu: " << note << '\n';
     return 0;
@@ -152,7 +152,7 @@ int runRequest(const Request &request, std::ostream &out, std::ostream &err)
                 scannedProjectText(*request.scanFolder, resolved.settings, project ? content : scanBase(content));
             if (!request.outputFile)
                 return print(out, text);
-            writeFileCarefully(*request.outputFile, text);
+            writeFileCarefully(*request.outputFile, text, OnceWritten::HoldStopSignals);
             return 0;
         }
         if (request.section->text != nullptr && !request.folder)

@@ -121,6 +121,15 @@ QString refusalText(Refusal refusal)
         return QCoreApplication::translate("EditorWindow", "The entry is the first of its level here.");
     case Refusal::LastAmongSiblings:
         return QCoreApplication::translate("EditorWindow", "The entry is the last of its level here.");
+    case Refusal::NoMove:
+        return QCoreApplication::translate("EditorWindow", "The entry is there already.");
+    case Refusal::IntoItself:
+        return QCoreApplication::translate("EditorWindow", "An entry cannot go under itself.");
+    case Refusal::KeepsItsChildren:
+        return QCoreApplication::translate("EditorWindow", "An entry with entries under it keeps its level.");
+    case Refusal::TitleIsNoLabel:
+        return QCoreApplication::translate("EditorWindow",
+                                           "A title with markup cannot be the label of a picture.");
     }
     return {};
 }
@@ -735,7 +744,8 @@ bool EditorWindow::saveTo(const std::filesystem::path &path)
 {
     const std::string text = projectText(state_.layout, state_.content);
     try {
-        writeFileCarefully(path, text);
+        // The editor lives on after saving and starts other programs: it keeps no signal held back.
+        writeFileCarefully(path, text, OnceWritten::RestoreSignalMask);
     } catch (const std::exception &error) {
         QMessageBox::critical(this, tr("Save — Telvo menu editor"), QString::fromLocal8Bit(error.what()));
         return false;

@@ -74,7 +74,8 @@ void checkDistinct(const std::filesystem::path &folder, const std::vector<Output
 
 } // namespace
 
-void writeFolderWhole(const std::filesystem::path &folder, const std::vector<OutputFile> &files, std::ostream &err)
+void writeFolderWhole(const std::filesystem::path &folder, const std::vector<OutputFile> &files, std::ostream &err,
+                      OnceWritten once)
 {
     checkInside(folder, files);
     checkDistinct(folder, files);
@@ -162,7 +163,7 @@ void writeFolderWhole(const std::filesystem::path &folder, const std::vector<Out
     // Complete: from here on no signal may end the run before it has told so.
     replacing.complete = true;
     tree->keep();
-    deferred.holdToTheEnd();
+    deferred.committed(once);
     testStopPoint("committed");
 }
 

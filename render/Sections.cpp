@@ -74,11 +74,8 @@ FolderPlan sitePlan(const Request &request, const TMenuContent &content)
         written.notes.push_back("the link '" + link.target + "' of " + describePlace(link.place) +
                                 " leads above the site's folder; no page is written for it");
     }
-    for (const RepeatedLink &repeat : plan.repeats) {
-        written.notes.push_back("page '" + repeat.name + "' is linked from " + describePlace(repeat.first) +
-                                " and again from " + describePlace(repeat.again) + "; its " + text + " is the one for " +
-                                describePlace(repeat.first));
-    }
+    for (const RepeatedLink &repeat : plan.repeats)
+        written.notes.push_back(repeatedLinkNote(repeat, text));
     const std::size_t pages = plan.pages.size();
     const std::string what =
         !nav ? "head.html, all.css, menu_u.js, compat.js" +
