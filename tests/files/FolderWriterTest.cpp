@@ -69,7 +69,7 @@ TEST(FolderWriter, FilesThatShareAPathAreRefusedNamingBoth)
     for (const auto &c : cases) {
         std::ostringstream err;
         try {
-            telvo::writeFolderWhole(folder, c.files, err);
+            telvo::writeFolderWhole(folder, c.files, err, telvo::OnceWritten::RestoreSignalMask);
             ADD_FAILURE() << c.message << ": written";
         } catch (const telvo::OutputError &error) {
             EXPECT_EQ(std::string(error.what()), c.message);
@@ -78,7 +78,8 @@ TEST(FolderWriter, FilesThatShareAPathAreRefusedNamingBoth)
     }
     // Files beside each other and below each other's folders go through.
     std::ostringstream err;
-    telvo::writeFolderWhole(folder, {{"a.html", "a"}, {"a/b.html", "b"}, {"a/b/c.html", "c"}, {"ab", "d"}}, err);
+    telvo::writeFolderWhole(folder, {{"a.html", "a"}, {"a/b.html", "b"}, {"a/b/c.html", "c"}, {"ab", "d"}}, err,
+                            telvo::OnceWritten::RestoreSignalMask);
     EXPECT_EQ(telvo::test::readFile(folder / "a" / "b" / "c.html"), "c");
 }
 
