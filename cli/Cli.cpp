@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/Cli.h"
 
+#include "cli/ProjectScan.h"
 #include "files/FileOutput.h"
 #include "model/MenuContent.h"
 #include "model/MenuPlace.h"
@@ -139,6 +140,14 @@ int runRequest(const Request &request, std::ostream &out, std::ostream &err)
             checkActivePath(choices.settings, project->content, *request.projectFile);
         }
         const TMenuContent &content = project ? project->content : MenuContent;
+        if (request.scanFolder) {
+            const std::string text =
+                scannedProjectText(*request.scanFolder, choices.settings, project ? content : scanBase(content));
+            if (!request.outputFile)
+                return print(out, text);
+            writeFileCarefully(*request.outputFile, text);
+            return 0;
+        }
         if (request.section->text != nullptr && !request.folder)
             return writeText(*request.section, choices, content, request, out);
         return writeFolder(*request.section, {content, origin, choices}, *request.folder, err);
