@@ -34,14 +34,14 @@ int writeText(const Section &section, const RunChoices &choices, const TMenuCont
     const std::string text = sectionText(section, choices, content);
     if (!request.outputFile)
         return print(out, text);
-    writeFileCarefully(*request.outputFile, text);
+    writeFileCarefully(*request.outputFile, text, OnceWritten::HoldStopSignals);
     return 0;
 }
 
 int writeFolder(const Section &section, const RenderInput &input, const std::string &folder, std::ostream &err)
 {
     const FolderPlan plan = sectionFolder(section, input, folder);
-    writeFolderWhole(folder, plan.files, err);
+    writeFolderWhole(folder, plan.files, err, OnceWritten::HoldStopSignals);
     for (const std::string &note : plan.notes)
         err << "telvo-menu: " << note << '\n';
     return 0;
@@ -145,7 +145,7 @@ int runRequest(const Request &request, std::ostream &out, std::ostream &err)
                 scannedProjectText(*request.scanFolder, choices.settings, project ? content : scanBase(content));
             if (!request.outputFile)
                 return print(out, text);
-            writeFileCarefully(*request.outputFile, text);
+            writeFileCarefully(*request.outputFile, text, OnceWritten::HoldStopSignals);
             return 0;
         }
         if (request.section->text != nullptr && !request.folder)
