@@ -39,16 +39,27 @@ int writeText(const Section &section, const Request &request, const TMenuContent
     }
     if (!request.outputFile)
         return print(out, text);
-    writeFileCarefully(*request.outputFile, text);
+    writeFileCarefully(*request.outputFile, text, OnceWritten::HoldStopSignals);
     return 0;
 }
 
 int writeFolder(const Section &section, const Request &request, const TMenuContent &content, std::ostream &err)
 {
     const FolderPlan plan = section.folder(request, content);
-    writeFolderWhole(*request.folder, plan.files, err);
+    const std::vector<FileOutcome> outcomes = writeFolderWhole(*request.folder, plan.files, err, OnceWritten::HoldStopSignals);
     for (const std::string &note : plan.notes)
         err << "telvo-menu: " << note << '\n';
+    if (plan.pages.empty())
+        return 0;
+    std::size_t counts[3] = {};
+    for (std::size_t n = 0; n < plan.files.size() && n < outcomes.size(); ++n) {
+        if (std::ranges::find(plan.pages, plan.files[n].path) != plan.pages.end())
+            ++counts[static_cast<std::size_t>(outcomes[n])];
+    }
+    const auto pages = [](std::size_t count) { return std::to_string(count) + (count == 1 ? " page" : " pages"); };
+    err << "telvo-menu: " << pages(counts[static_cast<std::size_t>(FileOutcome::Changed)]) << " changed, "
+        << pages(counts[static_cast<std::size_t>(FileOutcome::Made)]) << " made, "
+        << pages(counts[static_cast<std::size_t>(FileOutcome::Left)]) << " left as they were\n";
     return 0;
 }
 
@@ -152,7 +163,7 @@ int runRequest(const Request &request, std::ostream &out, std::ostream &err)
                 scannedProjectText(*request.scanFolder, resolved.settings, project ? content : scanBase(content));
             if (!request.outputFile)
                 return print(out, text);
-            writeFileCarefully(*request.outputFile, text);
+            writeFileCarefully(*request.outputFile, text, OnceWritten::HoldStopSignals);
             return 0;
         }
         if (request.section->text != nullptr && !request.folder)

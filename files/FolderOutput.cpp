@@ -62,7 +62,7 @@ bool holdsAlready(int folder, const std::string &name, const struct stat &st, co
 } // namespace
 
 std::vector<FileOutcome> writeFolderWhole(const std::filesystem::path &folder, const std::vector<OutputFile> &files,
-                                          std::ostream &err)
+                                          std::ostream &err, OnceWritten once)
 {
     checkInside(folder, files);
     // Held back before anything is made, so that a stopped run removes every folder it made; let through only
@@ -158,7 +158,7 @@ std::vector<FileOutcome> writeFolderWhole(const std::filesystem::path &folder, c
     // Complete: from here on no signal may end the run before it has told so.
     replacing.complete = true;
     tree->keep();
-    deferred.holdToTheEnd();
+    deferred.committed(once);
     testStopPoint("committed");
     return outcomes;
 }
