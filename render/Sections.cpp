@@ -3,6 +3,7 @@
 #include "render/Sections.h"
 
 #include "render/NavSiteOutput.h"
+#include "render/InPlace.h"
 #include "render/Render.h"
 #include "render/SiteOutput.h"
 
@@ -57,9 +58,26 @@ FolderPlan sitePlan(const RenderInput &input, const std::string &folder)
     std::optional<std::string> pageTemplate;
     if (choices.templateFile)
         pageTemplate = readTemplate(*choices.templateFile);
-    FolderPlan written{nav ? navSiteFiles(plan, choices.settings, content, choices.encoding, pageTemplate)
-                           : siteFiles(plan, choices.settings, content, choices.encoding),
+    // The pages the folder holds already keep everything of their own but the menu's regions.
+    const PageRegionTexts regions = [&content](const TMenuSettings &here, std::string_view file) {
+        return navRegionTexts(here, content, file);
+    };
+    PagesInPlace inPlace;
+    if (nav)
+        inPlace = pagesInPlace(folder, plan, choices.settings, regions, choices.encoding);
+    else
+        inPlace.missing = plan;
+    FolderPlan written{nav ? navSiteFiles(inPlace.missing, choices.settings, content, choices.encoding, pageTemplate)
+                           : siteFiles(inPlace.missing, choices.settings, content, choices.encoding),
                        {}};
+    if (pageTemplate) {
+        for (const SitePage &page : inPlace.missing.pages)
+            written.pages.push_back(page.file);
+    }
+    for (OutputFile &page : inPlace.files) {
+        written.pages.push_back(page.path);
+        written.files.push_back(std::move(page));
+    }
     // The nav markup draws no pictures.
     std::size_t pictures = 0;
     if (content.style && !nav) {
@@ -70,7 +88,7 @@ FolderPlan sitePlan(const RenderInput &input, const std::string &folder)
     const std::string text = nav ? "menu" : "BODY text";
     for (const RepeatedLink &repeat : plan.repeats)
         written.notes.push_back(repeatedLinkNote(repeat, text));
-    const std::string pages = std::to_string(plan.pages.size());
+    const std::string pages = std::to_string(inPlace.missing.pages.size());
     const std::string what =
         !nav ? "head.html, all.css, menu_u.js, compat.js" +
                    (pictures != 0 ? ", " + std::to_string(pictures) + " pictures in " + content.ImagePath : std::string()) +
@@ -79,7 +97,11 @@ FolderPlan sitePlan(const RenderInput &input, const std::string &folder)
                        : "nav.css, nav.js, head.html and " + pages + " menus in nav/";
     if (pageTemplate && pageTemplate->find(HeadMarker) == std::string::npos)
         written.notes.push_back("the template holds no " + std::string(HeadMarker) + ": link nav.css from its head");
-    written.notes.push_back("wrote " + std::to_string(written.files.size()) + " files to '" + folder + "': " + what);
+    const std::string refreshed =
+        inPlace.files.empty() ? std::string()
+                              : " and " + std::to_string(inPlace.files.size()) + " pages of the folder refreshed in place";
+    written.notes.push_back("wrote " + std::to_string(written.files.size()) + " files to '" + folder + "': " + what +
+                            refreshed);
     return written;
 }
 

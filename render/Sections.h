@@ -5,6 +5,7 @@
 #include "model/MenuSettings.h"
 #include "model/MenuTree.h"
 
+#include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@ struct RenderInput;
 struct FolderPlan {
     std::vector<OutputFile> files; // paths relative to the folder
     std::vector<std::string> notes;
+    std::vector<std::filesystem::path> pages = {}; // the files that are whole pages, which the report counts
 };
 
 /// One section: it gives one text, or the files of a folder.
