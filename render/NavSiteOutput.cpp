@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "render/NavSiteOutput.h"
 
-#include "cli/Request.h"
 #include "model/FileReading.h"
+#include "render/Render.h"
 #include "render/SiteOutput.h"
 #include "sections/Nav.h"
 #include "sections/NavCss.h"
