@@ -22,8 +22,8 @@ inline constexpr std::string_view TitleMarker = "<!-- telvo-menu-title -->";
 /// that its own files are reached from every page: href="<!-- telvo-menu-root -->site.css".
 inline constexpr std::string_view RootMarker = "<!-- telvo-menu-root -->";
 
-/// How a template is read: a page of at most 16 MiB.
-inline constexpr FileKind TemplateFileKind{16 * 1024 * 1024, "a template", "the template"};
+/// How a template is read: a page of at most 64 MiB.
+inline constexpr FileKind TemplateFileKind{64 * 1024 * 1024, "a template", "the template"};
 
 /// One text file of a folder, its path relative to the folder.
 struct SiteText {

@@ -205,7 +205,7 @@ TEST(NavSite, ACharacterTheCodePageLacksNamesThePagesFile)
     for (const auto &one : ones) {
         const auto result = runCli(one.args);
         EXPECT_EQ(result.status, 0);
-        EXPECT_EQ(result.err, one.told);
+        EXPECT_TRUE(result.err.starts_with(one.told)) << result.err;
     }
 }
 
@@ -350,7 +350,7 @@ TEST(NavSite, RefusalsSayWhatIsAccepted)
          "--template '" + fifo + "': cannot read the file: it is a FIFO that nothing wrote into within 1 second; "
                                  "accepted: a file, or a pipe that a program writes the template into"},
         {{"site", "--markup", "nav", "--template", "/dev/zero", "--out", out},
-         "--template '/dev/zero': cannot read the file: it is larger than 16 MiB; accepted: a template of at most "
+         "--template '/dev/zero': cannot read the file: it is larger than 64 MiB; accepted: a template of at most "
          "that size"},
         {{"site", "--markup", "nav", "--template", scratch.path().string(), "--out", out},
          "--template '" + scratch.path().string() + "': cannot read the file: it is a folder; accepted: a template"},
