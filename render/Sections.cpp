@@ -99,21 +99,25 @@ FolderPlan sitePlan(const RenderInput &input, const std::string &folder)
     for (const RepeatedLink &repeat : plan.repeats)
         written.notes.push_back(repeatedLinkNote(repeat, text));
     const std::size_t pages = inPlace.missing.pages.size();
-    const std::string what =
+    // Every page of the menu in place already: no page is left to paste a fragment into.
+    const bool fragments = !inPlace.missing.pages.empty() || inPlace.files.empty();
+    if (nav && !pageTemplate && !fragments)
+        std::erase_if(written.files, [](const OutputFile &file) { return file.path == "head.html"; });
+    std::string what =
         !nav ? "head.html, all.css, menu_u.js, compat.js" +
                    (pictures != 0 ? ", " + counted(pictures, "picture", "pictures") + " in " + content.ImagePath
                                   : std::string()) +
                    " and " + counted(pages, "page", "pages") + " in body/"
         : pageTemplate ? "nav.css, nav.js and " + counted(pages, "page", "pages") + " from the template"
-                       : "nav.css, nav.js, head.html and " + counted(pages, "menu", "menus") + " in nav/";
+        : fragments    ? "nav.css, nav.js, head.html and " + counted(pages, "menu", "menus") + " in nav/"
+                       : "nav.css, nav.js";
     if (pageTemplate && pageTemplate->find(HeadMarker) == std::string::npos)
         written.notes.push_back("the template holds no " + std::string(HeadMarker) + ": link nav.css from its head");
-    const std::string refreshed =
-        inPlace.files.empty() ? std::string()
-                              : " and " + counted(inPlace.files.size(), "page", "pages") +
-                                    " of the folder refreshed in place";
-    written.notes.push_back("wrote " + std::to_string(written.files.size()) + " files to '" + folder + "': " + what +
-                            refreshed);
+    if (!inPlace.files.empty()) {
+        what += " and " + counted(inPlace.files.size(), "page", "pages") +
+                " of the folder, their menus refreshed in place";
+    }
+    written.notes.push_back("wrote " + std::to_string(written.files.size()) + " files to '" + folder + "': " + what);
     return written;
 }
 
