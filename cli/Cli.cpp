@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/Cli.h"
 
-#include "cli/SiteOutput.h"
+#include "render/SiteOutput.h"
 #include "files/FileOutput.h"
 #include "model/MenuContent.h"
 #include "model/MenuPlace.h"

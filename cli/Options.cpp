@@ -2,7 +2,7 @@
 #include "cli/Options.h"
 
 #include "cli/Request.h"
-#include "cli/TextEncoding.h"
+#include "render/TextEncoding.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "cli/TextEncoding.h"
+#include "render/TextEncoding.h"
 #include "files/FileOutput.h"
 #include "model/Error.h"
 #include "model/Markup.h"

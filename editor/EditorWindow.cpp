@@ -3,9 +3,9 @@
 
 #include "editor/PreviewPane.h"
 #include "editor/SchemaForm.h"
-#include "cli/NavSiteOutput.h"
+#include "render/NavSiteOutput.h"
 #include "cli/Request.h"
-#include "cli/SiteOutput.h"
+#include "render/SiteOutput.h"
 #include "pictures/AutoWidths.h"
 #include "model/Error.h"
 #include "model/MenuContent.h"
