@@ -48,13 +48,11 @@ FolderPlan sitePlan(const Request &request, const TMenuContent &content)
                           std::to_string(source->column) + ": " + refusedPageName(page));
     }
     const bool nav = request.markup == Markup::Nav;
-    if (request.templateFile && !nav)
-        throw UsageError("--template goes with --markup nav: the classic BODY text opens the page's body itself");
     std::optional<std::string> pageTemplate;
     if (request.templateFile)
         pageTemplate = readTemplate(*request.templateFile);
     FolderPlan written{nav ? navSiteFiles(plan, request.settings, content, request.encoding, pageTemplate)
-                           : siteFiles(plan, request.settings, content, request.encoding),
+                           : siteFiles(plan, request.settings, content, request.encoding, pageTemplate),
                        {}};
     // The nav markup draws no pictures.
     std::size_t pictures = 0;
@@ -70,14 +68,23 @@ FolderPlan sitePlan(const Request &request, const TMenuContent &content)
                                 describePlace(repeat.first));
     }
     const std::string pages = std::to_string(plan.pages.size());
+    const auto inFolders = std::ranges::count_if(plan.pages, [](const SitePage &page) {
+        return page.file.find('/') != std::string::npos;
+    });
+    const std::string drawn =
+        pictures != 0 ? ", " + std::to_string(pictures) + " pictures in " + content.ImagePath : std::string();
     const std::string what =
-        !nav ? "head.html, all.css, menu_u.js, compat.js" +
-                   (pictures != 0 ? ", " + std::to_string(pictures) + " pictures in " + content.ImagePath : std::string()) +
-                   " and " + pages + " pages in body/"
+        !nav ? (pageTemplate ? "all.css, menu_u.js, compat.js" + drawn + " and " + pages + " pages from the template"
+                             : "head.html, all.css, menu_u.js, compat.js" + drawn + " and " + pages + " pages in body/" +
+                                   (inFolders != 0 ? ", with " + std::to_string(inFolders) +
+                                                         " heads in head/ for the pages in folders"
+                                                   : std::string()))
         : pageTemplate ? "nav.css, nav.js and " + pages + " pages from the template"
                        : "nav.css, nav.js, head.html and " + pages + " menus in nav/";
-    if (pageTemplate && pageTemplate->find(HeadMarker) == std::string::npos)
-        written.notes.push_back("the template holds no " + std::string(HeadMarker) + ": link nav.css from its head");
+    if (pageTemplate && pageTemplate->find(HeadMarker) == std::string::npos) {
+        written.notes.push_back("the template holds no " + std::string(HeadMarker) + ": " +
+                                (nav ? "link nav.css from its head" : "load all.css, menu_u.js and compat.js from its head"));
+    }
     written.notes.push_back("wrote " + std::to_string(written.files.size()) + " files to '" + folder + "': " + what);
     return written;
 }

@@ -9,7 +9,12 @@
 #include "sections/Head.h"
 #include "sections/PictureList.h"
 #include "sections/Script.h"
+#include "site/ClassicSite.h"
 #include "site/Preview.h"
+
+#include "model/LinkTarget.h"
+
+#include <algorithm>
 
 namespace telvo {
 namespace {
@@ -24,11 +29,10 @@ OutputFile textFile(const std::string &name, const std::string &text,
     }
 }
 
-// The script file is shared by every page: an open item in it would keep
-// menuinit from opening the page's own item.
-std::string sharedScript(const TMenuSettings &settings, const TMenuContent &content)
+bool holds(const std::vector<OutputFile> &files, std::string_view path)
 {
-    return GenScript(withActivePath(settings, {}), content);
+    const std::filesystem::path wanted(path);
+    return std::ranges::any_of(files, [&wanted](const OutputFile &file) { return file.path == wanted; });
 }
 
 } // namespace
@@ -40,35 +44,29 @@ std::string refusedPageName(const SitePage &page)
            "folders are parted by '/', and a name ending in '/' is the folder's index.html";
 }
 
-std::vector<OutputFile> siteFiles(const SitePlan &plan,
-                                  const TMenuSettings &settings, const TMenuContent &content, TextEncoding encoding)
+std::vector<OutputFile> siteFiles(const SitePlan &plan, const TMenuSettings &settings, const TMenuContent &content,
+                                  TextEncoding encoding, const std::optional<std::string> &pageTemplate)
 {
     for (const SitePage &page : plan.pages) {
         if (page.file.empty())
             throw OutputError(refusedPageName(page));
     }
-
     std::vector<OutputFile> files;
-    files.push_back(textFile("head.html", GenHead(settings, content), encoding));
-    files.push_back(textFile("all.css", GenCss(settings, content), encoding));
-    files.push_back(textFile("menu_u.js", sharedScript(settings, content), encoding));
-    // A file of its own, so that a rebuild replaces it where appending to all.js would add a second copy.
-    files.push_back(textFile("compat.js", GenCompat(settings, content), encoding));
-    for (const SitePage &page : plan.pages) {
-        const std::string body = GenBody(withActivePath(settings, page.activePath), content);
-        files.push_back(textFile("body/" + page.file, body, encoding));
-    }
+    for (const SiteText &text : classicSiteTexts(plan, settings, content, pageTemplate))
+        files.push_back(textFile(text.path, text.text, encoding));
     return files;
 }
 
-std::vector<OutputFile> previewFiles(const TMenuSettings &settings,
-                                     const TMenuContent &content, TextEncoding encoding, bool quirks)
+std::vector<OutputFile> previewFiles(const TMenuSettings &settings, const TMenuContent &menu, TextEncoding encoding,
+                                     bool quirks)
 {
+    // The page lies at the top of its folder and is opened from anywhere: it reaches its pictures from there.
+    const TMenuContent content = picturesFromTop(menu);
     std::vector<OutputFile> files;
     const std::string page = previewPage(settings, content, encodingName(encoding), quirks);
     files.push_back(textFile("index.html", page, encoding));
     files.push_back(textFile("all.css", GenCss(settings, content), encoding));
-    files.push_back(textFile("menu_u.js", sharedScript(settings, content), encoding));
+    files.push_back(textFile("menu_u.js", GenScript(withActivePath(settings, {}), content), encoding));
     files.push_back(textFile("all.js", GenCompat(settings, content), encoding));
     return files;
 }
@@ -85,21 +83,32 @@ std::vector<OutputFile> pictureFiles(const Request &request, const TMenuContent 
             files.push_back(
                 {picture.path, placeholderGif(picture.width, picture.height, picture.label, picture.state)});
         }
-        return files;
+    } else {
+        const std::string folder = request.projectFile ? fontFolder(*request.projectFile) : std::string();
+        for (DrawnPicture &picture : drawMenuPictures(request.settings, content, *content.style, folder))
+            files.push_back({std::move(picture.path), std::move(picture.bytes)});
+        // The separator line where the site serves it, unless a menu picture has its name.
+        const std::string_view separator = siteFolderPath(content.navigation.separator);
+        if (!separator.empty() && !holds(files, separator))
+            files.push_back({std::string(separator), drawSeparator(*content.style)});
     }
-    const std::string folder = request.projectFile ? fontFolder(*request.projectFile) : std::string();
-    for (DrawnPicture &picture : drawMenuPictures(request.settings, content, *content.style, folder))
-        files.push_back({std::move(picture.path), std::move(picture.bytes)});
+    // A folder from the site's root lies at the top of the folder written.
+    for (OutputFile &file : files) {
+        if (file.path.is_absolute())
+            file.path = file.path.relative_path();
+    }
     return files;
 }
 
-std::vector<OutputFile> previewPictureFiles(const Request &request, const TMenuContent &content)
+std::vector<OutputFile> previewPictureFiles(const Request &request, const TMenuContent &menu)
 {
+    const TMenuContent content = picturesFromTop(menu);
     std::vector<OutputFile> files = pictureFiles(request, content);
     const std::vector<PreviewPicture> pictures = previewPictures(request.settings, content);
     for (std::size_t n = menuPictureFiles(request.settings, content).size(); n < pictures.size(); ++n) {
         const PreviewPicture &picture = pictures[n];
-        files.push_back({picture.path, placeholderGif(picture.width, picture.height, picture.label, picture.state)});
+        if (!holds(files, picture.path))
+            files.push_back({picture.path, placeholderGif(picture.width, picture.height, picture.label, picture.state)});
     }
     return files;
 }

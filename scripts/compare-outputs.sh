@@ -39,6 +39,15 @@ run_both() {
     "$old" "$@" >"$work/old.out" 2>"$work/old.err" || echo "exit $?" >>"$work/old.err"
     "$new" "$@" >"$work/new.out" 2>"$work/new.err" || echo "exit $?" >>"$work/new.err"
     compared=$((compared + 1))
+    # The picture list names the navigation block's separator line last since the build that draws it; the
+    # lines before it stay as they were.
+    case $label in
+    pictures*)
+        if ! tail -n 1 "$work/old.out" | grep -q "$(printf '\t80\t4')\$"; then
+            sed -i "\$ {/$(printf '\t')80$(printf '\t')4\$/d}" "$work/new.out"
+        fi
+        ;;
+    esac
     if ! cmp -s "$work/old.out" "$work/new.out" || ! cmp -s "$work/old.err" "$work/new.err"; then
         echo "DIFFERS: $label" >&2
         diff "$work/old.out" "$work/new.out" | head -20 >&2 || true
