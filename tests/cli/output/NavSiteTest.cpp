@@ -104,10 +104,33 @@ TEST(NavSite, TheClassicSiteWritesPagesInFoldersToo)
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(filesBelow(scratch / "body"),
               (std::vector<std::string>{"kontakty.html", "torty/index.html", "torty/vesilni.html"}));
-    EXPECT_EQ(readFile(scratch / "body" / "torty" / "index.html"),
-              runCli({"body", "--project", (scratch / "bakery.toml").string(), "--active-item", "1",
-                      "--active-sub-item", "1"})
-                  .out);
+    EXPECT_EQ(filesBelow(scratch / "head"), (std::vector<std::string>{"torty/index.html", "torty/vesilni.html"}));
+    // A page at the top takes the BODY text as the body section prints it.
+    EXPECT_EQ(readFile(scratch / "body" / "kontakty.html"),
+              runCli({"body", "--project", (scratch / "bakery.toml").string(), "--active-item", "2"}).out);
+    // A page in a folder reaches the pictures and the pages beside the site's top through "../"; paths from the
+    // site's root and other hosts stand as they are.
+    std::string expected = runCli({"body", "--project", (scratch / "bakery.toml").string(), "--active-item", "1",
+                                   "--active-sub-item", "1"})
+                               .out;
+    for (const auto &[from, to] : std::vector<std::pair<std::string, std::string>>{
+             {"src=\"img/", "src=\"../img/"}, {"href=\"kontakty.html", "href=\"../kontakty.html"},
+             {"<option value=\"", "<option value=\"../"}, {"<option value=\"../#", "<option value=\"#"}}) {
+        for (std::size_t at = expected.find(from); at != std::string::npos; at = expected.find(from, at + to.size()))
+            expected.replace(at, from.size(), to);
+    }
+    const std::string body = readFile(scratch / "body" / "torty" / "index.html");
+    EXPECT_EQ(body, expected);
+    EXPECT_NE(body.find("href=\"/torty/vesilni.html\""), std::string::npos);
+    EXPECT_NE(body.find("href=\"https://shop.example.com/\""), std::string::npos);
+    // Its head lines load the site's files from the top, and the menu script's pictures from there too.
+    const std::string head = readFile(scratch / "head" / "torty" / "index.html");
+    EXPECT_TRUE(head.starts_with("<link rel=\"stylesheet\" href=\"../all.css\" type=\"text/css\">\n")) << head;
+    EXPECT_TRUE(head.ends_with("<script language=\"JavaScript\" SRC=\"../menu_u.js\"></script>\n"
+                               "<script language=\"JavaScript\" SRC=\"../all.js\"></script>\n"
+                               "<script language=\"JavaScript\">imgpath=\"../img/menu_u/\"</script>\n"
+                               "<script type=\"text/javascript\" src=\"../compat.js\"></script>\n"))
+        << head;
 }
 
 TEST(NavSite, TheFilesMarkupAndTheLinesOverride)
