@@ -41,7 +41,7 @@ constexpr std::array<Key<TSub2Link>, 3> linkKeys{{
 
 constexpr std::array<Key<TMenuContent>, 1> menuKeys{{
     {.key = "image-path", .member = &TMenuContent::ImagePath, .text = TextKind::Folder, .when = When::Optional,
-     .comment = "the folder of the menu pictures, relative to the page"},
+     .comment = "the folder of the menu pictures, relative to the page or from\nthe site's root (/img/menu/)"},
 }};
 
 constexpr std::array<Key<TQuickJump>, 2> quickJumpKeys{{
@@ -133,8 +133,8 @@ constexpr NamedTable<TMenuContent> menuTable{
     "menu",
     "# The menu tree. Main items and sub items are pictures named after their\n"
     "# place (m0-2-cl.gif for main item 2, m2-5-cl.gif for sub item 2.5, ...);\n"
-    "# image-path is the folder that holds them, relative to the page, and the file\n"
-    "# names are appended to it as written.\n",
+    "# image-path is the folder that holds them, relative to the page or from the\n"
+    "# site's root, and the file names are appended to it as written.\n",
     {"[menu]", "[menu]", menuKeys, nullptr}};
 
 constexpr ListSchema quickJumpList{"quick-jump", "navigation.quick-jump", "quick-jump options", 0, MaxQuickJumps,

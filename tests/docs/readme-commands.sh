@@ -88,6 +88,10 @@ for command in "${commands[@]}"; do
       [[ -f $work/run/${words[1]} ]] || fail "no such file for: $command"
     fi
     ;;
+  cp)
+    # Files of the examples beside a folder that a command before it wrote.
+    run "$line" "$command"
+    ;;
   make)
     [[ ${#words[@]} -ge 2 && ${words[1]} != \#* ]] || fail "a make command without a target: $command"
     make -n -C "$source_dir" "${words[1]}" >"$work/out" 2>&1 || {
