@@ -63,6 +63,7 @@ struct Request {
     std::optional<std::string> projectFile; // --project FILE: the layout and the menu come from it
     std::optional<Markup> markup;           // --markup NAME of a folder section, or the project file's
     std::optional<std::string> templateFile; // --template FILE: site writes whole pages from it
+    std::optional<std::string> scanFolder;   // --scan DIR: project makes the menu from the pages below DIR
     std::vector<TargetSource> targetSources; // where the project file gives each link target
     SettingsGiven givenSettings; // the settings given on the line, which override the file's
 };

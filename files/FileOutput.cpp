@@ -66,7 +66,8 @@ int rewrite(int fd, std::string_view bytes)
 
 // Writes a regular file in place: truncated, written, synced, as an editor writes a file it may not replace.
 // The old text is read first and written back when the new one cannot be written whole.
-void editInPlace(const std::filesystem::path &file, const std::string &shown, const std::string &bytes)
+void editInPlace(const std::filesystem::path &file, const std::string &shown, const std::string &bytes,
+                 OnceWritten once)
 {
     const Descriptor fd(::open(file.c_str(), O_RDWR | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0)
@@ -78,7 +79,7 @@ void editInPlace(const std::filesystem::path &file, const std::string &shown, co
     testStopPoint("written", 1);
     deferred.check();
     // From the truncation on, the text is written to its end whatever signal comes.
-    deferred.holdToTheEnd();
+    deferred.committed(once);
     if (const int error = rewrite(fd.get(), bytes)) {
         if (rewrite(fd.get(), old) != 0) {
             throw OutputError("cannot write '" + shown + "': " + std::strerror(error) +
@@ -91,7 +92,7 @@ void editInPlace(const std::filesystem::path &file, const std::string &shown, co
 
 } // namespace
 
-void writeFileCarefully(const std::filesystem::path &file, const std::string &bytes)
+void writeFileCarefully(const std::filesystem::path &file, const std::string &bytes, OnceWritten once)
 {
     const std::string shown = file.string();
     // Follow the links to the file that they name; the links stay.
@@ -128,7 +129,7 @@ void writeFileCarefully(const std::filesystem::path &file, const std::string &by
     // takes no new file takes no temporary one either: the file itself is written, as an editor does.
     if (exists && (st.st_nlink > 1 ||
                    ::faccessat(AT_FDCWD, folderOf(target).c_str(), W_OK | X_OK, AT_EACCESS) != 0))
-        return editInPlace(target, shown, bytes);
+        return editInPlace(target, shown, bytes, once);
 
     const Descriptor folder(::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() < 0)
@@ -147,7 +148,7 @@ void writeFileCarefully(const std::filesystem::path &file, const std::string &by
         failWriting(shown, errno);
     item.temporary.clear();
     replacing.complete = true;
-    deferred.holdToTheEnd();
+    deferred.committed(once);
     // The new file is in place; a folder that fails to sync is still reported, as the rename may not last.
     if (::fsync(folder.get()) != 0)
         failWriting(shown, errno);

@@ -37,7 +37,8 @@ void checkInside(const std::filesystem::path &folder, const std::vector<OutputFi
 
 } // namespace
 
-void writeFolderWhole(const std::filesystem::path &folder, const std::vector<OutputFile> &files, std::ostream &err)
+void writeFolderWhole(const std::filesystem::path &folder, const std::vector<OutputFile> &files, std::ostream &err,
+                      OnceWritten once)
 {
     checkInside(folder, files);
     // Held back before anything is made, so that a stopped run removes every folder it made; let through only
@@ -124,7 +125,7 @@ void writeFolderWhole(const std::filesystem::path &folder, const std::vector<Out
     // Complete: from here on no signal may end the run before it has told so.
     replacing.complete = true;
     tree->keep();
-    deferred.holdToTheEnd();
+    deferred.committed(once);
     testStopPoint("committed");
 }
 
