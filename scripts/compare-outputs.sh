@@ -47,6 +47,14 @@ run_both() {
             sed -i "\$ {/$(printf '\t')80$(printf '\t')4\$/d}" "$work/new.out"
         fi
         ;;
+    # The printed project file says since then that the pictures' folder may be a path from the site's root.
+    project*)
+        sed -i -e 's/^# image-path is the folder that holds them, relative to the page or from the$/# image-path is the folder that holds them, relative to the page, and the file/' \
+            -e "s/^# site's root, and the file names are appended to it as written.\$/# names are appended to it as written./" \
+            "$work/new.out"
+        # Its [style], the file's last table, takes the separator line's colour since then.
+        sed -i '/^# How the pictures of the main items and sub items are drawn/,$d' "$work/old.out" "$work/new.out"
+        ;;
     esac
     if ! cmp -s "$work/old.out" "$work/new.out" || ! cmp -s "$work/old.err" "$work/new.err"; then
         echo "DIFFERS: $label" >&2
@@ -204,6 +212,20 @@ for project in "$here/examples/bakery.toml" "$work/escapes.toml" "$work/styled.t
         rm -rf "$work/old-site" "$work/new-site"
         "$old" site --out "$work/old-site" --project "$project" --markup $markup >/dev/null 2>&1
         "$new" site --out "$work/new-site" --project "$project" --markup $markup >/dev/null 2>&1
+        # With a [style] the classic site draws the navigation block's separator line since the build that
+        # draws it, at the path the picture list names last.
+        separator=$("$new" pictures --project "$project" | sed -n "\$ s/$(printf '\t')80$(printf '\t')4\$//p")
+        separator=${separator#/}
+        if [ $markup = classic ] && [ -n "$separator" ] && [ -f "$work/new-site/$separator" ] &&
+            [ ! -e "$work/old-site/$separator" ]; then
+            rm "$work/new-site/$separator"
+        fi
+        # The classic pages in folders reach the site's files from their folder since then, each with its own
+        # head lines in head/; the pages at the top stay as they were.
+        if [ $markup = classic ]; then
+            find "$work/old-site/body" "$work/new-site/body" -mindepth 1 -maxdepth 1 -type d -exec rm -r {} +
+            rm -rf "$work/new-site/head"
+        fi
         compared=$((compared + 1))
         if ! diff -r "$work/old-site" "$work/new-site" >&2; then
             echo "DIFFERS: site $name $markup" >&2
