@@ -46,9 +46,20 @@ int writeText(const Section &section, const Request &request, const TMenuContent
 int writeFolder(const Section &section, const Request &request, const TMenuContent &content, std::ostream &err)
 {
     const FolderPlan plan = section.folder(request, content);
-    writeFolderWhole(*request.folder, plan.files, err, OnceWritten::HoldStopSignals);
+    const std::vector<FileOutcome> outcomes = writeFolderWhole(*request.folder, plan.files, err, OnceWritten::HoldStopSignals);
     for (const std::string &note : plan.notes)
         err << "telvo-menu: " << note << '\n';
+    if (plan.pages.empty())
+        return 0;
+    std::size_t counts[3] = {};
+    for (std::size_t n = 0; n < plan.files.size() && n < outcomes.size(); ++n) {
+        if (std::ranges::find(plan.pages, plan.files[n].path) != plan.pages.end())
+            ++counts[static_cast<std::size_t>(outcomes[n])];
+    }
+    const auto pages = [](std::size_t count) { return std::to_string(count) + (count == 1 ? " page" : " pages"); };
+    err << "telvo-menu: " << pages(counts[static_cast<std::size_t>(FileOutcome::Changed)]) << " changed, "
+        << pages(counts[static_cast<std::size_t>(FileOutcome::Made)]) << " made, "
+        << pages(counts[static_cast<std::size_t>(FileOutcome::Left)]) << " left as they were\n";
     return 0;
 }
 

@@ -22,6 +22,7 @@ namespace telvo {
 struct FolderPlan {
     std::vector<OutputFile> files; // paths relative to the folder
     std::vector<std::string> notes;
+    std::vector<std::filesystem::path> pages = {}; // the files that are whole pages, which the report counts
 };
 
 struct Request;

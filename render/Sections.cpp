@@ -2,6 +2,7 @@
 // The sections of the command line: what each prints or writes.
 #include "render/NavSiteOutput.h"
 #include "cli/Request.h"
+#include "render/InPlace.h"
 #include "render/SiteOutput.h"
 
 #include "model/ProjectFile.h"
@@ -51,9 +52,26 @@ FolderPlan sitePlan(const Request &request, const TMenuContent &content)
     std::optional<std::string> pageTemplate;
     if (request.templateFile)
         pageTemplate = readTemplate(*request.templateFile);
-    FolderPlan written{nav ? navSiteFiles(plan, request.settings, content, request.encoding, pageTemplate)
-                           : siteFiles(plan, request.settings, content, request.encoding, pageTemplate),
+    // The pages the folder holds already keep everything of their own but the menu's regions.
+    const PageRegionTexts regions = [&content](const TMenuSettings &here, std::string_view file) {
+        return navRegionTexts(here, content, file);
+    };
+    PagesInPlace inPlace;
+    if (nav)
+        inPlace = pagesInPlace(folder, plan, request.settings, regions, request.encoding);
+    else
+        inPlace.missing = plan;
+    FolderPlan written{nav ? navSiteFiles(inPlace.missing, request.settings, content, request.encoding, pageTemplate)
+                           : siteFiles(inPlace.missing, request.settings, content, request.encoding, pageTemplate),
                        {}};
+    if (pageTemplate) {
+        for (const SitePage &page : inPlace.missing.pages)
+            written.pages.push_back(page.file);
+    }
+    for (OutputFile &page : inPlace.files) {
+        written.pages.push_back(page.path);
+        written.files.push_back(std::move(page));
+    }
     // The nav markup draws no pictures.
     std::size_t pictures = 0;
     if (content.style && !nav) {
@@ -64,8 +82,8 @@ FolderPlan sitePlan(const Request &request, const TMenuContent &content)
     const std::string text = nav ? "menu" : "BODY text";
     for (const RepeatedLink &repeat : plan.repeats)
         written.notes.push_back(repeatedLinkNote(repeat, text));
-    const std::string pages = std::to_string(plan.pages.size());
-    const auto inFolders = std::ranges::count_if(plan.pages, [](const SitePage &page) {
+    const std::string pages = std::to_string(inPlace.missing.pages.size());
+    const auto inFolders = std::ranges::count_if(inPlace.missing.pages, [](const SitePage &page) {
         return page.file.find('/') != std::string::npos;
     });
     const std::string drawn =
@@ -82,7 +100,11 @@ FolderPlan sitePlan(const Request &request, const TMenuContent &content)
         written.notes.push_back("the template holds no " + std::string(HeadMarker) + ": " +
                                 (nav ? "link nav.css from its head" : "load all.css, menu_u.js and compat.js from its head"));
     }
-    written.notes.push_back("wrote " + std::to_string(written.files.size()) + " files to '" + folder + "': " + what);
+    const std::string refreshed =
+        inPlace.files.empty() ? std::string()
+                              : " and " + std::to_string(inPlace.files.size()) + " pages of the folder refreshed in place";
+    written.notes.push_back("wrote " + std::to_string(written.files.size()) + " files to '" + folder + "': " + what +
+                            refreshed);
     return written;
 }
 
