@@ -35,6 +35,47 @@ bool holds(const std::vector<OutputFile> &files, std::string_view path)
     return std::ranges::any_of(files, [&wanted](const OutputFile &file) { return file.path == wanted; });
 }
 
+std::vector<OutputFile> drawnPictures(const RenderInput &input)
+{
+    std::vector<OutputFile> files;
+    for (DrawnPicture &picture : drawMenuPictures(input.choices.settings, input.content, *input.content.style,
+                                                  input.origin.fontFolder))
+        files.push_back({std::move(picture.path), std::move(picture.bytes)});
+    return files;
+}
+
+// The pictures of one preview, listed once: the menu's own first, then the navigation block's.
+struct PreviewList {
+    explicit PreviewList(const RenderInput &of)
+        : input(of), preview(previewPictures(of.choices.settings, of.content)),
+          menuCount(std::min(menuPictureFiles(of.choices.settings, of.content).size(), preview.size()))
+    {
+    }
+
+    void addPlaceholders(std::vector<OutputFile> &files, std::size_t from, std::size_t to) const
+    {
+        for (std::size_t n = from; n < to; ++n) {
+            const PreviewPicture &picture = preview[n];
+            files.push_back(
+                {picture.path, placeholderGif(picture.width, picture.height, picture.label, picture.state)});
+        }
+    }
+
+    // The menu's own pictures: drawn in the project's style, or its placeholders.
+    [[nodiscard]] std::vector<OutputFile> ofMenu() const
+    {
+        std::vector<OutputFile> files;
+        if (input.content.style)
+            return drawnPictures(input);
+        addPlaceholders(files, 0, menuCount);
+        return files;
+    }
+
+    const RenderInput &input;
+    const std::vector<PreviewPicture> preview;
+    const std::size_t menuCount;
+};
+
 } // namespace
 
 std::string refusedPageName(const SitePage &page)
@@ -71,26 +112,14 @@ std::vector<OutputFile> previewFiles(const TMenuSettings &settings, const TMenuC
     return files;
 }
 
-std::vector<OutputFile> pictureFiles(const Request &request, const TMenuContent &content)
+std::vector<OutputFile> pictureFiles(const RenderInput &input)
 {
-    std::vector<OutputFile> files;
-    if (!content.style) {
-        // The preview lists the menu's own pictures first, then the navigation block's.
-        const std::vector<PreviewPicture> pictures = previewPictures(request.settings, content);
-        const std::size_t menuPictures = menuPictureFiles(request.settings, content).size();
-        for (std::size_t n = 0; n < menuPictures && n < pictures.size(); ++n) {
-            const PreviewPicture &picture = pictures[n];
-            files.push_back(
-                {picture.path, placeholderGif(picture.width, picture.height, picture.label, picture.state)});
-        }
-    } else {
-        const std::string folder = request.projectFile ? fontFolder(*request.projectFile) : std::string();
-        for (DrawnPicture &picture : drawMenuPictures(request.settings, content, *content.style, folder))
-            files.push_back({std::move(picture.path), std::move(picture.bytes)});
+    std::vector<OutputFile> files = input.content.style ? drawnPictures(input) : PreviewList(input).ofMenu();
+    if (input.content.style) {
         // The separator line where the site serves it, unless a menu picture has its name.
-        const std::string_view separator = siteFolderPath(content.navigation.separator);
+        const std::string_view separator = siteFolderPath(input.content.navigation.separator);
         if (!separator.empty() && !holds(files, separator))
-            files.push_back({std::string(separator), drawSeparator(*content.style)});
+            files.push_back({std::string(separator), drawSeparator(*input.content.style)});
     }
     // A folder from the site's root lies at the top of the folder written.
     for (OutputFile &file : files) {
@@ -100,22 +129,18 @@ std::vector<OutputFile> pictureFiles(const Request &request, const TMenuContent 
     return files;
 }
 
-std::vector<OutputFile> previewPictureFiles(const Request &request, const TMenuContent &menu)
+std::vector<OutputFile> previewPictureFiles(const RenderInput &input)
 {
-    const TMenuContent content = picturesFromTop(menu);
-    std::vector<OutputFile> files = pictureFiles(request, content);
-    const std::vector<PreviewPicture> pictures = previewPictures(request.settings, content);
-    for (std::size_t n = menuPictureFiles(request.settings, content).size(); n < pictures.size(); ++n) {
-        const PreviewPicture &picture = pictures[n];
-        if (!holds(files, picture.path))
-            files.push_back({picture.path, placeholderGif(picture.width, picture.height, picture.label, picture.state)});
+    // The page lies at the top of its folder and is opened from anywhere: it reaches its pictures from there.
+    const TMenuContent content = picturesFromTop(input.content);
+    const RenderInput fromTop{content, input.origin, input.choices};
+    const PreviewList pictures(fromTop);
+    std::vector<OutputFile> files = pictureFiles(fromTop);
+    for (std::size_t n = pictures.menuCount; n < pictures.preview.size(); ++n) {
+        if (!holds(files, pictures.preview[n].path))
+            pictures.addPlaceholders(files, n, n + 1);
     }
     return files;
-}
-
-std::string fontFolder(const std::string &projectFile)
-{
-    return std::filesystem::path(projectFile).parent_path().string();
 }
 
 } // namespace telvo
