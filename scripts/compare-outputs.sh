@@ -346,18 +346,13 @@ for section in body script css nav-css pictures; do
     run_both "$section auto.toml" $section --project "$work/auto.toml"
 done
 for side in old new; do
-    rm -rf "$work/$side-site" "$work/$side-preview"
+    rm -rf "$work/$side-preview"
     bin=$old
     [ "$side" = new ] && bin=$new
-    "$bin" site --out "$work/$side-site" --project "$work/auto.toml" >/dev/null 2>&1
     "$bin" preview --markup nav --out "$work/$side-preview" --active-item 4 --active-sub-item 1 \
         --active-sub2-item 9 >/dev/null 2>&1
 done
-compared=$((compared + 2))
-if ! diff -r "$work/old-site" "$work/new-site" >&2; then
-    echo "DIFFERS: site auto.toml" >&2
-    failed=1
-fi
+compared=$((compared + 1))
 if ! diff -r "$work/old-preview" "$work/new-preview" >&2; then
     echo "DIFFERS: preview --markup nav" >&2
     failed=1

@@ -194,8 +194,8 @@ TEST(NavSite, ACharacterTheCodePageLacksNamesThePagesFile)
         std::string told;
     } ones[] = {
         {{"site", "--project", project, "--out", out + "-classic"},
-         "telvo-menu: wrote 5 files to '" + out + "-classic': head.html, all.css, menu_u.js, compat.js and 1 page in "
-         "body/\n"},
+         "telvo-menu: wrote 6 files to '" + out + "-classic': head.html, all.css, menu_u.js, compat.js and 1 page in "
+         "body/, with 1 head in head/ for the pages in folders\n"},
         {{"site", "--markup", "nav", "--project", project, "--out", out + "-nav"},
          "telvo-menu: wrote 4 files to '" + out + "-nav': nav.css, nav.js, head.html and 1 menu in nav/\n"},
         {{"site", "--markup", "nav", "--project", project, "--template", (scratch / "page.html").string(), "--out",
