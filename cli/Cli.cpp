@@ -136,13 +136,22 @@ int runRequest(const Request &request, std::ostream &out, std::ostream &err)
             }
             project = std::move(reading.project);
             resolved.settings = settingsWith(request, *project);
-            // Every text uses the widths that the labels need; the project file itself keeps "auto".
-            if (!request.section->layoutOnly && hasAutoWidths(project->content))
-                project->content = withAutoWidths(std::move(project->content), fontFolder(*request.projectFile));
-            checkActivePath(resolved.settings, project->content, *request.projectFile);
             // --markup on the line wins over the file's markup
             if (!resolved.markup)
                 resolved.markup = project->content.markup;
+            // The classic texts and pictures need what a file in the nav markup may leave out.
+            const Section &section = *request.section;
+            if (!section.layoutOnly && !section.navMarkup && !(section.takesMarkup && resolved.markup == Markup::Nav)) {
+                if (const auto gap = classicGap(*project)) {
+                    err << gap->text() << '\n';
+                    return static_cast<int>(ExitStatus::Usage);
+                }
+                project->content = classicContent(std::move(project->content));
+            }
+            // Every text uses the widths that the labels need; the project file itself keeps "auto".
+            if (!section.layoutOnly && hasAutoWidths(project->content))
+                project->content = withAutoWidths(std::move(project->content), fontFolder(*request.projectFile));
+            checkActivePath(resolved.settings, project->content, *request.projectFile);
             resolved.targetSources = std::move(reading.targets);
         }
         const TMenuContent &content = project ? project->content : MenuContent;

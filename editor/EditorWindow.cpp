@@ -275,7 +275,7 @@ void EditorWindow::createPanes()
             const bool link = levelOf(place) == 3;
             const auto problem = projectfile::textProblem(describePlace(place), link ? "title" : "label",
                                                           link ? projectfile::TextKind::Title
-                                                               : projectfile::TextKind::PlainText,
+                                                               : projectfile::TextKind::Label,
                                                           value);
             if (problem) {
                 statusBar()->showMessage(fromUtf8(*problem));

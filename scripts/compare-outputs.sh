@@ -61,6 +61,13 @@ while IFS= read -r line; do
     done
 done <"$work/cases"
 
+# The printed project file: the compiled-in site's, and the bakery example's as read back.
+bakery="$(dirname "$0")/../examples/bakery.toml"
+run_both "project" project
+run_both "project bakery" project --project "$bakery"
+# shellcheck disable=SC2086
+run_both "project smallest" project $smallest
+
 # The folders: every page of the site, and the menu texts of the preview.
 for values in "" "$smallest" "$largest"; do
     rm -rf "$work/old-site" "$work/new-site" "$work/old-preview" "$work/new-preview"
