@@ -6,7 +6,7 @@
 
 #include "editor/EditorWindow.h"
 #include "editor/PreviewPane.h"
-#include "cli/SiteOutput.h"
+#include "render/SiteOutput.h"
 #include "site/SitePlan.h"
 
 #include <QApplication>

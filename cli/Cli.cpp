@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli/Cli.h"
 
-#include "cli/SiteOutput.h"
+#include "cli/ProjectScan.h"
+#include "render/SiteOutput.h"
 #include "files/FileOutput.h"
 #include "model/MenuContent.h"
 #include "model/MenuPlace.h"
@@ -38,14 +39,14 @@ int writeText(const Section &section, const Request &request, const TMenuContent
     }
     if (!request.outputFile)
         return print(out, text);
-    writeFileCarefully(*request.outputFile, text);
+    writeFileCarefully(*request.outputFile, text, OnceWritten::HoldStopSignals);
     return 0;
 }
 
 int writeFolder(const Section &section, const Request &request, const TMenuContent &content, std::ostream &err)
 {
     const FolderPlan plan = section.folder(request, content);
-    writeFolderWhole(*request.folder, plan.files, err);
+    writeFolderWhole(*request.folder, plan.files, err, OnceWritten::HoldStopSignals);
     for (const std::string &note : plan.notes)
         err << "telvo-menu: " << note << '\n';
     return 0;
@@ -155,6 +156,14 @@ int runRequest(const Request &request, std::ostream &out, std::ostream &err)
             resolved.targetSources = std::move(reading.targets);
         }
         const TMenuContent &content = project ? project->content : MenuContent;
+        if (request.scanFolder) {
+            const std::string text =
+                scannedProjectText(*request.scanFolder, resolved.settings, project ? content : scanBase(content));
+            if (!request.outputFile)
+                return print(out, text);
+            writeFileCarefully(*request.outputFile, text);
+            return 0;
+        }
         if (request.section->text != nullptr && !request.folder)
             return writeText(*request.section, resolved, content, out);
         return writeFolder(*request.section, resolved, content, err);

@@ -2,7 +2,7 @@
 #include "cli/Options.h"
 
 #include "cli/Request.h"
-#include "cli/TextEncoding.h"
+#include "render/TextEncoding.h"
 
 #include <algorithm>
 
@@ -50,6 +50,10 @@ const std::vector<Option> &options()
                         "with site --markup nav, write every page whole from FILE: the menu where it holds "
                         "<!-- telvo-menu -->, the head's lines where it holds <!-- telvo-menu-head -->",
                         "a file name on one line"});
+        list.push_back({"--scan", {"--scan"}, OptionKind::Scan, "DIR",
+                        "with project, make the menu from the pages below DIR: its folders and their index.html "
+                        "the entries, each page's <h1> (else its <title>) the words",
+                        "a folder name on one line"});
         list.push_back({"-h, --help", {"-h", "--help"}, OptionKind::Help, "", "print this help and stop", ""});
         list.push_back({"--version", {"--version"}, OptionKind::Version, "", "print the version and stop", ""});
         return list;
@@ -88,6 +92,8 @@ std::string_view refusalOf(const Section &section, const Option &option)
                                      "texts are the sections nav, nav-css and nav-js";
     case OptionKind::Template:
         return section.name == "site" ? "" : "; it goes with 'site --markup nav', which writes whole pages";
+    case OptionKind::Scan:
+        return section.name == "project" ? "" : "; it goes with 'project', which prints the menu it finds";
     case OptionKind::Setting:
         if (section.refusesActivePath && isActivePathField(*option.setting))
             return ": every page gets the active path of its place in the menu";

@@ -163,6 +163,11 @@ void apply(Request &request, const Option &option, const std::string &spelling, 
             refuseValue(spelling, value, option.accepted);
         request.templateFile = value;
         return;
+    case OptionKind::Scan:
+        if (value.empty() || !oneLine)
+            refuseValue(spelling, value, option.accepted);
+        request.scanFolder = value;
+        return;
     case OptionKind::Sub3:
     case OptionKind::Quirks:
     case OptionKind::Help:

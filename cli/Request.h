@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "cli/TextEncoding.h"
+#include "render/TextEncoding.h"
 #include "files/FileOutput.h"
 #include "model/Error.h"
 #include "model/Markup.h"
@@ -64,6 +64,7 @@ struct Request {
     std::optional<std::string> projectFile; // --project FILE: the layout and the menu come from it
     std::optional<Markup> markup;           // --markup NAME of a folder section, or the project file's
     std::optional<std::string> templateFile; // --template FILE: site writes whole pages from it
+    std::optional<std::string> scanFolder;   // --scan DIR: project makes the menu from the pages below DIR
     std::vector<TargetSource> targetSources; // where the project file gives each link target
     SettingsGiven givenSettings; // the settings given on the line, which override the file's
 };

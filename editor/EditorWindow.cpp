@@ -3,9 +3,9 @@
 
 #include "editor/PreviewPane.h"
 #include "editor/SchemaForm.h"
-#include "cli/NavSiteOutput.h"
+#include "render/NavSiteOutput.h"
 #include "cli/Request.h"
-#include "cli/SiteOutput.h"
+#include "render/SiteOutput.h"
 #include "pictures/AutoWidths.h"
 #include "model/Error.h"
 #include "model/MenuContent.h"
@@ -735,7 +735,8 @@ bool EditorWindow::saveTo(const std::filesystem::path &path)
 {
     const std::string text = projectText(state_.layout, state_.content);
     try {
-        writeFileCarefully(path, text);
+        // The editor lives on after saving and starts other programs: it keeps no signal held back.
+        writeFileCarefully(path, text, OnceWritten::RestoreSignalMask);
     } catch (const std::exception &error) {
         QMessageBox::critical(this, tr("Save — Telvo menu editor"), QString::fromLocal8Bit(error.what()));
         return false;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "files/FileOutput.h"
+
 #include <signal.h>
 
 #include <string>
@@ -35,8 +37,9 @@ public:
         wait();
     }
 
-    /// The run is complete: the signals stay held back until the process ends, so that it ends with its report.
-    void holdToTheEnd() { heldToTheEnd = true; }
+    /// The run is complete: with HoldStopSignals the signals stay held back until the process ends, so that it
+    /// ends with its report; with RestoreSignalMask the mask found is given back at the end as after a failure.
+    void committed(OnceWritten once) { heldToTheEnd = once == OnceWritten::HoldStopSignals; }
 
 private:
     [[nodiscard]] std::string stoppedMessage() const;
@@ -49,7 +52,8 @@ private:
 
 /// For the command line: a run that SIGINT, SIGTERM or SIGHUP ends says so on one line of standard error,
 /// "telvo-menu: stopped by SIGNAL; nothing was changed", and then ends by that signal. Until a folder or file
-/// writer holds them back, nothing has been changed yet; after a complete run they stay held to the end.
+/// writer holds them back, nothing has been changed yet; after a complete run they stay held to the end
+/// (OnceWritten::HoldStopSignals).
 void reportStopSignals();
 
 } // namespace telvo

@@ -23,15 +23,25 @@ public:
     explicit OutputError(const std::string &what) : Error(what, ExitStatus::Failed) { }
 };
 
+/// What a writer does with SIGINT, SIGTERM and SIGHUP once its files are in place; until then it holds them back
+/// either way, and one that came undoes the run.
+enum class OnceWritten {
+    /// They stay held until the process ends, so that a command-line run ends with its report, not by the signal.
+    HoldStopSignals,
+    /// The signal mask the writer found is given back: a window saves many times and starts other programs, which
+    /// would inherit the mask. A signal that came meanwhile is delivered then.
+    RestoreSignalMask,
+};
+
 /// Writes the bytes to FILE as a careful shell redirection would.
 /// A regular file (or a new one) is replaced whole: a temporary file beside it, synced, then renamed over it,
 /// keeping its permission bits; a symbolic link keeps standing and its target is replaced; a device, FIFO or
 /// socket is written in place. A regular file with a second hard link, or in a folder the user may not write,
 /// is written in place as an editor does (old text read, truncated, written, synced; the old text written back
 /// when the new one does not fit). A file the user may not write is refused. SIGINT, SIGTERM and SIGHUP wait
-/// until the temporary file is gone again, and once the new text is in place they wait until the process ends.
+/// until the temporary file is gone again; once the new text is in place, once says what becomes of them.
 /// Throws OutputError naming FILE and the reason.
-void writeFileCarefully(const std::filesystem::path &file, const std::string &bytes);
+void writeFileCarefully(const std::filesystem::path &file, const std::string &bytes, OnceWritten once);
 
 /// Writes every file (paths relative to folder) into folder, all of them or none. A path that is absolute or
 /// holds a "." or ".." part is refused before anything is written.
@@ -41,9 +51,10 @@ void writeFileCarefully(const std::filesystem::path &file, const std::string &by
 /// first. Every file goes to a temporary file, all are synced, then renamed into place; the file each replaces is
 /// kept as a second link, or as a copy on a file system without hard links. A failure, or SIGINT, SIGTERM or
 /// SIGHUP, before the renames are complete and synced puts every earlier file back and removes every folder the
-/// run made; after that, those signals wait until the process ends. Replaced files keep their permission bits.
+/// run made; after that, once says what becomes of them. Replaced files keep their permission bits.
 /// Waiting for a lock is told on err. Throws OutputError naming the file or folder and the reason.
-void writeFolderWhole(const std::filesystem::path &folder, const std::vector<OutputFile> &files, std::ostream &err);
+void writeFolderWhole(const std::filesystem::path &folder, const std::vector<OutputFile> &files, std::ostream &err,
+                      OnceWritten once);
 
 /// Writes the bytes to file descriptor 1; throws OutputError "cannot write standard output: REASON".
 void writeStandardOutput(std::string_view bytes);

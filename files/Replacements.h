@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -28,5 +30,9 @@ public:
     std::vector<Replacement> items;
     bool complete = false;
 };
+
+/// Keeps the file that item replaces under a second name (item.backup), from which it is put back when the run
+/// fails: a hard link, or a copy where the file system has no hard links. Throws OutputError naming the file.
+void keepEarlierFile(Replacement &item, const struct stat &old);
 
 } // namespace telvo

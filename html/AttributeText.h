@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/TextEscapes.h"
+
 #include <string>
 #include <string_view>
 
@@ -9,23 +11,18 @@
 // values through this first, so that an & or a quote in them stays text.
 namespace telvo {
 
-/// value with &, " and ' written as character references; a value without them is kept as it is, uncopied.
+/// value with &, " and ' written as character references (attributeEscapes); a value without them is kept as it
+/// is, uncopied. Either way the value is read once.
 class AttributeText {
 public:
     explicit AttributeText(std::string_view value) : view_(value)
     {
-        if (value.find_first_of("&\"'") == std::string_view::npos)
+        const std::size_t first = attributeEscapes.firstReplaced(value);
+        if (first == value.size())
             return;
-        for (const char c : value) {
-            if (c == '&')
-                owned_ += "&amp;";
-            else if (c == '"')
-                owned_ += "&quot;";
-            else if (c == '\'')
-                owned_ += "&#39;";
-            else
-                owned_ += c;
-        }
+        owned_.reserve(value.size() + value.size() / 2 + 8);
+        owned_ += value.substr(0, first);
+        attributeEscapes.append(owned_, value.substr(first));
         view_ = owned_;
     }
     AttributeText(const AttributeText &) = delete;

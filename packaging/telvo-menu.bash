@@ -10,7 +10,7 @@ _telvo_menu()
     local settings='--top --items-left --sub-items-left --sub2-items-left --item-height --sub-item-height
         --active-item --active-sub-item --active-sub2-item --item-spacing --sub-item-spacing --sub2-item-spacing
         --end-item-spacing'
-    local options="$settings --sub3 --encoding -o --output --out --project --quirks --markup --template --help --version"
+    local options="$settings --sub3 --encoding -o --output --out --project --quirks --markup --template --scan --help --version"
 
     case $prev in
     -o | --output | --project | --template)
@@ -18,7 +18,7 @@ _telvo_menu()
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")
         return
         ;;
-    --out)
+    --out | --scan)
         compopt -o filenames 2>/dev/null
         mapfile -t COMPREPLY < <(compgen -d -- "$cur")
         return
@@ -54,11 +54,11 @@ _telvo_menu()
         local refused=''
         case $section in
         '') ;;
-        site) refused='-o --output --quirks --active-item --active-sub-item --active-sub2-item' ;;
-        preview) refused='-o --output --template' ;;
+        site) refused='-o --output --quirks --scan --active-item --active-sub-item --active-sub2-item' ;;
+        preview) refused='-o --output --template --scan' ;;
         project) refused='--out --quirks --markup --template --encoding --active-item --active-sub-item --active-sub2-item --sub3' ;;
-        pictures) refused='--quirks --markup --template' ;;
-        *) refused='--out --quirks --markup --template' ;;
+        pictures) refused='--quirks --markup --template --scan' ;;
+        *) refused='--out --quirks --markup --template --scan' ;;
         esac
         local option taken=''
         for option in $options; do

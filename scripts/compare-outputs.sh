@@ -30,6 +30,26 @@ path-3-1 $largest --active-item 3 --active-sub-item 1
 path-4-1-9 $smallest --active-item 4 --active-sub-item 1 --active-sub2-item 9 --sub3
 path-6-9-5 --active-item 6 --active-sub-item 9 --active-sub2-item 5"
 
+# The nav text without what the fold adds: its disclosure around the list, its rules and its media query, and
+# the script's pass over a control that is not shown.
+without_fold() {
+    case $1 in
+    nav-css*)
+        awk '/^\/\* From this width up/ { exit } /^\.telvo-nav-fold/ { skip = 1 } !skip { print } /^}/ { skip = 0 }'
+        ;;
+    nav-js*)
+        sed -e '/^\/\/ (a branch whose control is not shown/d' -e '/^\/\/ is passed over)\.$/d' \
+            -e 's/^\(\/\/ closes the innermost open branch around the focus and focuses its control\)$/\1./' \
+            -e '/^    while (branch && menu.contains(branch) && branch.querySelector/d' \
+            -e '/^      branch = branch.parentElement.closest/d'
+        ;;
+    *)
+        sed -e '/^<details class="telvo-nav-fold"><summary>[^<]*<\/summary>$/d' -e '$!N' \
+            -e 's|^</details>\n</nav>$|</nav>|' -e 'P' -e 'D'
+        ;;
+    esac
+}
+
 failed=0
 compared=0
 run_both() {
@@ -38,6 +58,13 @@ run_both() {
     shift
     "$old" "$@" >"$work/old.out" 2>"$work/old.err" || echo "exit $?" >>"$work/old.err"
     "$new" "$@" >"$work/new.out" 2>"$work/new.err" || echo "exit $?" >>"$work/new.err"
+    # The nav texts fold on a narrow screen since the build that writes the fold; the rest stays as it was.
+    case $1 in nav*)
+        if ! grep -q 'telvo-nav-fold\|control is not shown' "$work/old.out"; then
+            without_fold "$1" <"$work/new.out" >"$work/unfolded.out"
+            mv "$work/unfolded.out" "$work/new.out"
+        fi
+    esac
     compared=$((compared + 1))
     if ! cmp -s "$work/old.out" "$work/new.out" || ! cmp -s "$work/old.err" "$work/new.err"; then
         echo "DIFFERS: $label" >&2
@@ -51,7 +78,7 @@ echo "$cases" >"$work/cases"
 while IFS= read -r line; do
     name=${line%% *}
     options=${line#"$name"}
-    for section in head body script css selftest compat pictures; do
+    for section in head body script css selftest compat pictures nav nav-css nav-js; do
         # shellcheck disable=SC2086
         run_both "$section $name" $section $options
     done
@@ -61,10 +88,16 @@ while IFS= read -r line; do
     done
 done <"$work/cases"
 
+# A project of another shape than the compiled-in site, with pages in folders.
+project=$(dirname "$0")/../examples/bakery.toml
+for section in head body script css compat pictures nav nav-css; do
+    run_both "$section bakery" $section --project "$project"
+    run_both "$section bakery 2.2" $section --project "$project" --active-item 2 --active-sub-item 2
+done
+
 # The printed project file: the compiled-in site's, and the bakery example's as read back.
-bakery="$(dirname "$0")/../examples/bakery.toml"
 run_both "project" project
-run_both "project bakery" project --project "$bakery"
+run_both "project bakery" project --project "$project"
 # shellcheck disable=SC2086
 run_both "project smallest" project $smallest
 
@@ -106,6 +139,122 @@ for values in "" "$smallest" "$largest"; do
         failed=1
     fi
 done
+
+# Project files: the example site, and one whose texts hold everything that is
+# escaped somewhere (quotes, &, references, line breaks, characters outside the
+# first plane), with drawn pictures when the font is there.
+cat >"$work/escapes.toml" <<'TOML'
+[menu]
+image-path = "img/a&b's/"
+
+[navigation]
+search-text = "Шукай 'тут' \\ там"
+search-button = "Go"
+quick-jump-caption = "jump"
+separator = "img/line&'.gif"
+
+[[navigation.quick-jump]]
+page = "a.html?x=1&y='2'"
+title = "Про 😀 нас"
+
+[[navigation.banner]]
+address = "http://www.example.com/?a=1&b='q'"
+image = "img/p&1'.gif"
+alt = "Партнер 'один'"
+width = 53
+height = 40
+
+[[item]]
+label = "Торти 😀 \\ мої"
+width = 80
+
+[[item.sub-item]]
+label = "Усі «torty»"
+width = 90
+url = "https://shop.example.com/?a=1&b='2'"
+
+[[item.sub-item]]
+label = "На замовлення"
+width = 120
+block-height = 60
+
+[[item.sub-item.link]]
+title = "Весільні &amp; торти"
+url = "torty/vesilni.html"
+
+[[item.sub-item.link]]
+title = "  Дитячі <br> торти<BR/>та&nbsp;&nbsp;капкейки  "
+url = "https://example.com/x?y=1&z='w'"
+
+[[item.sub-item.link]]
+title = "a &#x2014; b &#39; c"
+url = "/root.html"
+
+[[item.sub-item.link]]
+title = "x  y   z"
+url = "#top"
+
+[[item.sub-item.link]]
+title = "&nbsp;one<br />two&nbsp;"
+url = "?q=1"
+
+[[item]]
+label = "About"
+width = 110
+url = "pro-nas.html"
+TOML
+font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+if [ -f "$font" ]; then
+    cp "$work/escapes.toml" "$work/styled.toml"
+    printf '%s\n' '' '[style]' "font = \"$font\"" 'font-size = 10' \
+        '[style.main]' 'closed = { text = "#FFFFFF", background = "#204080" }' \
+        'over = { text = "#000000", background = "#FFDD66" }' 'open = { text = "#FFFFFF", background = "#C04010" }' \
+        '[style.sub]' 'closed = { text = "#102030", background = "#E0F0FF" }' \
+        'over = { text = "#FFFFFF", background = "#2E7D32" }' 'open = { text = "#FFFFFF", background = "#6A1B9A" }' \
+        >>"$work/styled.toml"
+fi
+here=$(cd "$(dirname "$0")/.." && pwd)
+for project in "$here/examples/bakery.toml" "$work/escapes.toml" "$work/styled.toml"; do
+    [ -f "$project" ] || continue
+    name=$(basename "$project")
+    for path in "" "--active-item 1 --active-sub-item 2 --active-sub2-item 2" "--active-item 1 --active-sub-item 1" \
+        "--active-item 2" "--active-item 1 --active-sub-item 2 --active-sub2-item 4 --sub3"; do
+        for section in head body script css selftest compat pictures nav nav-css nav-js project; do
+            # shellcheck disable=SC2086
+            run_both "$section $name $path" $section --project "$project" $path
+        done
+    done
+    for markup in classic nav; do
+        rm -rf "$work/old-site" "$work/new-site"
+        "$old" site --out "$work/old-site" --project "$project" --markup $markup >/dev/null 2>&1
+        "$new" site --out "$work/new-site" --project "$project" --markup $markup >/dev/null 2>&1
+        compared=$((compared + 1))
+        if ! diff -r "$work/old-site" "$work/new-site" >&2; then
+            echo "DIFFERS: site $name $markup" >&2
+            failed=1
+        fi
+    done
+    rm -rf "$work/old-site" "$work/new-site"
+    "$old" site --out "$work/old-site" --project "$project" --markup nav \
+        --template "$here/examples/nav/template.html" >/dev/null 2>&1
+    "$new" site --out "$work/new-site" --project "$project" --markup nav \
+        --template "$here/examples/nav/template.html" >/dev/null 2>&1
+    compared=$((compared + 1))
+    if ! diff -r "$work/old-site" "$work/new-site" >&2; then
+        echo "DIFFERS: site $name nav template" >&2
+        failed=1
+    fi
+done
+
+# The nav markup's folders of the compiled-in site.
+rm -rf "$work/old-site" "$work/new-site"
+"$old" site --out "$work/old-site" --markup nav >/dev/null 2>&1
+"$new" site --out "$work/new-site" --markup nav >/dev/null 2>&1
+compared=$((compared + 1))
+if ! diff -r "$work/old-site" "$work/new-site" >&2; then
+    echo "DIFFERS: site nav" >&2
+    failed=1
+fi
 
 if [ "$failed" -ne 0 ]; then
     echo "outputs differ" >&2

@@ -65,12 +65,12 @@ std::string GenCss()
 
 std::string mainLayerRule(const TMenuSettings &settings)
 {
-    std::string text;
-    {
-        TextOut css(text, 64);
-        appendMainLayerRule(css, DecimalText(settings.ItemsLeft));
-    }
-    return text;
+    return writtenText(64, [&](TextOut &css) { appendMainLayerRule(css, settings); });
+}
+
+void appendMainLayerRule(TextOut &out, const TMenuSettings &settings)
+{
+    appendMainLayerRule(out, DecimalText(settings.ItemsLeft));
 }
 
 } // namespace telvo

@@ -4,6 +4,8 @@
 #include "model/MenuSettings.h"
 #include "model/MenuTree.h"
 
+#include "html/TextPieces.h"
+
 #include <string>
 
 namespace telvo {
@@ -15,5 +17,7 @@ namespace telvo {
 
 /// The sheet's first rule, which places the main items' layers: "DIV.mcont1style{position:absolute;left:100px;}".
 [[nodiscard]] std::string mainLayerRule(const TMenuSettings &settings);
+/// Appends the same rule.
+void appendMainLayerRule(TextOut &out, const TMenuSettings &settings);
 
 } // namespace telvo

@@ -3,147 +3,24 @@
 
 #include "html/TextPieces.h"
 #include "model/LinkTarget.h"
+#include "model/TextEscapes.h"
 
 #include <cstddef>
-#include <cstring>
 #include <cstdint>
 
 namespace telvo {
 namespace {
 
-// Whether any of the eight bytes of word is one of bytes: each byte of word XOR c is zero exactly where it
-// matches, and a zero byte is what (x - 0x01...) & ~x & 0x80... finds.
-template <char... Bytes>
-constexpr bool holdsAny(std::uint64_t word)
-{
-    constexpr std::uint64_t ones = 0x0101010101010101ULL;
-    constexpr std::uint64_t highs = 0x8080808080808080ULL;
-    const auto zeros = [word](char c) {
-        const std::uint64_t x = word ^ (ones * static_cast<unsigned char>(c));
-        return (x - ones) & ~x;
-    };
-    return ((zeros(Bytes) | ...) & highs) != 0;
-}
-
-// Where the first of bytes stands in text from at on, or text.size(); eight bytes at a time while none is there.
-template <char... Bytes>
-std::size_t findAny(std::string_view text, std::size_t at)
-{
-    for (; at + 8 <= text.size(); at += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + at, 8);
-        if (holdsAny<Bytes...>(word))
-            break;
-    }
-    for (; at < text.size(); ++at) {
-        if (((text[at] == Bytes) || ...))
-            return at;
-    }
-    return at;
-}
-
-// Plain text (a label, a link target) in element text or in a quoted attribute, appended in runs.
+// Plain text (a label, a link target) in element text or in a quoted attribute.
 void escaped(TextOut &out, std::string_view text)
 {
-    std::size_t begin = 0;
-    for (std::size_t at = findAny<'&', '<', '>', '"'>(text, 0); at < text.size();
-         at = findAny<'&', '<', '>', '"'>(text, begin)) {
-        const char c = text[at];
-        out.append(text.substr(begin, at - begin));
-        out += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : "&quot;";
-        begin = at + 1;
-    }
-    out.append(text.substr(begin));
+    markupEscapes.append(out, text);
 }
 
-bool isAsciiLetterOrDigit(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-// Length of the character reference at the start of text ("&amp;", "&#39;", "&#x2014;"), 0 when there is none.
-std::size_t referenceLength(std::string_view text)
-{
-    std::size_t at = 1;
-    const bool numeric = text.size() > 1 && text[1] == '#';
-    if (numeric)
-        at = text.size() > 2 && (text[2] == 'x' || text[2] == 'X') ? 3 : 2;
-    const std::size_t first = at;
-    while (at < text.size() && isAsciiLetterOrDigit(text[at]) && at - first < 32)
-        ++at;
-    return at > first && at < text.size() && text[at] == ';' ? at + 1 : 0;
-}
-
-bool startsWithNoCase(std::string_view text, std::string_view prefix)
-{
-    if (text.size() < prefix.size())
-        return false;
-    for (std::size_t at = 0; at < prefix.size(); ++at) {
-        const char c = text[at];
-        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != prefix[at])
-            return false;
-    }
-    return true;
-}
-
-// Length of a line break tag at the start of text ("<br>", "<BR/>", "<br />"), 0 when there is none.
-std::size_t lineBreakLength(std::string_view text)
-{
-    for (const std::string_view tag : {"<br>", "<br/>", "<br />"}) {
-        if (startsWithNoCase(text, tag))
-            return tag.size();
-    }
-    return 0;
-}
-
-// A sub2 title as link text: its line breaks and non-breaking spaces, which place the classic block's lines,
-// become single spaces, its character references stay, and any other markup is shown as text.
+// A sub2 title as link text.
 void titleText(TextOut &out, std::string_view title)
 {
-    // Most titles are plain words between single spaces, and stand as they are.
-    if (!title.empty() && title.front() != ' ' && title.back() != ' ' &&
-        findAny<'<', '>', '&', '\t', '\n', '\r'>(title, 0) == title.size() &&
-        title.find("  ") == std::string_view::npos) {
-        out += title;
-        return;
-    }
-    bool wrote = false;
-    bool space = false;
-    std::size_t at = 0;
-    const auto put = [&](std::string_view piece) {
-        if (space && wrote)
-            out += ' ';
-        out += piece;
-        wrote = true;
-        space = false;
-    };
-    const auto ordinary = [](char c) {
-        return c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '<' && c != '>' && c != '&';
-    };
-    while (at < title.size()) {
-        const std::string_view rest = title.substr(at);
-        const char c = rest.front();
-        if (ordinary(c)) {
-            const std::size_t end = findAny<' ', '\t', '\n', '\r', '<', '>', '&'>(title, at);
-            put(title.substr(at, end - at));
-            at = end;
-        } else if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
-            space = true;
-            ++at;
-        } else if (const std::size_t tag = c == '<' ? lineBreakLength(rest) : 0) {
-            space = true;
-            at += tag;
-        } else if (c == '&' && startsWithNoCase(rest, "&nbsp;")) {
-            space = true;
-            at += 6;
-        } else if (const std::size_t reference = c == '&' ? referenceLength(rest) : 0) {
-            put(rest.substr(0, reference));
-            at += reference;
-        } else {
-            put(c == '&' ? "&amp;" : c == '<' ? "&lt;" : "&gt;");
-            ++at;
-        }
-    }
+    appendNavTitle(out, title);
 }
 
 void link(TextOut &out, std::string_view linkBase, std::string_view target, std::string_view current)

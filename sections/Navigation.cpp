@@ -5,6 +5,7 @@
 #include "html/TextPieces.h"
 #include "menu/MenuGeometry.h"
 #include "model/MenuContent.h"
+#include "model/TextEscapes.h"
 
 #include <cstdint>
 #include <string_view>
@@ -91,19 +92,10 @@ void appendPasswordLine(TextOut &out)
                        "'}\" class=\"navigform\">\n"});
 }
 
-// Text inside a quoted script string of an attribute: a quote or a backslash of the text
-// would end the string or escape what follows.
+// Text inside a quoted script string of an attribute.
 void appendScriptString(TextOut &out, std::string_view text)
 {
-    std::size_t begin = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '\'' || text[at] == '\\') {
-            out += text.substr(begin, at - begin);
-            out += '\\';
-            begin = at;
-        }
-    }
-    out += text.substr(begin);
+    quotedScriptEscapes.append(out, text);
 }
 
 // The field shows its hint until the visitor types, and again when it is left empty.

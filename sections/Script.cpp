@@ -43,11 +43,19 @@ constexpr std::string_view fixedFunctions =
         "function menuinit(n,m){openitem(n);opensubitem(m)}\n"
     ;
 
-// "name=new Array(" + value(1) + "," + ... + value(count) + ")\n"
+// "name=new Array(" + value(1) + "," + ... + value(count) + ")\n". An array of
+// one value is written "name=[value]\n": given one number, the Array
+// constructor makes an empty array of that length.
 template <typename Value>
 void appendArray(TextOut &out, Pieces head, std::int32_t count, Value value)
 {
     appendPieces(out, head);
+    if (count == 1) {
+        out += '[';
+        appendNumber(out, value(1));
+        out += "]\n";
+        return;
+    }
     out += "new Array(";
     for (std::int32_t i = 1; i <= count; ++i) {
         if (i > 1)

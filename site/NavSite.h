@@ -3,6 +3,7 @@
 
 #include "model/MenuSettings.h"
 #include "model/MenuTree.h"
+#include "site/PageRegions.h"
 #include "site/SitePlan.h"
 
 #include <optional>
@@ -13,10 +14,6 @@
 // The nav markup's pages: fragments of every page, or every page whole from a template.
 namespace telvo {
 
-/// Where a template takes the menu: exactly once.
-inline constexpr std::string_view MenuMarker = "<!-- telvo-menu -->";
-/// Where a template takes the lines of the head: at most once.
-inline constexpr std::string_view HeadMarker = "<!-- telvo-menu-head -->";
 /// Where a template takes the page's own title, the words of its entry in the menu: any number of times.
 inline constexpr std::string_view TitleMarker = "<!-- telvo-menu-title -->";
 

@@ -16,6 +16,10 @@
 #include <QTreeWidget>
 #include <QUndoStack>
 
+#include <signal.h>
+
+#include <fstream>
+
 using telvo::MenuPlace;
 using telvo::editor::EditorWindow;
 
@@ -350,6 +354,35 @@ private slots:
         QVERIFY(reload.text.contains(QStringLiteral("site.toml has been changed on disk")));
         QTRY_COMPARE(window_->state().content, telvo::MenuContent);
         QVERIFY(saved != compiledInText());
+    }
+
+    // Saving holds SIGINT, SIGTERM and SIGHUP back only while the file is replaced: afterwards the window's
+    // thread has the mask it had before, as the process's status tells, and the programs it starts inherit it.
+    void savingGivesTheSignalMaskBack()
+    {
+        const auto blockedNow = [] {
+            std::ifstream status("/proc/self/status");
+            for (std::string line; std::getline(status, line);) {
+                if (line.starts_with("SigBlk:"))
+                    return std::stoull(line.substr(7), nullptr, 16);
+            }
+            return ~0ULL;
+        };
+        sigset_t before;
+        QCOMPARE(::pthread_sigmask(SIG_SETMASK, nullptr, &before), 0);
+        const unsigned long long statusBefore = blockedNow();
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+            QCOMPARE(sigismember(&before, signal), 0);
+
+        press(Qt::Key_Insert);
+        save();
+        press(Qt::Key_Insert);
+        save();
+        sigset_t after;
+        QCOMPARE(::pthread_sigmask(SIG_SETMASK, nullptr, &after), 0);
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+            QVERIFY2(sigismember(&after, signal) == 0, sigabbrev_np(signal));
+        QCOMPARE(blockedNow(), statusBefore);
     }
 
     // A bad file shows its problems with their places and opens nothing.

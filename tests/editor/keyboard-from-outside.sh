@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The real editor driven from outside by key presses alone, under a virtual X server: three main items deleted,
-# a new one added and renamed, Ctrl+S; the file saved is what the command line prints for it, and the editor
-# quits without asking once it is saved.
+# a new one added and renamed, Ctrl+S; the file saved is what the command line prints for it, the editor holds
+# no stop signal back after saving, and it quits without asking once it is saved.
 # Usage: tests/editor/keyboard-from-outside.sh EDITOR TELVO_MENU
 set -euo pipefail
 
@@ -39,8 +39,15 @@ xdotool type --delay 30 'FAQ'
 xdotool key --delay 60 Return ctrl+s
 # The title loses its "*" once everything is saved.
 timeout 20 xdotool search --sync --name '^site\.toml — Telvo menu editor$' >/dev/null || echo "the title kept its *" >&2
+# Saved, the editor holds no stop signal back: SIGHUP, SIGINT and SIGTERM are bits 0, 1 and 14 of SigBlk.
+blocked=$(sed -n 's/^SigBlk:[[:space:]]*//p' "/proc/$pid/status")
+held=0
+(( (16#$blocked & 16#4003) == 0 )) || { echo "after saving the editor blocks signals $blocked" >&2; held=1; }
 xdotool key --delay 60 ctrl+q
 wait "$pid"
+status=$?
+(( held == 0 )) || exit 98
+exit "$status"
 INSIDE
 chmod +x "$work/inside.sh"
 

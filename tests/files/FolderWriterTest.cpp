@@ -23,7 +23,8 @@ TEST(FolderWriter, AFilePathThatLeavesTheFolderIsRefusedBeforeAnythingIsWritten)
     for (const std::string &path : paths) {
         std::ostringstream err;
         try {
-            telvo::writeFolderWhole(folder, {{"head.html", "kept out\n"}, {path, "a picture"}}, err);
+            telvo::writeFolderWhole(folder, {{"head.html", "kept out\n"}, {path, "a picture"}}, err,
+                                    telvo::OnceWritten::HoldStopSignals);
             ADD_FAILURE() << path << " was written";
         } catch (const telvo::OutputError &error) {
             EXPECT_EQ(std::string(error.what()),

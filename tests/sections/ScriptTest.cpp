@@ -84,6 +84,78 @@ TEST(ScriptTest, TallItemsChangeOnlyTheirLine)
         }
 }
 
+// The variable lines of the script: everything before the fixed functions.
+std::string variableLines(const std::string &script)
+{
+    return script.substr(0, script.find("function hideitem"));
+}
+
+// A level that holds one entry is an array of that one value: "new Array(4)"
+// would be an empty array of length 4.
+TEST(ScriptTest, OneEntryAtALevelIsAnArrayOfThatValue)
+{
+    using telvo::TMainItem;
+    using telvo::TMenuContent;
+    using telvo::TSubItem;
+    const TSubItem withTwoLinks{0, "", "Lessons", 24, {{"a.html", "A", false}, {"b.html", "B", false}}};
+    const TSubItem withOneLink{0, "", "Lessons", 12, {{"a.html", "A", false}}};
+    const TSubItem page{0, "page.html", "Page", 0, {}};
+    struct Case {
+        const char *name;
+        std::vector<TMainItem> items;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"one main item with three sub items",
+         {{0, "", "Main", {page, withTwoLinks, page}}},
+         "mainitems=1\n"
+         "imgpath=\"img/\"\n"
+         "itemsheight=[15]\n"
+         "subitems=[3]\n"
+         "subitemsheight=[51]\n"
+         "sub2itemsheight=new Array(mainitems)\n"
+         "sub2itemsheight[0]=new Array(0,28,0)\n"
+         "openeditem=0;openedsubitem=0;openedsub2item=0\n"},
+        {"one sub item holding links, above a main item of its own page",
+         {{0, "", "Main", {withTwoLinks}}, {0, "contact.html", "Contact", {}}},
+         "mainitems=2\n"
+         "imgpath=\"img/\"\n"
+         "itemsheight=new Array(15,15)\n"
+         "subitems=new Array(1,0)\n"
+         "subitemsheight=new Array(21,0)\n"
+         "sub2itemsheight=new Array(mainitems)\n"
+         "sub2itemsheight[0]=[28]\n"
+         "sub2itemsheight[1]=new Array()\n"
+         "openeditem=0;openedsubitem=0;openedsub2item=0\n"},
+        {"one sub2 link in the only sub item of the only main item",
+         {{0, "", "Main", {withOneLink}}},
+         "mainitems=1\n"
+         "imgpath=\"img/\"\n"
+         "itemsheight=[15]\n"
+         "subitems=[1]\n"
+         "subitemsheight=[21]\n"
+         "sub2itemsheight=new Array(mainitems)\n"
+         "sub2itemsheight[0]=[16]\n"
+         "openeditem=0;openedsubitem=0;openedsub2item=0\n"},
+        {"one main item without sub items",
+         {{0, "index.html", "Home", {}}},
+         "mainitems=1\n"
+         "imgpath=\"img/\"\n"
+         "itemsheight=[15]\n"
+         "subitems=[0]\n"
+         "subitemsheight=[0]\n"
+         "sub2itemsheight=new Array(mainitems)\n"
+         "sub2itemsheight[0]=new Array()\n"
+         "openeditem=0;openedsubitem=0;openedsub2item=0\n"},
+    };
+    for (const Case &c : cases) {
+        TMenuContent content;
+        content.ImagePath = "img/";
+        content.items = c.items;
+        EXPECT_EQ(variableLines(GenScript(TMenuSettings{}, content)), c.expected) << c.name;
+    }
+}
+
 TEST(ScriptTest, SettingsItDoesNotReadChangeNothing)
 {
     TMenuSettings s;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "OutputSupport.h"
 
-#include "cli/SiteOutput.h"
+#include "render/SiteOutput.h"
 #include "model/MenuSettings.h"
 #include "TestSupport.h"
 

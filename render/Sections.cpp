@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The sections of the command line: what each prints or writes.
-#include "cli/NavSiteOutput.h"
+#include "render/NavSiteOutput.h"
 #include "cli/Request.h"
-#include "cli/SiteOutput.h"
+#include "render/SiteOutput.h"
 
 #include "model/ProjectFile.h"
 #include "sections/Body.h"

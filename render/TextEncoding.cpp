@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/TextEncoding.h"
+#include "render/TextEncoding.h"
 
 #include "model/Utf8.h"
 
@@ -103,6 +103,28 @@ std::string encodeText(std::string_view utf8, TextEncoding encoding)
         throw EncodingError(std::string("cannot convert to ") + std::string(infoOf(encoding).name) + ": " +
                             std::strerror(error));
     }
+    result.resize(result.size() - outLeft);
+    return result;
+}
+
+std::optional<std::string> decodeText(std::string_view bytes, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8)
+        return std::string(bytes);
+    iconv_t converter = iconv_open("UTF-8", infoOf(encoding).iconvName);
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        return std::nullopt;
+    // A character of a single-byte code page takes at most three bytes of UTF-8.
+    std::string result(bytes.size() * 3, '\0');
+    std::string input(bytes);
+    char *in = input.data();
+    std::size_t inLeft = input.size();
+    char *out = result.data();
+    std::size_t outLeft = result.size();
+    const std::size_t done = iconv(converter, &in, &inLeft, &out, &outLeft);
+    iconv_close(converter);
+    if (done == static_cast<std::size_t>(-1))
+        return std::nullopt;
     result.resize(result.size() - outLeft);
     return result;
 }

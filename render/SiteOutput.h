@@ -2,7 +2,7 @@
 #pragma once
 
 #include "cli/Request.h"
-#include "cli/TextEncoding.h"
+#include "render/TextEncoding.h"
 #include "files/FileOutput.h"
 #include "model/MenuSettings.h"
 #include "model/MenuTree.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/SiteOutput.h"
+#include "render/SiteOutput.h"
 
 #include "pictures/MenuPictures.h"
 #include "pictures/PlaceholderGif.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "cli/NavSiteOutput.h"
+#include "render/NavSiteOutput.h"
 
 #include "cli/Request.h"
-#include "cli/SiteOutput.h"
+#include "render/SiteOutput.h"
 #include "sections/Nav.h"
 #include "sections/NavCss.h"
 #include "sections/NavJs.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "files/FileOutput.h"
-#include "cli/TextEncoding.h"
+#include "render/TextEncoding.h"
 #include "model/MenuSettings.h"
 #include "model/MenuTree.h"
 #include "site/SitePlan.h"

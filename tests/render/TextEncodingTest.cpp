@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/TextEncoding.h"
+#include "render/TextEncoding.h"
 
 #include <gtest/gtest.h>
 

@@ -30,4 +30,7 @@ public:
 /// The UTF-8 text in the chosen code page; throws EncodingError at the first character it cannot hold.
 [[nodiscard]] std::string encodeText(std::string_view utf8, TextEncoding encoding);
 
+/// The text of these bytes in the chosen code page as UTF-8, or none when they hold a byte it has no character for.
+[[nodiscard]] std::optional<std::string> decodeText(std::string_view bytes, TextEncoding encoding);
+
 } // namespace telvo

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: MIT
+#include "files/FileOutput.h"
+
+#include "files/DeferredSignals.h"
+#include "files/Descriptor.h"
+#include "files/FolderTree.h"
+#include "files/Replacements.h"
+#include "files/TemporaryFiles.h"
+#include "files/TestStop.h"
+
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <ostream>
+
+namespace telvo {
+namespace {
+
+// Refuses, before anything is created, a file path that could lead out of the folder: every file must be
+// named by a relative path of plain names.
+void checkInside(const std::filesystem::path &folder, const std::vector<OutputFile> &files)
+{
+    for (const OutputFile &file : files) {
+        bool plain = !file.path.empty() && !file.path.has_root_path();
+        for (const auto &part : file.path)
+            plain = plain && !part.empty() && part != "." && part != "..";
+        if (!plain) {
+            throw OutputError("refusing to write '" + file.path.string() + "': the files go only inside '" +
+                              folder.string() + "', by a relative path without '.' or '..' parts");
+        }
+    }
+}
+
+} // namespace
+
+void writeFolderWhole(const std::filesystem::path &folder, const std::vector<OutputFile> &files, std::ostream &err,
+                      OnceWritten once)
+{
+    checkInside(folder, files);
+    // Held back before anything is made, so that a stopped run removes every folder it made; let through only
+    // while the run waits for another.
+    DeferredSignals deferred;
+    bool toldWaiting = false;
+    const auto lock = [&](int fd) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return;
+        if (errno != EWOULDBLOCK)
+            throw OutputError("cannot lock the folder '" + folder.string() + "': " + std::strerror(errno));
+        if (!toldWaiting)
+            err << "telvo-menu: waiting for another run that writes into '" << folder.string() << "'" << std::endl;
+        toldWaiting = true;
+        int error = 0;
+        deferred.letThrough([fd, &error] {
+            while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) { }
+            error = errno;
+        });
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+            throw OutputError("cannot lock the folder '" + folder.string() + "': " + std::strerror(error));
+    };
+    // Every folder the run writes into is locked, a folder before the folders inside it, so that a run into a
+    // subfolder and a run into the folder take turns. A run that failed while this one waited may have removed
+    // a folder that it had made: then the folders are made and opened again.
+    std::optional<FolderTree> tree;
+    do {
+        tree.reset();
+        tree.emplace(folder, files);
+        lock(tree->root());
+        if (!tree->inPlace())
+            continue;
+        tree->open();
+        tree->forEach(lock);
+    } while (!tree->inPlace());
+    testStopPoint("locked");
+    deferred.check();
+    tree->forEach(removeLeftovers);
+
+    Replacements replacing;
+    std::vector<Descriptor> written;
+    for (const OutputFile &file : files) {
+        Replacement &item = replacing.items.emplace_back();
+        item.folder = tree->folderOf(file.path);
+        item.name = file.path.filename().string();
+        item.shown = (folder / file.path).string();
+        struct stat st {};
+        const bool replacesFile =
+            ::fstatat(item.folder, item.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+        written.push_back(createTemporary(item.folder, item.temporary, item.shown));
+        fillTemporary(written.back().get(), file.bytes, replacesFile ? &st : nullptr, item.shown);
+        testStopPoint("written", written.size());
+        deferred.check();
+    }
+    // Durable together: every file is complete before any is synced, and synced before any is renamed.
+    // One syncfs for each file system the folders are on costs less than an fsync of every file, and
+    // reports a failed write of any of them, as the folders were opened before the files were written.
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        if (::close(written[i].release()) != 0)
+            failWriting(replacing.items[i].shown, errno);
+    }
+    tree->forEachFileSystem([&folder](int fd) {
+        if (::syncfs(fd) != 0)
+            throw OutputError("cannot write into '" + folder.string() + "': " + std::strerror(errno));
+    });
+    testStopPoint("synced");
+    deferred.check();
+    for (Replacement &item : replacing.items) {
+        struct stat st {};
+        if (::fstatat(item.folder, item.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode))
+            keepEarlierFile(item, st);
+        if (::renameat(item.folder, item.temporary.c_str(), item.folder, item.name.c_str()) != 0)
+            failWriting(item.shown, errno);
+        item.renamed = true;
+        item.temporary.clear();
+        testStopPoint("renamed", static_cast<std::size_t>(&item - replacing.items.data()) + 1);
+        deferred.check();
+    }
+    // The renames last only once the folders are synced; until then the run is not complete and rolls back.
+    tree->forEach([&folder](int fd) {
+        if (::fsync(fd) != 0)
+            throw OutputError("cannot write into '" + folder.string() + "': " + std::strerror(errno));
+    });
+    // Complete: from here on no signal may end the run before it has told so.
+    replacing.complete = true;
+    tree->keep();
+    deferred.committed(once);
+    testStopPoint("committed");
+}
+
+} // namespace telvo

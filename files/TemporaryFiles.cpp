@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: MIT
+#include "files/TemporaryFiles.h"
+
+#include "files/Descriptor.h"
+#include "files/FileOutput.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/random.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+namespace telvo {
+namespace {
+
+mode_t newFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return static_cast<mode_t>(0666 & ~mask);
+}
+
+} // namespace
+
+void failWriting(const std::string &shown, int error)
+{
+    throw OutputError("cannot write '" + shown + "': " + std::strerror(error));
+}
+
+std::filesystem::path folderOf(const std::filesystem::path &path)
+{
+    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
+std::string randomName(std::string_view prefix)
+{
+    std::array<unsigned char, randomLength> raw{};
+    std::size_t got = 0;
+    while (got < raw.size()) {
+        const ssize_t n = ::getrandom(raw.data() + got, raw.size() - got, 0);
+        if (n < 0 && errno != EINTR)
+            throw OutputError(std::string("cannot make a temporary name: ") + std::strerror(errno));
+        got += n > 0 ? static_cast<std::size_t>(n) : 0;
+    }
+    std::string name(prefix);
+    for (const unsigned char byte : raw)
+        name += nameLetters[byte % nameLetters.size()];
+    return name;
+}
+
+// A new file of a folder under a temporary name, open for writing.
+Descriptor createTemporary(int folder, std::string &name, const std::string &shown, std::string_view prefix)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = randomName(prefix);
+        const int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0)
+            return Descriptor(fd);
+        if (errno != EEXIST)
+            failWriting(shown, errno);
+    }
+    failWriting(shown, EEXIST);
+}
+
+// Gives a file this run made the mode (and, for root, the owner) of the file it stands for.
+void setModeOf(int fd, const struct stat *replaced, const std::string &shown)
+{
+    if (replaced != nullptr && ::geteuid() == 0)
+        (void)::fchown(fd, replaced->st_uid, replaced->st_gid);
+    const mode_t mode = replaced != nullptr ? static_cast<mode_t>(replaced->st_mode & 07777) : newFileMode();
+    // The file is ours, so these can only come from a file system that keeps no modes of its own (FAT).
+    if (::fchmod(fd, mode) != 0 && errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP)
+        failWriting(shown, errno);
+}
+
+// Writes the bytes and gives the file the mode (and, for root, the owner) of the file it replaces.
+void fillTemporary(int fd, const std::string &bytes, const struct stat *replaced, const std::string &shown)
+{
+    if (const int error = writeAll(fd, bytes))
+        failWriting(shown, error);
+    setModeOf(fd, replaced, shown);
+}
+
+void removeLeftovers(int folder)
+{
+    Descriptor copy(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+    if (copy.get() < 0)
+        return;
+    DIR *entries = ::fdopendir(copy.get());
+    if (entries == nullptr)
+        return;
+    (void)copy.release(); // closedir closes it
+    ::rewinddir(entries);
+    while (const dirent *entry = ::readdir(entries)) {
+        if (isTemporaryName(entry->d_name))
+            ::unlinkat(folder, entry->d_name, 0);
+    }
+    ::closedir(entries);
+}
+
+bool isTemporaryName(std::string_view name)
+{
+    return name.size() == temporaryPrefix.size() + randomLength && name.starts_with(temporaryPrefix) &&
+           name.find_first_not_of(nameLetters, temporaryPrefix.size()) == std::string_view::npos;
+}
+
+} // namespace telvo

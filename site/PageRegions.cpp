@@ -1,0 +1,382 @@
+// SPDX-License-Identifier: MIT
+#include "site/PageRegions.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace telvo {
+namespace {
+
+// The markup is read only as far as a marker needs: comments, tags with their quoted attributes, and the elements
+// whose text is not markup (where "<!--" is no comment). A tree builder would add nothing that a marker's place
+// depends on, and would decode the page, where this keeps every byte as it stands.
+
+struct Marker {
+    std::string_view text;
+    RegionKind kind;
+    bool opening;
+};
+
+constexpr std::array<Marker, 4> markers{{
+    {MenuMarker, RegionKind::Menu, true},
+    {MenuEndMarker, RegionKind::Menu, false},
+    {HeadMarker, RegionKind::Head, true},
+    {HeadEndMarker, RegionKind::Head, false},
+}};
+
+// The elements whose content is text up to their end tag, as the markup reads them.
+constexpr std::array<std::string_view, 9> textElements{"script", "style",    "title",    "textarea", "xmp",
+                                                        "iframe", "noembed", "noframes", "noscript"};
+
+bool isAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+char lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool startsWithNoCase(std::string_view text, std::string_view start)
+{
+    return text.size() >= start.size() &&
+           std::equal(start.begin(), start.end(), text.begin(), [](char a, char b) { return lower(a) == lower(b); });
+}
+
+std::string_view kindName(RegionKind kind)
+{
+    return kind == RegionKind::Menu ? "menu" : "head";
+}
+
+std::string_view openingOf(RegionKind kind)
+{
+    return kind == RegionKind::Menu ? MenuMarker : HeadMarker;
+}
+
+std::string_view closingOf(RegionKind kind)
+{
+    return kind == RegionKind::Menu ? MenuEndMarker : HeadEndMarker;
+}
+
+class Scanner {
+public:
+    Scanner(std::string_view page, RegionMarkers markersRule) : page_(page), rule_(markersRule) {}
+
+    PageRegions scan()
+    {
+        std::size_t at = 0;
+        while (!found_.problem && at < page_.size()) {
+            const std::size_t tag = page_.find('<', at);
+            if (tag == std::string_view::npos)
+                break;
+            at = step(tag);
+        }
+        if (!found_.problem)
+            finish();
+        return std::move(found_);
+    }
+
+private:
+    // Reads the piece of markup that starts with the '<' at `at`; gives where the next piece may start.
+    std::size_t step(std::size_t at)
+    {
+        const std::string_view rest = page_.substr(at);
+        if (rest.starts_with("<!--"))
+            return comment(at);
+        if (rest.starts_with("<!") || rest.starts_with("<?"))
+            return bogusComment(at);
+        if (rest.size() > 2 && rest[1] == '/' && isAsciiLetter(rest[2]))
+            return tag(at + 2, false);
+        if (rest.size() > 1 && isAsciiLetter(rest[1]))
+            return tag(at + 1, true);
+        return at + 1;
+    }
+
+    std::size_t comment(std::size_t at)
+    {
+        // "<!-->" and "<!--->" end where they start; otherwise "-->" or "--!>" ends the comment, or the page does.
+        std::size_t end = page_.size();
+        if (page_.substr(at + 4).starts_with(">")) {
+            end = at + 5;
+        } else if (page_.substr(at + 4).starts_with("->")) {
+            end = at + 6;
+        } else {
+            const std::size_t dashes = page_.find("-->", at + 4);
+            const std::size_t bang = page_.find("--!>", at + 4);
+            if (dashes != std::string_view::npos && dashes < bang)
+                end = dashes + 3;
+            else if (bang != std::string_view::npos)
+                end = bang + 4;
+        }
+        const std::string_view text = page_.substr(at, end - at);
+        for (const Marker &marker : markers) {
+            if (text == marker.text) {
+                mark(marker, at, end);
+                return end;
+            }
+        }
+        if (const std::size_t inner = findMarkerText(text, 1); inner != std::string_view::npos) {
+            fail(at + inner, "a marker inside the comment that starts at " + placeOf(at) +
+                                 "; a marker must be a comment of its own");
+            return end;
+        }
+        if (const std::optional<Marker> marker = looseMarker(text)) {
+            fail(at, "a marker written otherwise than " + std::string(marker->text) + "; write it exactly so");
+        }
+        return end;
+    }
+
+    std::size_t bogusComment(std::size_t at)
+    {
+        const std::size_t close = page_.find('>', at);
+        const std::size_t end = close == std::string_view::npos ? page_.size() : close + 1;
+        refuseMarkerText(at, end, "a declaration or processing instruction");
+        return end;
+    }
+
+    // A start or end tag whose name starts at `name`; a start tag of an element holding text reads
+    // that text to its end tag.
+    std::size_t tag(std::size_t name, bool start)
+    {
+        std::size_t here = name;
+        while (here < page_.size() && !isSpace(page_[here]) && page_[here] != '/' && page_[here] != '>')
+            ++here;
+        std::string tagName;
+        for (const char c : page_.substr(name, here - name))
+            tagName += lower(c);
+        // Attributes: a name, then perhaps '=' and a value, quoted or not.
+        while (here < page_.size() && page_[here] != '>') {
+            const char c = page_[here];
+            if (c == '"' || c == '\'') {
+                const std::size_t close = page_.find(c, here + 1);
+                const std::size_t end = close == std::string_view::npos ? page_.size() : close + 1;
+                refuseMarkerText(here, end, "an attribute's value");
+                if (found_.problem)
+                    return end;
+                here = end;
+            } else if (c == '=') {
+                ++here;
+                while (here < page_.size() && isSpace(page_[here]))
+                    ++here;
+                if (here < page_.size() && page_[here] != '"' && page_[here] != '\'') {
+                    const std::size_t begin = here;
+                    while (here < page_.size() && !isSpace(page_[here]) && page_[here] != '>')
+                        ++here;
+                    refuseMarkerText(begin, here, "an attribute's value");
+                }
+            } else {
+                ++here;
+            }
+        }
+        const std::size_t end = here < page_.size() ? here + 1 : page_.size();
+        if (!start || std::find(textElements.begin(), textElements.end(), tagName) == textElements.end())
+            return end;
+        const std::size_t close = endTagOf(tagName, end);
+        refuseMarkerText(end, close, "the text of a <" + tagName + "> element");
+        return close;
+    }
+
+    // Where the end tag of this element starts, from `from` on; the page's end when it has none.
+    std::size_t endTagOf(std::string_view name, std::size_t from) const
+    {
+        for (std::size_t at = page_.find("</", from); at != std::string_view::npos; at = page_.find("</", at + 2)) {
+            const std::string_view rest = page_.substr(at + 2);
+            if (startsWithNoCase(rest, name) &&
+                (rest.size() == name.size() || isSpace(rest[name.size()]) || rest[name.size()] == '/' ||
+                 rest[name.size()] == '>'))
+                return at;
+        }
+        return page_.size();
+    }
+
+    // Where in a text the text of a region's marker starts, from `from` on.
+    static std::size_t findMarkerText(std::string_view text, std::size_t from)
+    {
+        // A title or root marker is text that a template fills wherever it stands.
+        std::size_t first = std::string_view::npos;
+        for (const Marker &marker : markers)
+            first = std::min(first, text.find(marker.text, from));
+        return first;
+    }
+
+    // A comment that says a marker's word with other blanks: "<!--telvo-menu-->".
+    static std::optional<Marker> looseMarker(std::string_view comment)
+    {
+        std::string_view inner = comment.substr(4);
+        if (inner.ends_with("-->"))
+            inner.remove_suffix(3);
+        while (!inner.empty() && isSpace(inner.front()))
+            inner.remove_prefix(1);
+        while (!inner.empty() && isSpace(inner.back()))
+            inner.remove_suffix(1);
+        for (const Marker &marker : markers) {
+            if (inner == marker.text.substr(5, marker.text.size() - 9))
+                return marker;
+        }
+        return std::nullopt;
+    }
+
+    void refuseMarkerText(std::size_t begin, std::size_t end, const std::string &where)
+    {
+        const std::size_t inner = findMarkerText(page_.substr(begin, end - begin), 0);
+        if (inner != std::string_view::npos)
+            fail(begin + inner, "a marker inside " + where + "; a marker must be a comment of the page's markup");
+    }
+
+    void mark(const Marker &marker, std::size_t begin, std::size_t end)
+    {
+        if (open_) {
+            if (!marker.opening && marker.kind == open_->kind) {
+                open_->innerEnd = begin;
+                open_->end = end;
+                open_->closed = true;
+                found_.regions.push_back(*open_);
+                open_.reset();
+                return;
+            }
+            if (rule_ == RegionMarkers::OpeningMayStandAlone) {
+                closeAlone();
+            } else {
+                fail(begin, std::string(marker.text) + " inside the " + std::string(kindName(open_->kind)) +
+                                " region opened at " + placeOf(open_->begin) + ", which " +
+                                std::string(closingOf(open_->kind)) + " must close first");
+                return;
+            }
+        }
+        if (!marker.opening) {
+            fail(begin, std::string(marker.text) + " without " + std::string(openingOf(marker.kind)) +
+                            " before it; a region opens with its marker and closes with this one");
+            return;
+        }
+        if (const PageRegion *before = found_.find(marker.kind)) {
+            fail(begin, "a second " + std::string(marker.text) + "; the page holds its " +
+                            std::string(kindName(marker.kind)) + " region at " + placeOf(before->begin) +
+                            " already, and a page holds each region once");
+            return;
+        }
+        open_ = PageRegion{marker.kind, begin, end, end, end, false};
+    }
+
+    void closeAlone()
+    {
+        found_.regions.push_back(*open_);
+        open_.reset();
+    }
+
+    void finish()
+    {
+        if (!open_)
+            return;
+        if (rule_ == RegionMarkers::OpeningMayStandAlone) {
+            closeAlone();
+            return;
+        }
+        fail(open_->begin, std::string(openingOf(open_->kind)) + " without " +
+                               std::string(closingOf(open_->kind)) + " after it; the region must be closed");
+    }
+
+    std::string placeOf(std::size_t at) const
+    {
+        const auto [line, column] = lineAndColumn(at);
+        return std::to_string(line) + ":" + std::to_string(column);
+    }
+
+    std::pair<std::size_t, std::size_t> lineAndColumn(std::size_t at) const
+    {
+        const std::string_view before = page_.substr(0, at);
+        const std::size_t line = static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
+        const std::size_t lineStart = before.rfind('\n');
+        if (lineStart != std::string_view::npos)
+            return {line, at - lineStart};
+        // An editor shows no column for the byte order mark.
+        const std::size_t mark = page_.starts_with("\xEF\xBB\xBF") && at >= 3 ? 3 : 0;
+        return {line, at + 1 - mark};
+    }
+
+    void fail(std::size_t at, std::string what)
+    {
+        if (found_.problem)
+            return;
+        const auto [line, column] = lineAndColumn(at);
+        found_.problem = PageProblem{line, column, std::move(what)};
+    }
+
+    std::string_view page_;
+    RegionMarkers rule_;
+    PageRegions found_;
+    std::optional<PageRegion> open_;
+};
+
+void appendWithBreaks(std::string &out, std::string_view text, std::string_view lineBreak)
+{
+    if (lineBreak == "\n") {
+        out += text;
+        return;
+    }
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t newline = text.find('\n', at);
+        if (newline == std::string_view::npos) {
+            out += text.substr(at);
+            break;
+        }
+        out += text.substr(at, newline - at);
+        out += lineBreak;
+        at = newline + 1;
+    }
+}
+
+} // namespace
+
+const PageRegion *PageRegions::find(RegionKind kind) const
+{
+    const auto at = std::find_if(regions.begin(), regions.end(), [kind](const PageRegion &r) { return r.kind == kind; });
+    return at == regions.end() ? nullptr : &*at;
+}
+
+PageRegions findRegions(std::string_view page, RegionMarkers markersRule)
+{
+    return Scanner(page, markersRule).scan();
+}
+
+std::string_view pageLineBreak(std::string_view page)
+{
+    const std::size_t newline = page.find('\n');
+    return newline != std::string_view::npos && newline > 0 && page[newline - 1] == '\r' ? "\r\n" : "\n";
+}
+
+std::string refillRegions(std::string_view page, const PageRegions &found, std::string_view head,
+                          std::string_view menu, const OutsideRegions &outside)
+{
+    const auto copy = [&outside](std::string &to, std::string_view piece) {
+        if (outside)
+            outside(to, piece);
+        else
+            to += piece;
+    };
+    const std::string_view lineBreak = pageLineBreak(page);
+    std::string out;
+    out.reserve(page.size() + head.size() + menu.size() + 64);
+    std::size_t at = 0;
+    for (const PageRegion &region : found.regions) {
+        copy(out, page.substr(at, region.begin - at));
+        out += page.substr(region.begin, region.innerBegin - region.begin);
+        out += lineBreak;
+        appendWithBreaks(out, region.kind == RegionKind::Menu ? menu : head, lineBreak);
+        if (region.closed)
+            out += page.substr(region.innerEnd, region.end - region.innerEnd);
+        else
+            out += closingOf(region.kind);
+        at = region.end;
+    }
+    copy(out, page.substr(at));
+    return out;
+}
+
+} // namespace telvo
