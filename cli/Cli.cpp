@@ -161,7 +161,7 @@ int runRequest(const Request &request, std::ostream &out, std::ostream &err)
                 scannedProjectText(*request.scanFolder, resolved.settings, project ? content : scanBase(content));
             if (!request.outputFile)
                 return print(out, text);
-            writeFileCarefully(*request.outputFile, text);
+            writeFileCarefully(*request.outputFile, text, OnceWritten::HoldStopSignals);
             return 0;
         }
         if (request.section->text != nullptr && !request.folder)

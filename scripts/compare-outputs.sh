@@ -50,6 +50,22 @@ without_fold() {
     esac
 }
 
+# A nav site folder of the new build as the old build, which writes no fold, would have written it.
+unfold_folder() {
+    # $1: the old folder, $2: the new one
+    if [ -f "$1/nav.css" ] && ! grep -q telvo-nav-fold "$1/nav.css"; then
+        find "$2" -type f | while IFS= read -r file; do
+            case $file in
+            */nav.css) kind=nav-css ;;
+            */nav.js) kind=nav-js ;;
+            *) kind=nav ;;
+            esac
+            without_fold $kind <"$file" >"$file.unfolded"
+            mv "$file.unfolded" "$file"
+        done
+    fi
+}
+
 failed=0
 compared=0
 run_both() {
@@ -228,6 +244,7 @@ for project in "$here/examples/bakery.toml" "$work/escapes.toml" "$work/styled.t
         rm -rf "$work/old-site" "$work/new-site"
         "$old" site --out "$work/old-site" --project "$project" --markup $markup >/dev/null 2>&1
         "$new" site --out "$work/new-site" --project "$project" --markup $markup >/dev/null 2>&1
+        unfold_folder "$work/old-site" "$work/new-site"
         compared=$((compared + 1))
         if ! diff -r "$work/old-site" "$work/new-site" >&2; then
             echo "DIFFERS: site $name $markup" >&2
@@ -239,6 +256,7 @@ for project in "$here/examples/bakery.toml" "$work/escapes.toml" "$work/styled.t
         --template "$here/examples/nav/template.html" >/dev/null 2>&1
     "$new" site --out "$work/new-site" --project "$project" --markup nav \
         --template "$here/examples/nav/template.html" >/dev/null 2>&1
+    unfold_folder "$work/old-site" "$work/new-site"
     compared=$((compared + 1))
     if ! diff -r "$work/old-site" "$work/new-site" >&2; then
         echo "DIFFERS: site $name nav template" >&2
@@ -250,6 +268,7 @@ done
 rm -rf "$work/old-site" "$work/new-site"
 "$old" site --out "$work/old-site" --markup nav >/dev/null 2>&1
 "$new" site --out "$work/new-site" --markup nav >/dev/null 2>&1
+unfold_folder "$work/old-site" "$work/new-site"
 compared=$((compared + 1))
 if ! diff -r "$work/old-site" "$work/new-site" >&2; then
     echo "DIFFERS: site nav" >&2
