@@ -71,6 +71,9 @@ if(TARGET telvo-menu)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME telvo-menu)
 endif()
 
+# The project file's own type, which both desktop entries claim.
+install(FILES ${telvo_packaging}/telvo-menu.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+
 configure_file(${telvo_packaging}/changelog.in ${PROJECT_BINARY_DIR}/packaging/changelog @ONLY)
 if(TARGET telvo-menu-generator)
   telvo_metainfo(org.example.telvo.menu_generator ${PROJECT_SOURCE_DIR}/app/telvo-menu-generator.metainfo.xml.in)
@@ -175,8 +178,12 @@ if(TELVO_BUILD_TESTS)
     add_test(NAME package_desktop_entries_validate
       COMMAND sh -c "desktop-file-validate \"$0\"/root/usr/share/applications/*.desktop && echo validated"
         ${package_dir})
-    set_tests_properties(package_lintian package_metainfo_validates package_desktop_entries_validate PROPERTIES
-      FIXTURES_REQUIRED package TIMEOUT 300)
+    # The desktop offers the programs for project files, known by their first line or their name, and not for
+    # other TOML files.
+    add_test(NAME package_mime_type
+      COMMAND ${telvo_packaging}/test-mime-type.sh ${package_dir}/root)
+    set_tests_properties(package_lintian package_metainfo_validates package_desktop_entries_validate
+      package_mime_type PROPERTIES FIXTURES_REQUIRED package TIMEOUT 300)
     set_tests_properties(package_desktop_entries_validate PROPERTIES
       PASS_REGULAR_EXPRESSION "validated" FAIL_REGULAR_EXPRESSION "warning|hint|error")
   endif()

@@ -121,6 +121,15 @@ QString refusalText(Refusal refusal)
         return QCoreApplication::translate("EditorWindow", "The entry is the first of its level here.");
     case Refusal::LastAmongSiblings:
         return QCoreApplication::translate("EditorWindow", "The entry is the last of its level here.");
+    case Refusal::NoMove:
+        return QCoreApplication::translate("EditorWindow", "The entry is there already.");
+    case Refusal::IntoItself:
+        return QCoreApplication::translate("EditorWindow", "An entry cannot go under itself.");
+    case Refusal::KeepsItsChildren:
+        return QCoreApplication::translate("EditorWindow", "An entry with entries under it keeps its level.");
+    case Refusal::TitleIsNoLabel:
+        return QCoreApplication::translate("EditorWindow",
+                                           "A title with markup cannot be the label of a picture.");
     }
     return {};
 }

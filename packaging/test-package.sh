@@ -28,7 +28,7 @@ echo "test-package: built $(basename "$deb")"
 # What the package installs.
 dpkg-deb --contents "$deb" | awk '{print $NF}' | sed 's|^\./|/|' >"$work/contents"
 for file in /usr/bin/telvo-menu /usr/bin/telvo-menu-generator \
-  /usr/share/applications/telvo-menu-generator.desktop \
+  /usr/share/applications/telvo-menu-generator.desktop /usr/share/mime/packages/telvo-menu.xml \
   /usr/share/icons/hicolor/scalable/apps/telvo-menu-generator.svg \
   /usr/share/metainfo/org.example.telvo.menu_generator.metainfo.xml \
   /usr/share/man/man1/telvo-menu.1.gz /usr/share/man/man1/telvo-menu-generator.1.gz \

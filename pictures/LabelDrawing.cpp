@@ -152,6 +152,13 @@ std::string freetypeReason(FT_Error error)
     return text ? text : "FreeType error " + std::to_string(error);
 }
 
+// How a message names the character at a byte of a label: "'Ж' (U+0416)".
+std::string characterAt(const std::string &label, std::uint32_t cluster)
+{
+    const Utf8Char c = decodeUtf8(label, cluster);
+    return "'" + label.substr(cluster, std::max<std::size_t>(c.length, 1)) + "' (" + codePointName(c.value) + ")";
+}
+
 // One shaped label: its glyphs and where each goes, in 26.6 from the pen's start.
 struct ShapedLabel {
     std::vector<hb_glyph_info_t> glyphs;
@@ -182,7 +189,10 @@ public:
         }
         description = file.family.empty() ? std::string() : file.family + " ";
         description += "(" + file.path + ")";
-        setPixels(pixels);
+        if (!setPixels(pixels, problems)) {
+            face.reset();
+            return;
+        }
         font.reset(hb_ft_font_create_referenced(newFace));
         // Advances without hinting scale with the size, so a picture at scale 2 holds the same text as at scale 1.
         hb_ft_font_set_load_flags(font.get(), FT_LOAD_NO_HINTING);
@@ -191,11 +201,17 @@ public:
     [[nodiscard]] bool ready() const { return face != nullptr; }
     [[nodiscard]] const std::string &name() const { return description; }
 
-    void setPixels(std::int32_t pixels)
+    // Sets the size the glyphs are drawn at; false, with the problem added, when the font refuses it.
+    bool setPixels(std::int32_t pixels, std::vector<std::string> &problems)
     {
-        FT_Set_Pixel_Sizes(face.get(), 0, static_cast<FT_UInt>(pixels));
+        if (const FT_Error error = FT_Set_Pixel_Sizes(face.get(), 0, static_cast<FT_UInt>(pixels)); error != 0) {
+            problems.push_back("font " + description + ": cannot be drawn at " + std::to_string(pixels) +
+                               " pixels: " + freetypeReason(error));
+            return false;
+        }
         if (font)
             hb_ft_font_changed(font.get());
+        return true;
     }
 
     // The label's glyphs, or the characters the font lacks added to problems.
@@ -217,10 +233,8 @@ public:
             if (info.codepoint != 0 || std::ranges::find(reported, info.cluster) != reported.end())
                 continue;
             reported.push_back(info.cluster);
-            const Utf8Char c = decodeUtf8(job.label, info.cluster);
-            problems.push_back(job.place + " '" + job.label + "': the character '" +
-                               job.label.substr(info.cluster, std::max<std::size_t>(c.length, 1)) + "' (" +
-                               codePointName(c.value) + ") is not in the font " + description);
+            problems.push_back(job.place + " '" + job.label + "': the character " +
+                               characterAt(job.label, info.cluster) + " is not in the font " + description);
             complete = false;
         }
         if (!complete)
@@ -230,8 +244,10 @@ public:
         return shaped;
     }
 
-    // The label's coverage in a picture of these drawn pixels, its pen starting at x (26.6).
-    Coverage render(const ShapedLabel &shaped, std::int32_t width, std::int32_t height, std::int64_t x)
+    // The label's coverage in a picture of these drawn pixels, its pen starting at x (26.6); a glyph that the
+    // font fails to give is a problem of the label, never a letter left out.
+    Coverage render(const LabelJob &job, const ShapedLabel &shaped, std::int32_t width, std::int32_t height,
+                    std::int64_t x, std::vector<std::string> &problems)
     {
         Coverage coverage{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height, 0)};
         const FT_Size_Metrics &metrics = face->size->metrics;
@@ -251,9 +267,16 @@ public:
             FT_Vector delta{static_cast<FT_Pos>(glyphX - pixelX * One), static_cast<FT_Pos>(glyphY - pixelY * One)};
             FT_Set_Transform(face.get(), nullptr, &delta);
             // Light hinting moves outlines only up and down: crisp rows, and the advances HarfBuzz gave.
-            if (FT_Load_Glyph(face.get(), shaped.glyphs[n].codepoint, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 ||
-                FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
+            const FT_Int32 flags = FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP;
+            FT_Error error = FT_Load_Glyph(face.get(), shaped.glyphs[n].codepoint, flags);
+            if (error == 0)
+                error = FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL);
+            if (error != 0) {
+                problems.push_back(job.place + " '" + job.label + "': the character " +
+                                   characterAt(job.label, shaped.glyphs[n].cluster) + " cannot be drawn in the font " +
+                                   description + ": " + freetypeReason(error));
                 continue;
+            }
             const FT_Bitmap &bitmap = face->glyph->bitmap;
             const std::int64_t left = pixelX + face->glyph->bitmap_left;
             const std::int64_t top = baseline - pixelY - face->glyph->bitmap_top;
@@ -319,8 +342,8 @@ DrawingResult drawLabels(const DrawingJob &job)
     if (!result.problems.empty() || !job.draw)
         return result;
 
-    if (job.scale != 1)
-        drawer.setPixels(job.font.size * job.scale);
+    if (job.scale != 1 && !drawer.setPixels(job.font.size * job.scale, result.problems))
+        return result;
     for (std::size_t n = 0; n < job.labels.size(); ++n) {
         const LabelJob &label = job.labels[n];
         if (job.scale != 1) {
@@ -328,9 +351,11 @@ DrawingResult drawLabels(const DrawingJob &job)
             shaped[n] = drawer.shape(label, ignored).value_or(ShapedLabel{});
         }
         const std::int32_t width = label.width != 0 ? label.width : autoWidth(result.neededWidths[n], job.paddingLeft);
-        result.pictures.push_back(drawer.render(shaped[n], width * job.scale, label.height * job.scale,
-                                                std::int64_t{job.paddingLeft} * job.scale * One));
+        result.pictures.push_back(drawer.render(label, shaped[n], width * job.scale, label.height * job.scale,
+                                                std::int64_t{job.paddingLeft} * job.scale * One, result.problems));
     }
+    if (!result.problems.empty())
+        result.pictures.clear();
     return result;
 }
 

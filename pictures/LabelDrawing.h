@@ -60,8 +60,8 @@ struct DrawingResult {
 /// Changes whenever the records above change, so that a module of another build is refused.
 inline constexpr std::int32_t DrawingInterfaceVersion = 1;
 
-/// Draws or measures the job's labels; a missing font, a character the font lacks and a label wider than its
-/// fixed width are problems of the result.
+/// Draws or measures the job's labels; a missing font, a size the font refuses, a character the font lacks or
+/// fails to draw and a label wider than its fixed width are problems of the result.
 [[nodiscard]] DrawingResult drawLabels(const DrawingJob &job);
 
 } // namespace telvo

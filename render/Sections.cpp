@@ -64,11 +64,8 @@ FolderPlan sitePlan(const Request &request, const TMenuContent &content)
         std::ranges::move(drawn, std::back_inserter(written.files));
     }
     const std::string text = nav ? "menu" : "BODY text";
-    for (const RepeatedLink &repeat : plan.repeats) {
-        written.notes.push_back("page '" + repeat.name + "' is linked from " + describePlace(repeat.first) +
-                                " and again from " + describePlace(repeat.again) + "; its " + text + " is the one for " +
-                                describePlace(repeat.first));
-    }
+    for (const RepeatedLink &repeat : plan.repeats)
+        written.notes.push_back(repeatedLinkNote(repeat, text));
     const std::string pages = std::to_string(plan.pages.size());
     const std::string what =
         !nav ? "head.html, all.css, menu_u.js, compat.js" +

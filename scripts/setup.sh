@@ -29,7 +29,7 @@ if [[ $mode == all ]]; then
     libcli11-dev libgif-dev libtomlplusplus-dev
     libharfbuzz-dev libfreetype-dev libfontconfig-dev
     clang libclang-rt-14-dev
-    help2man desktop-file-utils appstream lintian dpkg-dev bash-completion
+    help2man desktop-file-utils appstream lintian dpkg-dev bash-completion shared-mime-info libglib2.0-bin
     xvfb xauth xdotool dosfstools
     qt6-webengine-dev
     nodejs npm chromium firefox-esr openjdk-17-jre-headless

@@ -16,6 +16,12 @@ bool isAsciiLetterOrDigit(char c)
 
 } // namespace
 
+std::string repeatedLinkNote(const RepeatedLink &repeat, std::string_view what)
+{
+    return "page '" + repeat.name + "' is linked from " + describePlace(repeat.first) + " and again from " +
+        describePlace(repeat.again) + "; its " + std::string(what) + " is the one for " + describePlace(repeat.first);
+}
+
 std::vector<MenuLink> menuLinks(const TMenuContent &content)
 {
     std::vector<MenuLink> links;

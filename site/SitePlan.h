@@ -39,6 +39,10 @@ struct SitePlan {
     std::vector<RepeatedLink> repeats;
 };
 
+/// What a run says of a page linked again: "page 'a_u.html' is linked from main item 1 and again from sub item
+/// 2.3; its BODY text is the one for main item 1"; what names the text that the page gets, "BODY text" or "menu".
+[[nodiscard]] std::string repeatedLinkNote(const RepeatedLink &repeat, std::string_view what);
+
 /// Every filled link target of the menu, in the order the BODY text writes the layers.
 [[nodiscard]] std::vector<MenuLink> menuLinks(const TMenuContent &content);
 

@@ -59,6 +59,22 @@
         <source>Telvo menu editor</source>
         <translation>Редактор меню Telvo</translation>
     </message>
+    <message>
+        <source>The entry is there already.</source>
+        <translation>Пункт уже тут.</translation>
+    </message>
+    <message>
+        <source>An entry cannot go under itself.</source>
+        <translation>Пункт не можна вкласти в нього самого.</translation>
+    </message>
+    <message>
+        <source>An entry with entries under it keeps its level.</source>
+        <translation>Пункт, під яким є інші, лишається на своєму рівні.</translation>
+    </message>
+    <message>
+        <source>A title with markup cannot be the label of a picture.</source>
+        <translation>Назва з розміткою не може бути написом на картинці.</translation>
+    </message>
 </context>
 <context>
     <name>FormPage</name>
@@ -355,6 +371,17 @@
     <message>
         <source>Problem of %1</source>
         <translation>Проблема: %1</translation>
+    </message>
+</context>
+<context>
+    <name>telvo::editor::MenuModel</name>
+    <message>
+        <source>Rename %1</source>
+        <translation>Перейменувати: %1</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <translation>Пересунути: %1</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "ScratchFolder.h"
 #include "pictures/LabelDrawing.h"
 
 #include <ft2build.h>
@@ -9,6 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace telvo {
@@ -129,6 +133,93 @@ TEST(LabelDrawing, ProblemsNameThePlaceTheCharacterAndTheFont)
         ASSERT_EQ(result.problems.size(), 1U) << c.problem;
         EXPECT_EQ(result.problems[0].substr(0, c.problem.size()), c.problem) << result.problems[0];
         EXPECT_TRUE(result.pictures.empty());
+    }
+}
+
+TEST(LabelDrawing, TheFontSizeIsTheSizeOfTheText)
+{
+    const std::vector<LabelJob> labels = {{"Новини", "main item 1", 160, 40}, {"Про нас", "main item 2", 160, 40}};
+    DrawingJob job = jobOf(sans, labels);
+    const DrawingResult ten = drawLabels(job);
+    job.font.size = 20;
+    const DrawingResult twenty = drawLabels(job);
+    job.font.size = 13;
+    const DrawingResult thirteen = drawLabels(job);
+    ASSERT_EQ(twenty.problems, std::vector<std::string>{});
+    ASSERT_EQ(thirteen.problems, std::vector<std::string>{});
+    for (std::size_t n = 0; n < labels.size(); ++n) {
+        // The advances scale with the size: the text (past the padding) is twice as wide at 20 as at 10.
+        const std::int32_t textTen = ten.neededWidths[n] - job.paddingLeft;
+        EXPECT_NEAR(twenty.neededWidths[n] - job.paddingLeft, 2 * textTen, 2) << labels[n].label;
+        EXPECT_NEAR(thirteen.neededWidths[n] - job.paddingLeft, textTen * 13 / 10, 2) << labels[n].label;
+        const Ink a = inkOf(ten.pictures[n]);
+        const Ink b = inkOf(twenty.pictures[n]);
+        EXPECT_NEAR(b.left, a.left, 2) << labels[n].label; // the padding does not grow, the bearing does
+        EXPECT_NEAR(b.right - b.left, 2 * (a.right - a.left), 3) << labels[n].label;
+        EXPECT_NEAR(b.bottom - b.top, 2 * (a.bottom - a.top), 3) << labels[n].label;
+        EXPECT_GT(b.pixels, 2 * a.pixels) << labels[n].label;
+        EXPECT_NE(thirteen.pictures[n], ten.pictures[n]) << labels[n].label;
+    }
+}
+
+// A copy of DejaVu Sans whose outline of one character is broken: its glyph claims 65535 points that the file
+// does not hold. The character map and the advances stay sound, so the label is shaped and measured as before.
+std::string fontWithBrokenGlyph(const telvo::test::ScratchFolder &scratch, char32_t character)
+{
+    std::ifstream in(sans, std::ios::binary);
+    std::string font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto byte = [&font](std::size_t at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(font[at]));
+    };
+    const auto u16 = [&byte](std::size_t at) { return byte(at) << 8 | byte(at + 1); };
+    const auto u32 = [&u16](std::size_t at) { return u16(at) << 16 | u16(at + 2); };
+    const auto table = [&](const char *tag) -> std::size_t {
+        for (std::uint32_t t = 0; t < u16(4); ++t) {
+            const std::size_t entry = 12 + 16 * std::size_t{t};
+            if (font.compare(entry, 4, tag) == 0)
+                return u32(entry + 8);
+        }
+        ADD_FAILURE() << "no table " << tag;
+        return 0;
+    };
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    EXPECT_EQ(FT_Init_FreeType(&library), 0);
+    EXPECT_EQ(FT_New_Face(library, sans.c_str(), 0, &face), 0);
+    const FT_UInt glyph = FT_Get_Char_Index(face, character);
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+    const bool longOffsets = u16(table("head") + 50) == 1;
+    const std::size_t offset = longOffsets ? u32(table("loca") + 4 * std::size_t{glyph})
+                                           : 2 * std::size_t{u16(table("loca") + 2 * std::size_t{glyph})};
+    const std::size_t at = table("glyf") + offset;
+    // One contour that ends at point 65534, and no instructions.
+    const char broken[] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, '\xFF', '\xFE', 0, 0};
+    std::memcpy(&font[at], broken, sizeof broken);
+    const std::string path = (scratch / "Broken.ttf").string();
+    std::ofstream(path, std::ios::binary) << font;
+    return path;
+}
+
+TEST(LabelDrawing, AGlyphThatTheFontFailsToGiveIsAProblemNotAMissingLetter)
+{
+    const telvo::test::ScratchFolder scratch;
+    const std::string broken = fontWithBrokenGlyph(scratch, U'Ж');
+    const std::vector<LabelJob> labels = {{"Жук", "sub item 2.1", 80, 14}, {"Кіт", "sub item 2.2", 80, 14}};
+    DrawingJob job = jobOf(broken, labels);
+    job.draw = false;
+    const DrawingResult measured = drawLabels(job);
+    ASSERT_EQ(measured.problems, std::vector<std::string>{});
+    EXPECT_EQ(measured.neededWidths, drawLabels(jobOf(sans, labels)).neededWidths);
+
+    for (const std::int32_t scale : {1, 2}) {
+        const DrawingResult drawn = drawLabels(jobOf(broken, labels, scale));
+        ASSERT_EQ(drawn.problems.size(), 1U) << scale;
+        const std::string expected =
+            "sub item 2.1 'Жук': the character 'Ж' (U+0416) cannot be drawn in the font (" + broken + "): ";
+        EXPECT_EQ(drawn.problems[0].substr(0, expected.size()), expected) << drawn.problems[0];
+        EXPECT_GT(drawn.problems[0].size(), expected.size()); // FreeType's reason
+        EXPECT_TRUE(drawn.pictures.empty());
     }
 }
 
