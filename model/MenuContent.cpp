@@ -2,6 +2,7 @@
 #include "model/MenuContent.h"
 
 #include "model/ContentChecks.h"
+#include "model/MenuTexts.h"
 
 #include <array>
 #include <cstddef>
@@ -218,7 +219,7 @@ TMenuContent compiledContent()
 
 } // namespace
 
-const TMenuContent MenuContent = compiledContent();
+const TMenuContent MenuContent = withTextForms(compiledContent());
 
 TNavigation startNavigation(Language language)
 {

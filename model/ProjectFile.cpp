@@ -3,6 +3,7 @@
 
 #include "model/MenuContent.h"
 #include "model/MenuPlace.h"
+#include "model/MenuTexts.h"
 #include "model/ProjectReader.h"
 #include "model/Utf8.h"
 
@@ -367,6 +368,7 @@ ProjectReading readProject(std::string_view text, std::string_view fileName, con
     if (!reader.clean())
         return {std::nullopt, std::move(reader).problems()};
     project.classicGaps = std::move(reader).classicGaps();
+    project.content = withTextForms(std::move(project.content));
     return {std::move(project), {}, targetSources(document)};
 }
 
