@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "editor/TreeEdits.h"
 
+#include "model/MenuContent.h"
 #include "model/ProjectValues.h"
+#include "model/SettingFields.h"
 #include "model/Utf8.h"
 #include "site/SitePlan.h"
 
@@ -373,6 +375,11 @@ std::size_t editList(std::vector<Value> &values, std::size_t index, ListEdit edi
 
 } // namespace
 
+EditorState startingState()
+{
+    return {startSettings(), MenuContent};
+}
+
 int levelOf(const MenuPlace &place)
 {
     if (place.item <= 0)
@@ -565,7 +572,7 @@ std::optional<std::string> renameProblem(const MenuPlace &place, std::string_vie
 {
     const bool link = levelOf(place) == 3;
     return projectfile::textProblem(describePlace(place), link ? "title" : "label",
-                                    link ? projectfile::TextKind::Title : projectfile::TextKind::PlainText, text);
+                                    link ? projectfile::TextKind::Title : projectfile::TextKind::Label, text);
 }
 
 void renameEntry(TMenuContent &content, const MenuPlace &place, std::string text)
