@@ -87,6 +87,8 @@ private:
         QCheckBox *flag = nullptr;
         QLabel *problem = nullptr;
     };
+    /// The widget of field n for the kind of its value, stored in row; it commits the field when left.
+    QWidget *makeField(std::size_t n, Row &row, const QString &help);
     void commit(std::size_t n);
 
     std::vector<FormField> fields_;
