@@ -6,11 +6,7 @@
 #include "model/IntegerText.h"
 #include "model/MenuContent.h"
 #include "model/SettingFields.h"
-#include "sections/Body.h"
-#include "sections/Css.h"
-#include "sections/Head.h"
-#include "sections/Script.h"
-#include "sections/TestReport.h"
+#include "render/Render.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -190,13 +186,15 @@ bool TForm1::refreshProject()
     return false;
 }
 
-void TForm1::runCommand(std::string (*generator)(const TMenuSettings &, const TMenuContent &), bool copies)
+void TForm1::runCommand(std::string_view section, bool copies)
 {
     // An exception must not reach the event loop: it is shown, and the pane and the clipboard stay as they were.
     try {
         if (!refreshProject())
             return;
-        const QString text = QString::fromStdString(generator(MenuSettings, content()));
+        RunChoices choices;
+        choices.settings = MenuSettings;
+        const QString text = QString::fromStdString(sectionText(*findSection(section), choices, content()));
         RichEdit1->setPlainText(text);
         if (copies && CheckBox1->isChecked())
             Button10Click();
@@ -209,22 +207,22 @@ void TForm1::runCommand(std::string (*generator)(const TMenuSettings &, const TM
 
 void TForm1::Button1Click()
 {
-    runCommand(GenHead, true);
+    runCommand("head", true);
 }
 
 void TForm1::Button2Click()
 {
-    runCommand(GenBody, true);
+    runCommand("body", true);
 }
 
 void TForm1::Button5Click()
 {
-    runCommand(GenScript, true);
+    runCommand("script", true);
 }
 
 void TForm1::Button6Click()
 {
-    runCommand(GenCss, true);
+    runCommand("css", true);
 }
 
 void TForm1::Button10Click()
@@ -236,7 +234,7 @@ void TForm1::Button10Click()
 void TForm1::BitBtn1Click()
 {
     // The report is shown, never copied.
-    runCommand(selfTestReport, false);
+    runCommand("selftest", false);
 }
 
 } // namespace telvo

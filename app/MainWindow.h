@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 QT_BEGIN_NAMESPACE
 class QCheckBox;
@@ -116,7 +117,7 @@ private:
     /// The menu that the commands generate: the project's, or the compiled-in one.
     [[nodiscard]] const TMenuContent &content() const;
     /// Runs a command for its text, after the project is brought up to date; no exception leaves it.
-    void runCommand(std::string (*generator)(const TMenuSettings &, const TMenuContent &), bool copies);
+    void runCommand(std::string_view section, bool copies);
     void showError(const QString &message);
 
     std::optional<ProjectSource> project_;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/ProjectSource.h"
 
-#include "pictures/AutoWidths.h"
 #include "pictures/DrawingLoader.h"
+#include "render/Render.h"
 
 #include <chrono>
 #include <system_error>
@@ -48,21 +48,18 @@ std::vector<ProjectProblem> ProjectSource::refresh()
     }
     // The texts need the widths of the items that are as wide as their labels; a label that cannot be drawn is
     // a problem of the file like any other.
-    if (hasAutoWidths(reading.project->content)) {
-        try {
-            reading.project->content =
-                withAutoWidths(std::move(reading.project->content), path_.parent_path().string());
-        } catch (const DrawingError &error) {
-            readWell_.reset();
-            std::vector<ProjectProblem> problems;
-            const std::string_view lines = error.what();
-            for (std::size_t at = 0; at < lines.size();) {
-                const std::size_t end = std::min(lines.find('\n', at), lines.size());
-                problems.push_back({path_.string(), 0, 0, std::string(lines.substr(at, end - at))});
-                at = end + 1;
-            }
-            return problems;
+    try {
+        reading.project->content = measuredMenu(std::move(reading.project->content), fontFolder(path_));
+    } catch (const DrawingError &error) {
+        readWell_.reset();
+        std::vector<ProjectProblem> problems;
+        const std::string_view lines = error.what();
+        for (std::size_t at = 0; at < lines.size();) {
+            const std::size_t end = std::min(lines.find('\n', at), lines.size());
+            problems.push_back({path_.string(), 0, 0, std::string(lines.substr(at, end - at))});
+            at = end + 1;
         }
+        return problems;
     }
     project_ = std::move(reading.project);
     readWell_ = before;

@@ -2,12 +2,11 @@
 #include "cli/Cli.h"
 
 #include "cli/ProjectScan.h"
-#include "render/SiteOutput.h"
 #include "files/FileOutput.h"
 #include "model/MenuContent.h"
 #include "model/MenuPlace.h"
 #include "model/ProjectFile.h"
-#include "pictures/AutoWidths.h"
+#include "render/Render.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -29,26 +28,33 @@ int print(std::ostream &out, const std::string &text)
     return 0;
 }
 
-int writeText(const Section &section, const Request &request, const TMenuContent &content, std::ostream &out)
+int writeText(const Section &section, const RunChoices &choices, const TMenuContent &content,
+              const Request &request, std::ostream &out)
 {
-    std::string text;
-    try {
-        text = encodeText(section.text(request.settings, content), request.encoding);
-    } catch (const EncodingError &e) {
-        throw EncodingError(std::string(section.name) + " text: " + e.what());
-    }
+    const std::string text = sectionText(section, choices, content);
     if (!request.outputFile)
         return print(out, text);
     writeFileCarefully(*request.outputFile, text, OnceWritten::HoldStopSignals);
     return 0;
 }
 
-int writeFolder(const Section &section, const Request &request, const TMenuContent &content, std::ostream &err)
+int writeFolder(const Section &section, const RenderInput &input, const std::string &folder, std::ostream &err)
 {
-    const FolderPlan plan = section.folder(request, content);
-    writeFolderWhole(*request.folder, plan.files, err, OnceWritten::HoldStopSignals);
+    const FolderPlan plan = sectionFolder(section, input, folder);
+    const std::vector<FileOutcome> outcomes = writeFolderWhole(folder, plan.files, err, OnceWritten::HoldStopSignals);
     for (const std::string &note : plan.notes)
         err << "telvo-menu: " << note << '\n';
+    if (plan.pages.empty())
+        return 0;
+    std::size_t counts[3] = {};
+    for (std::size_t n = 0; n < plan.files.size() && n < outcomes.size(); ++n) {
+        if (std::ranges::find(plan.pages, plan.files[n].path) != plan.pages.end())
+            ++counts[static_cast<std::size_t>(outcomes[n])];
+    }
+    const auto pages = [](std::size_t count) { return std::to_string(count) + (count == 1 ? " page" : " pages"); };
+    err << "telvo-menu: " << pages(counts[static_cast<std::size_t>(FileOutcome::Changed)]) << " changed, "
+        << pages(counts[static_cast<std::size_t>(FileOutcome::Made)]) << " made, "
+        << pages(counts[static_cast<std::size_t>(FileOutcome::Left)]) << " left as they were\n";
     return 0;
 }
 
@@ -125,7 +131,8 @@ int runRequest(const Request &request, std::ostream &out, std::ostream &err)
             break;
         }
         // With a project, its menu and its layout stand in for the compiled-in ones; the sections see only those.
-        Request resolved = request;
+        RunChoices choices{request.settings, request.encoding, request.markup, request.quirks, request.templateFile};
+        ProjectOrigin origin;
         std::optional<TProject> project;
         if (request.projectFile) {
             ProjectReading reading = readProjectFile(*request.projectFile, MenuContent);
@@ -136,28 +143,25 @@ int runRequest(const Request &request, std::ostream &out, std::ostream &err)
                 return static_cast<int>(ExitStatus::Usage);
             }
             project = std::move(reading.project);
-            resolved.settings = settingsWith(request, *project);
+            origin = originOf(*project, *request.projectFile, std::move(reading.targets));
+            choices.settings = settingsWith(request, *project);
             // Every text uses the widths that the labels need; the project file itself keeps "auto".
-            if (!request.section->layoutOnly && hasAutoWidths(project->content))
-                project->content = withAutoWidths(std::move(project->content), fontFolder(*request.projectFile));
-            checkActivePath(resolved.settings, project->content, *request.projectFile);
-            // --markup on the line wins over the file's markup
-            if (!resolved.markup)
-                resolved.markup = project->content.markup;
-            resolved.targetSources = std::move(reading.targets);
+            if (!request.section->layoutOnly)
+                project->content = measuredMenu(std::move(project->content), origin.fontFolder);
+            checkActivePath(choices.settings, project->content, *request.projectFile);
         }
         const TMenuContent &content = project ? project->content : MenuContent;
         if (request.scanFolder) {
             const std::string text =
-                scannedProjectText(*request.scanFolder, resolved.settings, project ? content : scanBase(content));
+                scannedProjectText(*request.scanFolder, choices.settings, project ? content : scanBase(content));
             if (!request.outputFile)
                 return print(out, text);
             writeFileCarefully(*request.outputFile, text, OnceWritten::HoldStopSignals);
             return 0;
         }
         if (request.section->text != nullptr && !request.folder)
-            return writeText(*request.section, resolved, content, out);
-        return writeFolder(*request.section, resolved, content, err);
+            return writeText(*request.section, choices, content, request, out);
+        return writeFolder(*request.section, {content, origin, choices}, *request.folder, err);
     } catch (const std::exception &e) {
         return reportError(e, err);
     }

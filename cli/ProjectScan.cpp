@@ -4,6 +4,7 @@
 #include "cli/Request.h"
 #include "render/TextEncoding.h"
 #include "files/FileOutput.h"
+#include "render/InPlace.h"
 #include "model/ProjectFile.h"
 #include "model/Utf8.h"
 #include "site/SitePlan.h"
@@ -85,25 +86,11 @@ std::vector<ScannedPage> pagesBelow(const fs::path &folder, std::vector<std::str
     }
     std::ranges::sort(files);
     for (const fs::path &file : files)
-        pages.push_back({file.lexically_relative(folder).generic_string(), headingOf(readPage(file.string()))});
+        pages.push_back({file.lexically_relative(folder).generic_string(), headingOf(readPage(file))});
     return pages;
 }
 
 } // namespace
-
-std::string readPage(const std::string &file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (in)
-        text << in.rdbuf();
-    if (!in || in.bad()) {
-        const int error = errno;
-        throw OutputError("'" + file + "': cannot read the page: " +
-                          (error != 0 ? std::strerror(error) : "the file could not be read"));
-    }
-    return std::move(text).str();
-}
 
 std::string scannedProjectText(const std::string &folder, const TMenuSettings &layout, const TMenuContent &base)
 {

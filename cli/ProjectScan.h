@@ -8,9 +8,6 @@
 
 namespace telvo {
 
-/// The bytes of a page of the site, read whole; throws OutputError naming the file when it cannot be read.
-[[nodiscard]] std::string readPage(const std::string &file);
-
 /// The project file of this layout whose menu follows the pages below folder (scannedMenu), with base's
 /// navigation, pictures' folder, style and markup; the pages it has no room for are named in a comment at its end.
 /// Throws UsageError when folder is no folder that can be read.

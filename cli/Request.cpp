@@ -44,13 +44,6 @@ std::string sectionNames()
     return names;
 }
 
-const Section *findSection(std::string_view name)
-{
-    const auto all = sections();
-    const auto found = std::ranges::find(all, name, &Section::name);
-    return found == all.end() ? nullptr : &*found;
-}
-
 // Edits between two words, a swap of neighbours counting as one.
 std::size_t editDistance(std::string_view a, std::string_view b)
 {

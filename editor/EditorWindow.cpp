@@ -3,9 +3,7 @@
 
 #include "editor/PreviewPane.h"
 #include "editor/SchemaForm.h"
-#include "render/NavSiteOutput.h"
-#include "cli/Request.h"
-#include "render/SiteOutput.h"
+#include "render/Render.h"
 #include "pictures/AutoWidths.h"
 #include "model/Error.h"
 #include "model/MenuContent.h"
@@ -477,34 +475,20 @@ void EditorWindow::sendPreview()
     if (!preview_)
         return;
     try {
-        Request request;
-        request.settings = withActivePath(state_.layout, selected_);
+        RunChoices choices;
+        choices.settings = withActivePath(state_.layout, selected_);
+        ProjectOrigin origin;
+        origin.markup = state_.content.markup;
         if (path_)
-            request.projectFile = path_->string();
-        const std::string fonts = path_ ? fontFolder(path_->string()) : std::string();
-        const TMenuContent content =
-            hasAutoWidths(state_.content) ? withAutoWidths(state_.content, fonts) : state_.content;
-        // The nav markup's page is its own and draws no pictures.
-        if (content.markup == Markup::Nav) {
-            preview_->showPage(navPreviewFiles(request.settings, content, TextEncoding::Utf8));
-            emit previewRequested();
-            return;
-        }
-        std::vector<OutputFile> files = previewFiles(request.settings, content, TextEncoding::Utf8, false);
-        std::vector<OutputFile> pictures;
-        try {
-            pictures = previewPictureFiles(request, content);
+            origin.fontFolder = fontFolder(*path_);
+        const TMenuContent content = measuredMenu(state_.content, origin.fontFolder);
+        const WindowPreview preview = windowPreview({content, origin, choices});
+        if (preview.pictureProblem)
+            statusBar()->showMessage(
+                tr("Pictures shown as placeholders: %1").arg(QString::fromStdString(*preview.pictureProblem)));
+        else
             statusBar()->clearMessage();
-        } catch (const std::exception &error) {
-            // A label that cannot be drawn (too wide for its width, a missing glyph) leaves the page its places.
-            statusBar()->showMessage(tr("Pictures shown as placeholders: %1").arg(QString::fromUtf8(error.what())));
-            TMenuContent placeholders = content;
-            placeholders.style.reset();
-            pictures = previewPictureFiles(request, placeholders);
-        }
-        for (OutputFile &picture : pictures)
-            files.push_back(std::move(picture));
-        preview_->showPage(files);
+        preview_->showPage(preview.files);
         emit previewRequested();
     } catch (const std::exception &error) {
         statusBar()->showMessage(tr("No preview: %1").arg(QString::fromLocal8Bit(error.what())));

@@ -43,7 +43,11 @@ enum class OnceWritten {
 /// Throws OutputError naming FILE and the reason.
 void writeFileCarefully(const std::filesystem::path &file, const std::string &bytes, OnceWritten once);
 
-/// Writes every file (paths relative to folder) into folder, all of them or none. A path that is absolute or
+/// What became of one file of a folder run.
+enum class FileOutcome { Made, Changed, Left };
+
+/// Writes every file (paths relative to folder) into folder, all of them or none; a file that already holds the
+/// bytes is left as it stands (its time and inode too). A path that is absolute or
 /// holds a "." or ".." part is refused before anything is written.
 /// The folder is created when missing and may be a symbolic link; its subfolders are opened without following
 /// links and created when missing, and one that is a link is refused. A lock on the folder and on each subfolder
@@ -52,9 +56,10 @@ void writeFileCarefully(const std::filesystem::path &file, const std::string &by
 /// kept as a second link, or as a copy on a file system without hard links. A failure, or SIGINT, SIGTERM or
 /// SIGHUP, before the renames are complete and synced puts every earlier file back and removes every folder the
 /// run made; after that, once says what becomes of them. Replaced files keep their permission bits.
-/// Waiting for a lock is told on err. Throws OutputError naming the file or folder and the reason.
-void writeFolderWhole(const std::filesystem::path &folder, const std::vector<OutputFile> &files, std::ostream &err,
-                      OnceWritten once);
+/// Waiting for a lock is told on err. Gives what became of each file, in their order. Throws OutputError naming
+/// the file or folder and the reason.
+std::vector<FileOutcome> writeFolderWhole(const std::filesystem::path &folder, const std::vector<OutputFile> &files,
+                                          std::ostream &err, OnceWritten once);
 
 /// Writes the bytes to file descriptor 1; throws OutputError "cannot write standard output: REASON".
 void writeStandardOutput(std::string_view bytes);

@@ -8,11 +8,14 @@
 #include "files/TemporaryFiles.h"
 #include "files/TestStop.h"
 
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <ostream>
@@ -35,10 +38,31 @@ void checkInside(const std::filesystem::path &folder, const std::vector<OutputFi
     }
 }
 
+// Whether the regular file at name in the folder holds exactly these bytes; its size tells most files apart unread.
+bool holdsAlready(int folder, const std::string &name, const struct stat &st, const std::string &bytes)
+{
+    if (static_cast<std::uintmax_t>(st.st_size) != bytes.size())
+        return false;
+    const Descriptor file(::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (file.get() < 0)
+        return false;
+    std::string held(bytes.size() + 1, '\0');
+    std::size_t got = 0;
+    while (got < held.size()) {
+        const ssize_t n = ::read(file.get(), held.data() + got, held.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    return got == bytes.size() && std::equal(bytes.begin(), bytes.end(), held.begin());
+}
+
 } // namespace
 
-void writeFolderWhole(const std::filesystem::path &folder, const std::vector<OutputFile> &files, std::ostream &err,
-                      OnceWritten once)
+std::vector<FileOutcome> writeFolderWhole(const std::filesystem::path &folder, const std::vector<OutputFile> &files,
+                                          std::ostream &err, OnceWritten once)
 {
     checkInside(folder, files);
     // Held back before anything is made, so that a stopped run removes every folder it made; let through only
@@ -80,14 +104,23 @@ void writeFolderWhole(const std::filesystem::path &folder, const std::vector<Out
 
     Replacements replacing;
     std::vector<Descriptor> written;
+    std::vector<FileOutcome> outcomes;
     for (const OutputFile &file : files) {
-        Replacement &item = replacing.items.emplace_back();
-        item.folder = tree->folderOf(file.path);
-        item.name = file.path.filename().string();
-        item.shown = (folder / file.path).string();
+        const int into = tree->folderOf(file.path);
+        const std::string name = file.path.filename().string();
         struct stat st {};
-        const bool replacesFile =
-            ::fstatat(item.folder, item.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+        const bool exists = ::fstatat(into, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+        const bool replacesFile = exists && S_ISREG(st.st_mode);
+        // Nothing is rewritten for nothing, so that a deploy by time or checksum sends only what changed.
+        if (replacesFile && holdsAlready(into, name, st, file.bytes)) {
+            outcomes.push_back(FileOutcome::Left);
+            continue;
+        }
+        outcomes.push_back(exists ? FileOutcome::Changed : FileOutcome::Made);
+        Replacement &item = replacing.items.emplace_back();
+        item.folder = into;
+        item.name = name;
+        item.shown = (folder / file.path).string();
         written.push_back(createTemporary(item.folder, item.temporary, item.shown));
         fillTemporary(written.back().get(), file.bytes, replacesFile ? &st : nullptr, item.shown);
         testStopPoint("written", written.size());
@@ -127,6 +160,7 @@ void writeFolderWhole(const std::filesystem::path &folder, const std::vector<Out
     tree->keep();
     deferred.committed(once);
     testStopPoint("committed");
+    return outcomes;
 }
 
 } // namespace telvo

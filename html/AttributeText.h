@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/MenuTexts.h"
 #include "model/TextEscapes.h"
 
 #include <string>
@@ -17,13 +18,15 @@ class AttributeText {
 public:
     explicit AttributeText(std::string_view value) : view_(value)
     {
-        const std::size_t first = attributeEscapes.firstReplaced(value);
-        if (first == value.size())
-            return;
-        owned_.reserve(value.size() + value.size() / 2 + 8);
-        owned_ += value.substr(0, first);
-        attributeEscapes.append(owned_, value.substr(first));
-        view_ = owned_;
+        escape(value);
+    }
+    /// The same, taken as it is from formed when that was made from value.
+    AttributeText(std::string_view value, const FormedText *formed) : view_(value)
+    {
+        if (const std::string *form = formOf(formed, value))
+            view_ = *form;
+        else
+            escape(value);
     }
     AttributeText(const AttributeText &) = delete;
     AttributeText &operator=(const AttributeText &) = delete;
@@ -34,6 +37,17 @@ public:
     [[nodiscard]] std::string_view view() const noexcept { return view_; }
 
 private:
+    void escape(std::string_view value)
+    {
+        const std::size_t first = attributeEscapes.firstReplaced(value);
+        if (first == value.size())
+            return;
+        owned_.reserve(value.size() + value.size() / 2 + 8);
+        owned_ += value.substr(0, first);
+        attributeEscapes.append(owned_, value.substr(first));
+        view_ = owned_;
+    }
+
     std::string owned_;
     std::string_view view_;
 };

@@ -38,8 +38,10 @@ void GenItem(TextOut &out, const TMenuSettings &settings, const TMenuContent &co
     const std::string_view number = picture.idTail();
     const DecimalText top(geometry::mainItemTop(settings, n));
 
-    const AttributeText url(content.ItemUrl(n));
-    const AttributeText folder(content.ImagePath);
+    const MenuTexts *texts = content.textForms.get();
+    const EntryTexts *forms = texts != nullptr ? texts->entry(n) : nullptr;
+    const AttributeText url(content.ItemUrl(n), forms != nullptr ? &forms->urlAttribute : nullptr);
+    const AttributeText folder(content.ImagePath, texts != nullptr ? &texts->imagePathAttribute() : nullptr);
 
     appendComment(out, {number, activeMark(active)});
     // The style holds the top coordinate alone, with no trailing semicolon;
@@ -66,8 +68,10 @@ void GenSubItem(TextOut &out, const TMenuSettings &settings, const TMenuContent 
     const std::string_view subItem = m == 0 ? picture.idHead() : picture.idTail();
     const DecimalText top(geometry::subItemTop(settings, n, m));
 
-    const AttributeText url(content.SubItemUrl(n, m));
-    const AttributeText folder(content.ImagePath);
+    const MenuTexts *texts = content.textForms.get();
+    const EntryTexts *forms = texts != nullptr ? texts->entry(n, m) : nullptr;
+    const AttributeText url(content.SubItemUrl(n, m), forms != nullptr ? &forms->urlAttribute : nullptr);
+    const AttributeText folder(content.ImagePath, texts != nullptr ? &texts->imagePathAttribute() : nullptr);
 
     appendComment(out, {item, ".", subItem, activeMark(active)});
     openDiv(out, {geometry::layerIdPrefix, picture.id()}, geometry::subLayerClass, {"top:", top, "px"});
@@ -91,7 +95,8 @@ void GenSubItem(TextOut &out, const TMenuSettings &settings, const TMenuContent 
 void GenSub2SubItem(TextOut &out, const TMenuSettings & /*settings*/, const TMenuContent &content,
                     std::int32_t i, std::int32_t j, std::int32_t k, bool marked, bool active)
 {
-    const AttributeText url(content.Sub2ItemUrl(i, j, k));
+    const EntryTexts *forms = entryTexts(content, i, j, k);
+    const AttributeText url(content.Sub2ItemUrl(i, j, k), forms != nullptr ? &forms->urlAttribute : nullptr);
     const std::string_view title = content.Sub2ItemTitle(i, j, k);
 
     appendComment(out, {DecimalText(i), ".", DecimalText(j), ".", DecimalText(k), activeMark(active)});

@@ -2,6 +2,7 @@
 #include "model/MenuContent.h"
 
 #include "model/ContentChecks.h"
+#include "model/MenuTexts.h"
 
 #include <array>
 #include <cstddef>
@@ -218,6 +219,6 @@ TMenuContent compiledContent()
 
 } // namespace
 
-const TMenuContent MenuContent = compiledContent();
+const TMenuContent MenuContent = withTextForms(compiledContent());
 
 } // namespace telvo

@@ -6,9 +6,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The menu tree of one site as plain values: what the generators read, what a
@@ -108,6 +110,24 @@ inline constexpr std::int32_t MaxMainItems = 8;
 /// Most sub items under one main item, and most sub2 links under one sub item.
 inline constexpr std::int32_t MaxEntries = 16;
 
+class MenuTexts;
+
+/// The forms of a menu's texts made once (model/MenuTexts.h), shared by the copies of the menu. Not part of the
+/// menu's value: two menus with the same texts are equal whatever forms they carry.
+class TextForms {
+public:
+    TextForms() = default;
+    explicit TextForms(std::shared_ptr<const MenuTexts> texts) : texts_(std::move(texts)) {}
+
+    /// The forms, or nullptr when none were made.
+    [[nodiscard]] const MenuTexts *get() const noexcept { return texts_.get(); }
+
+    friend bool operator==(const TextForms &, const TextForms &) noexcept { return true; }
+
+private:
+    std::shared_ptr<const MenuTexts> texts_;
+};
+
 /// A whole menu: its pictures' folder, its tree and the navigation block below it.
 struct TMenuContent {
     std::string ImagePath; // folder prefix of every menu picture, relative to the page
@@ -115,6 +135,7 @@ struct TMenuContent {
     TNavigation navigation;
     std::optional<TMenuStyle> style; // the look a project gives; none for the compiled-in site
     std::optional<Markup> markup; // the markup a project's pages get; none where the file does not say
+    TextForms textForms; // its texts as the pages write them, made when it was read or built (withTextForms)
 
     /// Number of main items.
     [[nodiscard]] std::int32_t MainItemCount() const;

@@ -2,6 +2,7 @@
 #include "model/ProjectFile.h"
 
 #include "model/MenuPlace.h"
+#include "model/MenuTexts.h"
 #include "model/ProjectReader.h"
 #include "model/Utf8.h"
 
@@ -313,6 +314,7 @@ ProjectReading readProject(std::string_view text, std::string_view fileName, con
     readContent(reader, document, project.content);
     if (!reader.clean())
         return {std::nullopt, std::move(reader).problems()};
+    project.content = withTextForms(std::move(project.content));
     return {std::move(project), {}, targetSources(document)};
 }
 

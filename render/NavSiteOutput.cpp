@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "render/NavSiteOutput.h"
 
-#include "cli/Request.h"
+#include "render/Render.h"
 #include "render/SiteOutput.h"
 #include "sections/Nav.h"
 #include "sections/NavCss.h"

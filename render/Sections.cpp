@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The sections of the command line: what each prints or writes.
+// The sections: what each gives or writes.
+#include "render/Sections.h"
+
 #include "render/NavSiteOutput.h"
-#include "cli/Request.h"
+#include "render/InPlace.h"
+#include "render/Render.h"
 #include "render/SiteOutput.h"
 
 #include "model/ProjectFile.h"
@@ -33,40 +36,59 @@ constexpr std::string_view navLayoutNote =
     "--end-item-spacing the gap below the menu, each in rem (16 pixels to the rem) so that text zoom\n"
     "scales them; the active path marks the page's link and opens its branches.\n";
 
-FolderPlan sitePlan(const Request &request, const TMenuContent &content)
+FolderPlan sitePlan(const RenderInput &input, const std::string &folder)
 {
-    const std::string &folder = *request.folder;
+    const TMenuContent &content = input.content;
+    const RunChoices &choices = input.choices;
     const SitePlan plan = planSitePages(menuLinks(content));
     // A refused name from a project file starts with its place there, as the file's own problems do.
     for (const SitePage &page : plan.pages) {
         if (!page.file.empty())
             continue;
-        const auto source = std::ranges::find(request.targetSources, page.activePath, &TargetSource::place);
-        if (source == request.targetSources.end())
+        const std::vector<TargetSource> &targets = input.origin.targets;
+        const auto source = std::ranges::find(targets, page.activePath, &TargetSource::place);
+        if (source == targets.end() || !input.origin.file)
             throw OutputError(refusedPageName(page));
-        throw OutputError(*request.projectFile + ":" + std::to_string(source->line) + ":" +
+        throw OutputError(*input.origin.file + ":" + std::to_string(source->line) + ":" +
                           std::to_string(source->column) + ": " + refusedPageName(page));
     }
-    const bool nav = request.markup == Markup::Nav;
-    if (request.templateFile && !nav)
+    const bool nav = markupOf(input) == Markup::Nav;
+    if (choices.templateFile && !nav)
         throw UsageError("--template goes with --markup nav: the classic BODY text opens the page's body itself");
     std::optional<std::string> pageTemplate;
-    if (request.templateFile)
-        pageTemplate = readTemplate(*request.templateFile);
-    FolderPlan written{nav ? navSiteFiles(plan, request.settings, content, request.encoding, pageTemplate)
-                           : siteFiles(plan, request.settings, content, request.encoding),
+    if (choices.templateFile)
+        pageTemplate = readTemplate(*choices.templateFile);
+    // The pages the folder holds already keep everything of their own but the menu's regions.
+    const PageRegionTexts regions = [&content](const TMenuSettings &here, std::string_view file) {
+        return navRegionTexts(here, content, file);
+    };
+    PagesInPlace inPlace;
+    if (nav)
+        inPlace = pagesInPlace(folder, plan, choices.settings, regions, choices.encoding);
+    else
+        inPlace.missing = plan;
+    FolderPlan written{nav ? navSiteFiles(inPlace.missing, choices.settings, content, choices.encoding, pageTemplate)
+                           : siteFiles(inPlace.missing, choices.settings, content, choices.encoding),
                        {}};
+    if (pageTemplate) {
+        for (const SitePage &page : inPlace.missing.pages)
+            written.pages.push_back(page.file);
+    }
+    for (OutputFile &page : inPlace.files) {
+        written.pages.push_back(page.path);
+        written.files.push_back(std::move(page));
+    }
     // The nav markup draws no pictures.
     std::size_t pictures = 0;
     if (content.style && !nav) {
-        std::vector<OutputFile> drawn = pictureFiles(request, content);
+        std::vector<OutputFile> drawn = pictureFiles(input);
         pictures = drawn.size();
         std::ranges::move(drawn, std::back_inserter(written.files));
     }
     const std::string text = nav ? "menu" : "BODY text";
     for (const RepeatedLink &repeat : plan.repeats)
         written.notes.push_back(repeatedLinkNote(repeat, text));
-    const std::string pages = std::to_string(plan.pages.size());
+    const std::string pages = std::to_string(inPlace.missing.pages.size());
     const std::string what =
         !nav ? "head.html, all.css, menu_u.js, compat.js" +
                    (pictures != 0 ? ", " + std::to_string(pictures) + " pictures in " + content.ImagePath : std::string()) +
@@ -75,32 +97,27 @@ FolderPlan sitePlan(const Request &request, const TMenuContent &content)
                        : "nav.css, nav.js, head.html and " + pages + " menus in nav/";
     if (pageTemplate && pageTemplate->find(HeadMarker) == std::string::npos)
         written.notes.push_back("the template holds no " + std::string(HeadMarker) + ": link nav.css from its head");
-    written.notes.push_back("wrote " + std::to_string(written.files.size()) + " files to '" + folder + "': " + what);
+    const std::string refreshed =
+        inPlace.files.empty() ? std::string()
+                              : " and " + std::to_string(inPlace.files.size()) + " pages of the folder refreshed in place";
+    written.notes.push_back("wrote " + std::to_string(written.files.size()) + " files to '" + folder + "': " + what +
+                            refreshed);
     return written;
 }
 
 // Every picture of the menu drawn from its label, in the project's style or the placeholders' colours.
-FolderPlan picturesPlan(const Request &request, const TMenuContent &content)
+FolderPlan picturesPlan(const RenderInput &input, const std::string &folder)
 {
-    const std::string &folder = *request.folder;
-    FolderPlan written{pictureFiles(request, content), {}};
+    FolderPlan written{pictureFiles(input), {}};
     written.notes.push_back("wrote " + std::to_string(written.files.size()) + " pictures to '" + folder + "'" +
-                            (content.style ? std::string()
+                            (input.content.style ? std::string()
                                            : ": placeholders with their places; a project's [style] draws the labels"));
     return written;
 }
 
-FolderPlan previewPlan(const Request &request, const TMenuContent &content)
+FolderPlan previewPlan(const RenderInput &input, const std::string &folder)
 {
-    const std::string &folder = *request.folder;
-    if (request.quirks && request.markup == Markup::Nav)
-        throw UsageError("--quirks is not accepted with --markup nav, whose page is written for standards mode");
-    FolderPlan written{request.markup == Markup::Nav
-                           ? navPreviewFiles(request.settings, content, request.encoding)
-                           : previewFiles(request.settings, content, request.encoding, request.quirks),
-                       {}};
-    if (request.markup != Markup::Nav)
-        std::ranges::move(previewPictureFiles(request, content), std::back_inserter(written.files));
+    FolderPlan written{previewOutput(input), {}};
     written.notes.push_back("wrote " + std::to_string(written.files.size()) + " files to '" + folder + "'; open " +
                             (std::filesystem::path(folder) / "index.html").string() + " in a browser");
     return written;
@@ -151,6 +168,13 @@ const Section sectionTable[] = {
 std::span<const Section> sections()
 {
     return sectionTable;
+}
+
+const Section *findSection(std::string_view name)
+{
+    const std::span<const Section> all = sections();
+    const auto found = std::ranges::find(all, name, &Section::name);
+    return found == all.end() ? nullptr : &*found;
 }
 
 } // namespace telvo

@@ -11,6 +11,8 @@
 #include "sections/Script.h"
 #include "site/Preview.h"
 
+#include <algorithm>
+
 namespace telvo {
 namespace {
 
@@ -30,6 +32,47 @@ std::string sharedScript(const TMenuSettings &settings, const TMenuContent &cont
 {
     return GenScript(withActivePath(settings, {}), content);
 }
+
+std::vector<OutputFile> drawnPictures(const RenderInput &input)
+{
+    std::vector<OutputFile> files;
+    for (DrawnPicture &picture : drawMenuPictures(input.choices.settings, input.content, *input.content.style,
+                                                  input.origin.fontFolder))
+        files.push_back({std::move(picture.path), std::move(picture.bytes)});
+    return files;
+}
+
+// The pictures of one preview, listed once: the menu's own first, then the navigation block's.
+struct PreviewList {
+    explicit PreviewList(const RenderInput &of)
+        : input(of), preview(previewPictures(of.choices.settings, of.content)),
+          menuCount(std::min(menuPictureFiles(of.choices.settings, of.content).size(), preview.size()))
+    {
+    }
+
+    void addPlaceholders(std::vector<OutputFile> &files, std::size_t from, std::size_t to) const
+    {
+        for (std::size_t n = from; n < to; ++n) {
+            const PreviewPicture &picture = preview[n];
+            files.push_back(
+                {picture.path, placeholderGif(picture.width, picture.height, picture.label, picture.state)});
+        }
+    }
+
+    // The menu's own pictures: drawn in the project's style, or its placeholders.
+    [[nodiscard]] std::vector<OutputFile> ofMenu() const
+    {
+        std::vector<OutputFile> files;
+        if (input.content.style)
+            return drawnPictures(input);
+        addPlaceholders(files, 0, menuCount);
+        return files;
+    }
+
+    const RenderInput &input;
+    const std::vector<PreviewPicture> preview;
+    const std::size_t menuCount;
+};
 
 } // namespace
 
@@ -73,40 +116,19 @@ std::vector<OutputFile> previewFiles(const TMenuSettings &settings,
     return files;
 }
 
-std::vector<OutputFile> pictureFiles(const Request &request, const TMenuContent &content)
+std::vector<OutputFile> pictureFiles(const RenderInput &input)
 {
-    std::vector<OutputFile> files;
-    if (!content.style) {
-        // The preview lists the menu's own pictures first, then the navigation block's.
-        const std::vector<PreviewPicture> pictures = previewPictures(request.settings, content);
-        const std::size_t menuPictures = menuPictureFiles(request.settings, content).size();
-        for (std::size_t n = 0; n < menuPictures && n < pictures.size(); ++n) {
-            const PreviewPicture &picture = pictures[n];
-            files.push_back(
-                {picture.path, placeholderGif(picture.width, picture.height, picture.label, picture.state)});
-        }
-        return files;
-    }
-    const std::string folder = request.projectFile ? fontFolder(*request.projectFile) : std::string();
-    for (DrawnPicture &picture : drawMenuPictures(request.settings, content, *content.style, folder))
-        files.push_back({std::move(picture.path), std::move(picture.bytes)});
-    return files;
+    if (input.content.style)
+        return drawnPictures(input);
+    return PreviewList(input).ofMenu();
 }
 
-std::vector<OutputFile> previewPictureFiles(const Request &request, const TMenuContent &content)
+std::vector<OutputFile> previewPictureFiles(const RenderInput &input)
 {
-    std::vector<OutputFile> files = pictureFiles(request, content);
-    const std::vector<PreviewPicture> pictures = previewPictures(request.settings, content);
-    for (std::size_t n = menuPictureFiles(request.settings, content).size(); n < pictures.size(); ++n) {
-        const PreviewPicture &picture = pictures[n];
-        files.push_back({picture.path, placeholderGif(picture.width, picture.height, picture.label, picture.state)});
-    }
+    const PreviewList pictures(input);
+    std::vector<OutputFile> files = pictures.ofMenu();
+    pictures.addPlaceholders(files, pictures.menuCount, pictures.preview.size());
     return files;
-}
-
-std::string fontFolder(const std::string &projectFile)
-{
-    return std::filesystem::path(projectFile).parent_path().string();
 }
 
 } // namespace telvo

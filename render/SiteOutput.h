@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "cli/Request.h"
+#include "render/Render.h"
 #include "render/TextEncoding.h"
 #include "files/FileOutput.h"
 #include "model/MenuSettings.h"
@@ -27,15 +27,12 @@ namespace telvo {
                                                    TextEncoding encoding, bool quirks);
 
 /// Every picture of the menu's items at its path relative to the folder: drawn from its label in the project's
-/// style, or without one the placeholder with its place; a font file is relative to the project file. Throws DrawingError
-/// naming every label that cannot be drawn.
-[[nodiscard]] std::vector<OutputFile> pictureFiles(const Request &request, const TMenuContent &content);
+/// style, a font file relative to the project's font folder, or without a style the placeholder with its place.
+/// Throws DrawingError naming every label that cannot be drawn.
+[[nodiscard]] std::vector<OutputFile> pictureFiles(const RenderInput &input);
 
 /// Every picture of the preview: those of pictureFiles, then placeholders for the navigation block's separator and
 /// banners that lie below the page.
-[[nodiscard]] std::vector<OutputFile> previewPictureFiles(const Request &request, const TMenuContent &content);
-
-/// The folder that a font file named in this project file is relative to.
-[[nodiscard]] std::string fontFolder(const std::string &projectFile);
+[[nodiscard]] std::vector<OutputFile> previewPictureFiles(const RenderInput &input);
 
 } // namespace telvo

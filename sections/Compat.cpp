@@ -3,6 +3,7 @@
 
 #include "menu/MenuGeometry.h"
 #include "model/MenuContent.h"
+#include "model/MenuTexts.h"
 #include "model/TextEscapes.h"
 #include "sections/Css.h"
 
@@ -58,7 +59,9 @@ std::string GenCompat(const TMenuSettings &settings, const TMenuContent &content
             const geometry::PictureText picture(item, subItem, PictureState::Closed);
             // The image name is ASCII letters, digits and a dash: its string needs no escape.
             text.append(first ? "" : ",\n", '"', geometry::imageNamePrefix, picture.id(), "\",");
-            appendScriptString(text, label);
+            const EntryTexts *forms = entryTexts(content, item, subItem);
+            appendFormed(text, forms != nullptr ? &forms->labelScript : nullptr, label,
+                         [](TextOut &out, std::string_view plain) { appendScriptString(out, plain); });
             first = false;
         };
         for (std::int32_t i = 1; i <= content.MainItemCount(); ++i) {

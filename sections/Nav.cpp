@@ -3,6 +3,7 @@
 
 #include "html/TextPieces.h"
 #include "model/LinkTarget.h"
+#include "model/MenuTexts.h"
 #include "model/TextEscapes.h"
 
 #include <cstddef>
@@ -23,12 +24,24 @@ void titleText(TextOut &out, std::string_view title)
     appendNavTitle(out, title);
 }
 
-void link(TextOut &out, std::string_view linkBase, std::string_view target, std::string_view current)
+// The same two, taken from the menu's forms where they were made of the text.
+void escaped(TextOut &out, const FormedText *formed, std::string_view text)
+{
+    appendFormed(out, formed, text, [](TextOut &to, std::string_view plain) { escaped(to, plain); });
+}
+
+void titleText(TextOut &out, const FormedText *formed, std::string_view title)
+{
+    appendFormed(out, formed, title, [](TextOut &to, std::string_view plain) { titleText(to, plain); });
+}
+
+void link(TextOut &out, std::string_view linkBase, std::string_view target, const EntryTexts *forms,
+          std::string_view current)
 {
     out += "<a href=\"";
     if (isFolderRelative(target))
         escaped(out, linkBase);
-    escaped(out, target);
+    escaped(out, forms != nullptr ? &forms->urlMarkup : nullptr, target);
     out += '"';
     if (!current.empty()) {
         out += " aria-current=\"";
@@ -46,18 +59,19 @@ void openBranch(TextOut &out, bool open)
 
 // An entry of the upper two levels: without children, its own link (current as link takes it); with them, a
 // branch, open on the active path, whose list of listClass the caller fills and closes. Says whether it opened one.
-bool openEntry(TextOut &out, std::string_view linkBase, std::string_view label, std::string_view url, bool leaf,
-               bool onPath, std::string_view current, std::string_view listClass)
+bool openEntry(TextOut &out, std::string_view linkBase, std::string_view label, std::string_view url,
+               const EntryTexts *forms, bool leaf, bool onPath, std::string_view current, std::string_view listClass)
 {
+    const FormedText *labelForm = forms != nullptr ? &forms->labelMarkup : nullptr;
     if (leaf) {
         out += "<li>";
-        link(out, linkBase, url, current);
-        escaped(out, label);
+        link(out, linkBase, url, forms, current);
+        escaped(out, labelForm, label);
         out += "</a></li>\n";
         return false;
     }
     openBranch(out, onPath);
-    escaped(out, label);
+    escaped(out, labelForm, label);
     out.append("</summary>\n<ul class=\"", listClass, "\">\n");
     return true;
 }
@@ -86,23 +100,29 @@ void writeNav(TextOut &out, const TMenuSettings &s, const TMenuContent &content,
     // Where the page lies: "page" on its own link; "true" on the sub2 link whose pages it lies below.
     const std::string_view page = s.Sub3Active ? "true" : "page";
     out.append("<nav class=\"telvo-nav\" aria-label=\"", NavLandmarkName, "\">\n<ul class=\"telvo-nav-main\">\n");
+    const MenuTexts *texts = content.textForms.get();
+    const auto formsOf = [texts](std::int32_t i, std::int32_t j, std::int32_t k) {
+        return texts != nullptr ? texts->entry(i, j, k) : nullptr;
+    };
     std::int32_t i = 0;
     for (const TMainItem &item : content.items) {
         const bool onPath = ++i == s.ActiveItem;
-        if (!openEntry(out, linkBase, item.label, item.url, item.subItems.empty(), onPath,
+        if (!openEntry(out, linkBase, item.label, item.url, formsOf(i, 0, 0), item.subItems.empty(), onPath,
                        onPath && s.ActiveSubItem == 0 ? page : "", "telvo-nav-sub"))
             continue;
         std::int32_t j = 0;
         for (const TSubItem &sub : item.subItems) {
-            const bool subOnPath = onPath && ++j == s.ActiveSubItem;
-            if (!openEntry(out, linkBase, sub.label, sub.url, sub.links.empty(), subOnPath,
+            ++j;
+            const bool subOnPath = onPath && j == s.ActiveSubItem;
+            if (!openEntry(out, linkBase, sub.label, sub.url, formsOf(i, j, 0), sub.links.empty(), subOnPath,
                            subOnPath && s.ActiveSub2Item == 0 ? page : "", "telvo-nav-sub2"))
                 continue;
             std::int32_t k = 0;
             for (const TSub2Link &entry : sub.links) {
+                const EntryTexts *forms = formsOf(i, j, ++k);
                 out += "<li>";
-                link(out, linkBase, entry.url, subOnPath && ++k == s.ActiveSub2Item ? page : "");
-                titleText(out, entry.title);
+                link(out, linkBase, entry.url, forms, subOnPath && k == s.ActiveSub2Item ? page : "");
+                titleText(out, forms != nullptr ? &forms->labelMarkup : nullptr, entry.title);
                 out += "</a></li>\n";
             }
             out += "</ul>\n</details></li>\n";
@@ -136,10 +156,12 @@ std::string navEntryText(const TMenuContent &content, std::int32_t item, std::in
     std::string text;
     {
         TextOut out(text, entry.size() + entry.size() / 2 + 16);
+        const EntryTexts *forms = entryTexts(content, item, subItem, sub2Item);
+        const FormedText *formed = forms != nullptr ? &forms->labelMarkup : nullptr;
         if (sub2Item != 0)
-            titleText(out, entry);
+            titleText(out, formed, entry);
         else
-            escaped(out, entry);
+            escaped(out, formed, entry);
     }
     return text;
 }

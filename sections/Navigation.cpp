@@ -5,6 +5,7 @@
 #include "html/TextPieces.h"
 #include "menu/MenuGeometry.h"
 #include "model/MenuContent.h"
+#include "model/MenuTexts.h"
 #include "model/TextEscapes.h"
 
 #include <cstdint>
@@ -93,50 +94,65 @@ void appendPasswordLine(TextOut &out)
 }
 
 // Text inside a quoted script string of an attribute.
-void appendScriptString(TextOut &out, std::string_view text)
+void appendQuotedScriptText(TextOut &out, std::string_view text)
 {
     quotedScriptEscapes.append(out, text);
 }
 
 // The field shows its hint until the visitor types, and again when it is left empty.
-void appendSearchForm(TextOut &out, const TNavigation &navigation)
+void appendSearchForm(TextOut &out, const TNavigation &navigation, const NavigationTexts *forms)
 {
+    const FormedText *script = forms != nullptr ? &forms->searchTextScript : nullptr;
+    const auto escape = [](TextOut &to, std::string_view plain) { appendQuotedScriptText(to, plain); };
     out += searchStart;
     out += navigation.searchText; // plain text: no & or " to escape
     out += "\" onFocus=\"if (this.value=='";
-    appendScriptString(out, navigation.searchText);
+    appendFormed(out, script, navigation.searchText, escape);
     out += "'){this.value=''}\" onBlur=\"if  (this.value==''){this.value='";
-    appendScriptString(out, navigation.searchText);
+    appendFormed(out, script, navigation.searchText, escape);
     out += "'}\">\n";
     out += searchButtonStart;
     out += navigation.searchButton;
     out += searchEnd;
 }
 
-void appendQuickJumps(TextOut &out, const TNavigation &navigation)
+// The form at position n of forms, or nullptr.
+const FormedText *formAt(const std::vector<FormedText> *forms, std::size_t n)
+{
+    return forms != nullptr && n < forms->size() ? &(*forms)[n] : nullptr;
+}
+
+void appendQuickJumps(TextOut &out, const TNavigation &navigation, const NavigationTexts *forms)
 {
     out += quickJumpStart;
     out += navigation.quickJumpCaption;
     out += "</option>\n";
-    for (const TQuickJump &jump : navigation.quickJumps)
-        appendPieces(out, {"<option value=\"", AttributeText(jump.page), "\">", jump.title, "</option>\n"});
+    const std::vector<FormedText> *pages = forms != nullptr ? &forms->quickJumpPages : nullptr;
+    for (std::size_t n = 0; n < navigation.quickJumps.size(); ++n) {
+        const TQuickJump &jump = navigation.quickJumps[n];
+        appendPieces(out, {"<option value=\"", AttributeText(jump.page, formAt(pages, n)), "\">", jump.title,
+                           "</option>\n"});
+    }
     out += quickJumpEnd;
 }
 
-void appendBannerRow(TextOut &out, const TNavigation &navigation)
+void appendBannerRow(TextOut &out, const TNavigation &navigation, const NavigationTexts *forms)
 {
+    const std::vector<FormedText> *addresses = forms != nullptr ? &forms->bannerAddresses : nullptr;
+    const std::vector<FormedText> *images = forms != nullptr ? &forms->bannerImages : nullptr;
+    const std::vector<FormedText> *alts = forms != nullptr ? &forms->bannerAlts : nullptr;
     out += "<tr>\n<td align=\"left\" valign=\"top\">";
     for (std::size_t n = 0; n < navigation.banners.size(); ++n) {
         const TBanner &banner = navigation.banners[n];
         const DecimalText height(banner.height);
         const DecimalText width(banner.width);
-        appendPieces(out, {"<a href=\"", AttributeText(banner.address), "\" target=\"_blank\"><img src=\"",
-                           AttributeText(banner.image),
+        appendPieces(out, {"<a href=\"", AttributeText(banner.address, formAt(addresses, n)), "\" target=\"_blank\"><img src=\"",
+                           AttributeText(banner.image, formAt(images, n)),
                            "\" height=\"", height, "\" width=\"", width, "\""});
         // Only the first image carries an (empty) name attribute, as the site has it.
         if (n == 0)
             out += " name=\"\"";
-        appendPieces(out, {" alt=\"", AttributeText(banner.alt), "\" border=\"0\"></a>"});
+        appendPieces(out, {" alt=\"", AttributeText(banner.alt, formAt(alts, n)), "\" border=\"0\"></a>"});
     }
     out += "</td>\n</tr>\n";
 }
@@ -152,23 +168,25 @@ constexpr std::size_t perBannerBound = 128;
 void GenNavigation(TextOut &out, const TMenuSettings &settings, const TMenuContent &content)
 {
     const TNavigation &navigation = content.navigation;
+    const MenuTexts *texts = content.textForms.get();
+    const NavigationTexts *forms = texts != nullptr ? &texts->navigation() : nullptr;
     const DecimalText top(geometry::navigationTop(settings, content));
 
     out += "<!--navigation-->\n";
     appendPieces(out, {"<div id=\"formcont\" class=\"formcontstyle\" style=\"top:", top,
                        "px; width: 200px; height: 160px\">\n"});
     out += blockStart;
-    appendPieces(out, {AttributeText(navigation.separator), "\" width=\"", DecimalText(SeparatorWidth), "\" height=\"",
+    appendPieces(out, {AttributeText(navigation.separator, forms != nullptr ? &forms->separator : nullptr), "\" width=\"", DecimalText(SeparatorWidth), "\" height=\"",
                        DecimalText(SeparatorHeight)});
     out += separatorEndAndLogin;
     appendPasswordLine(out);
     out += loginEnd;
     if (navigation.search)
-        appendSearchForm(out, navigation);
+        appendSearchForm(out, navigation, forms);
     if (!navigation.quickJumps.empty())
-        appendQuickJumps(out, navigation);
+        appendQuickJumps(out, navigation, forms);
     if (!navigation.banners.empty())
-        appendBannerRow(out, navigation);
+        appendBannerRow(out, navigation, forms);
     out += blockEnd;
 }
 

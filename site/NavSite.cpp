@@ -66,6 +66,10 @@ std::string templateProblem(std::string_view page)
         return "it holds " + std::string(HeadMarker) + " " + std::to_string(heads) +
                " times; a template takes the head's lines at most once";
     }
+    if (const PageRegions found = findRegions(page, RegionMarkers::OpeningMayStandAlone); found.problem) {
+        return "line " + std::to_string(found.problem->line) + ", column " + std::to_string(found.problem->column) +
+               ": " + found.problem->what;
+    }
     return {};
 }
 
@@ -102,6 +106,23 @@ std::string fillTemplate(std::string_view page, std::string_view head, std::stri
     return filled;
 }
 
+std::string fillTemplatePage(std::string_view page, std::string_view head, std::string_view menu,
+                             std::string_view title, std::string_view root)
+{
+    return refillRegions(page, findRegions(page, RegionMarkers::OpeningMayStandAlone), head, menu,
+                         [title, root](std::string &out, std::string_view piece) {
+                             out += fillTemplate(piece, {}, {}, title, root);
+                         });
+}
+
+RegionTexts navRegionTexts(const TMenuSettings &settings, const TMenuContent &content, std::string_view file)
+{
+    const std::string base = linkBaseOf(file);
+    RegionTexts texts{navHeadLines(base), {}};
+    appendNavMarkup(texts.menu, settings, content, base);
+    return texts;
+}
+
 std::vector<SiteText> navSiteTexts(const SitePlan &plan, const TMenuSettings &settings, const TMenuContent &content,
                                    const std::optional<std::string> &pageTemplate)
 {
@@ -120,8 +141,9 @@ std::vector<SiteText> navSiteTexts(const SitePlan &plan, const TMenuSettings &se
             continue;
         }
         const MenuPlace &place = page.activePath;
-        texts.push_back({page.file, fillTemplate(*pageTemplate, navHeadLines(base), menu,
-                                                 navEntryText(content, place.item, place.subItem, place.sub2Item), base)});
+        texts.push_back({page.file, fillTemplatePage(*pageTemplate, navHeadLines(base), menu,
+                                                     navEntryText(content, place.item, place.subItem, place.sub2Item),
+                                                     base)});
     }
     return texts;
 }

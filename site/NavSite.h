@@ -35,6 +35,23 @@ struct SiteText {
 [[nodiscard]] std::string fillTemplate(std::string_view page, std::string_view head, std::string_view menu,
                                        std::string_view title, std::string_view root);
 
+/// A page made from a template (templateProblem gives "") that keeps its regions for the next run: each opening
+/// marker stays, the region's text follows it on a line of its own and the closing marker follows the text (where
+/// the template holds the closing marker already, its own); title and root markers are replaced outside them.
+[[nodiscard]] std::string fillTemplatePage(std::string_view page, std::string_view head, std::string_view menu,
+                                           std::string_view title, std::string_view root);
+
+/// What a page's two regions hold.
+struct RegionTexts {
+    std::string head;
+    std::string menu;
+};
+
+/// The nav markup's regions of a page at this file below the site's folder, for the settings' active path: the
+/// lines that load nav.css and nav.js, and the menu, every file and link reached from the page's folder.
+[[nodiscard]] RegionTexts navRegionTexts(const TMenuSettings &settings, const TMenuContent &content,
+                                         std::string_view file);
+
 /// The site in the nav markup: nav.css and nav.js, then for every page of the plan either head.html once and the
 /// fragment nav/FILE, or with a template the whole page FILE. Every page's links and files are reached from its
 /// own folder. A page whose file is "" is left to the caller to refuse.

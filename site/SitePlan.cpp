@@ -100,4 +100,18 @@ TMenuSettings withActivePath(TMenuSettings settings, const MenuPlace &place)
     return settings;
 }
 
+std::optional<MenuPlace> nearestFolderPage(const SitePlan &plan, std::string_view file)
+{
+    for (std::size_t slash = file.rfind('/'); slash != std::string_view::npos && slash > 0;
+         slash = file.rfind('/', slash - 1)) {
+        const std::string index = std::string(file.substr(0, slash + 1)) + "index.html";
+        if (index == file)
+            continue;
+        const auto page = std::ranges::find(plan.pages, index, &SitePage::file);
+        if (page != plan.pages.end())
+            return page->activePath;
+    }
+    return std::nullopt;
+}
+
 } // namespace telvo

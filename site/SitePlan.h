@@ -6,6 +6,7 @@
 #include "model/MenuTree.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,10 @@ struct SitePlan {
 
 /// The "../" that lead from a page's file back to the site's folder: one per folder the file lies in.
 [[nodiscard]] std::string linkBaseOf(std::string_view file);
+
+/// The place of the page of the plan whose folder is the nearest above this file below the site's folder (the
+/// page of "concerts/" for "concerts/2027/spring.html"), or none; the site's own folder counts for no file.
+[[nodiscard]] std::optional<MenuPlace> nearestFolderPage(const SitePlan &plan, std::string_view file);
 
 /// The settings with the active path of a place; every other setting as given.
 [[nodiscard]] TMenuSettings withActivePath(TMenuSettings settings, const MenuPlace &place);

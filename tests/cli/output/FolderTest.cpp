@@ -270,9 +270,18 @@ std::size_t fileCount(const Snapshot &files)
         std::ranges::count_if(files, [](const auto &entry) { return !entry.first.ends_with('/'); }));
 }
 
+// The number of files that differ between two snapshots of the same files: those a run from one to the other
+// writes, as it leaves a file that holds its bytes already (head.html) as it stands.
+std::size_t changedFiles(const Snapshot &before, const Snapshot &after)
+{
+    return static_cast<std::size_t>(std::ranges::count_if(after, [&before](const auto &entry) {
+        const auto old = before.find(entry.first);
+        return !entry.first.ends_with('/') && (old == before.end() || old->second != entry.second);
+    }));
+}
+
 // The steps of a folder run at which the run sends itself a signal when TELVO_TEST_STOP_AT names them, for a run
-// of this many files: so every step is reached however fast the machine. The first file renamed, head.html, is
-// the same in both runs; the second is the first one that a rollback must put back.
+// that writes this many files: so every step is reached however fast the machine.
 std::vector<std::string> stopPoints(std::size_t files)
 {
     const std::string last = std::to_string(files);
@@ -314,7 +323,7 @@ TEST_P(Interrupted, AStoppedRunLeavesEveryFileAsItWas)
     ASSERT_EQ(fileCount(old), files);
     const std::string stoppedLine =
         std::string("telvo-menu: stopped by SIG") + ::sigabbrev_np(signal) + "; nothing was changed\n";
-    for (const std::string &point : stopPoints(files)) {
+    for (const std::string &point : stopPoints(changedFiles(old, fresh))) {
         SCOPED_TRACE(point);
         const bool complete = point == "committed";
         const auto folder = scratch / ("site-" + point);
@@ -563,9 +572,10 @@ TEST(Folder, AFailedRunLeavesNoFolderItMade)
         EXPECT_TRUE(result.err.ends_with("': " + c.reason + "\n")) << result.err;
         EXPECT_FALSE(std::filesystem::exists(scratch / "made"));
 
-        // Into a folder that holds an earlier preview: only the files and folders that were there stay.
+        // Into a folder that holds an earlier preview of other settings: only the files and folders that were
+        // there stay.
         const auto earlier = scratch / "earlier";
-        ASSERT_EQ(runCli({c.args[0], "--out", earlier.string()}).status, 0);
+        ASSERT_EQ(runCli({c.args[0], "--top", "1", "--out", earlier.string()}).status, 0);
         const Snapshot before = snapshot(earlier);
         EXPECT_EQ(runCli(join(c.args, {"--out", earlier.string()}), c.options).status, 1);
         EXPECT_EQ(snapshot(earlier), before);
@@ -582,7 +592,7 @@ TEST(Folder, AKilledRunLeavesWholeFilesAndTheNextRunCompletesTheFolder)
     const Snapshot old = siteOutput(scratch, "1");
     const Snapshot fresh = siteOutput(scratch, "2");
     // Killed at each step of its work, then at random moments from outside.
-    for (const std::string &point : stopPoints(fileCount(fresh))) {
+    for (const std::string &point : stopPoints(changedFiles(old, fresh))) {
         const auto folder = scratch / ("site-" + point);
         ASSERT_EQ(runCli(siteArgs(folder, "1")).status, 0);
         EXPECT_EQ(runCli(siteArgs(folder, "2"), stoppingAt(point, SIGKILL)).status, 128 + SIGKILL) << point;

@@ -86,13 +86,16 @@ TEST(NavSite, FragmentsOrWholePagesAtTheirFoldersWithLinksFromThere)
     EXPECT_EQ(filesBelow(scratch / "b"), (std::vector<std::string>{"kontakty.html", "nav.css", "nav.js",
                                                                    "torty/index.html", "torty/vesilni.html"}));
     const std::string wedding = readFile(scratch / "b" / "torty" / "vesilni.html");
+    // The page keeps both regions for the next run.
     EXPECT_TRUE(wedding.starts_with("<!DOCTYPE html>\n<html lang=\"uk\">\n<head>\n<title>Весільні</title>\n"
+                                    "<!-- telvo-menu-head -->\n"
                                     "<link rel=\"stylesheet\" href=\"../nav.css\">\n"
                                     "<script src=\"../nav.js\" defer></script>\n"
+                                    "<!-- /telvo-menu-head -->\n"
                                     "<link rel=\"stylesheet\" href=\"../site.css\">\n</head>\n<body>\n"
-                                    "<nav class=\"telvo-nav\""))
+                                    "<!-- telvo-menu -->\n<nav class=\"telvo-nav\""))
         << wedding;
-    EXPECT_TRUE(wedding.ends_with("</nav>\n<main></main>\n</body>\n</html>\n")) << wedding;
+    EXPECT_TRUE(wedding.ends_with("</nav>\n<!-- /telvo-menu -->\n<main></main>\n</body>\n</html>\n")) << wedding;
     EXPECT_NE(wedding.find("aria-current=\"page\">Весільні</a>"), std::string::npos);
 }
 

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/MenuTree.h"
+#include "model/TextEscapes.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The texts of a menu in the forms its pages write them in, escaped once when the
+// project is read or the compiled-in menu is built, so that the pages of a site,
+// which all show the same texts, append them as they are. Each form is made by its
+// one escape in TextEscapes.h. A form keeps the text it was made from: a text that
+// has changed since (the editor edits its tree in place) is escaped afresh where it
+// is written, so a form can never stand for a text it was not made from.
+namespace telvo {
+
+/// One form of one text, and the text it was made from.
+struct FormedText {
+    std::string source;
+    std::string form;
+};
+
+/// The forms of one entry of the tree: a main item, a sub item or a sub2 link.
+struct EntryTexts {
+    FormedText urlAttribute; // the link target in a classic attribute (attributeEscapes)
+    FormedText urlMarkup; // the link target in a nav attribute (markupEscapes)
+    FormedText labelMarkup; // the label as nav text (markupEscapes); a sub2 link's title as nav text (appendNavTitle)
+    FormedText labelScript; // the label as a script string, quotes included (appendScriptString); none for a link
+};
+
+/// The forms of the texts of the navigation block.
+struct NavigationTexts {
+    FormedText separator; // attributeEscapes
+    FormedText searchTextScript; // quotedScriptEscapes
+    std::vector<FormedText> quickJumpPages; // attributeEscapes
+    std::vector<FormedText> bannerAddresses; // attributeEscapes
+    std::vector<FormedText> bannerImages; // attributeEscapes
+    std::vector<FormedText> bannerAlts; // attributeEscapes
+};
+
+/// Every form of a menu's texts.
+class MenuTexts {
+public:
+    explicit MenuTexts(const TMenuContent &content);
+
+    /// The forms of entry (i, j, k), 1-based, j and k 0 for a main item's or a sub item's own; nullptr outside
+    /// the tree the forms were made of.
+    [[nodiscard]] const EntryTexts *entry(std::int32_t i, std::int32_t j = 0, std::int32_t k = 0) const;
+    /// The pictures' folder in a classic attribute.
+    [[nodiscard]] const FormedText &imagePathAttribute() const { return imagePath_; }
+    [[nodiscard]] const NavigationTexts &navigation() const { return navigation_; }
+
+private:
+    struct SubItemTexts {
+        EntryTexts own;
+        std::vector<EntryTexts> links;
+    };
+    struct MainItemTexts {
+        EntryTexts own;
+        std::vector<SubItemTexts> subItems;
+    };
+
+    FormedText imagePath_;
+    std::vector<MainItemTexts> items_;
+    NavigationTexts navigation_;
+};
+
+/// content with the forms of its texts made now; what the project reader and the compiled-in menu give.
+[[nodiscard]] TMenuContent withTextForms(TMenuContent content);
+
+/// The form of text that formed holds when it was made from this text, else nullptr.
+[[nodiscard]] inline const std::string *formOf(const FormedText *formed, std::string_view text)
+{
+    return formed != nullptr && formed->source == text ? &formed->form : nullptr;
+}
+
+/// The forms of a tree's entry (i, j, k), or nullptr when content carries none.
+[[nodiscard]] inline const EntryTexts *entryTexts(const TMenuContent &content, std::int32_t i, std::int32_t j = 0,
+                                                  std::int32_t k = 0)
+{
+    const MenuTexts *texts = content.textForms.get();
+    return texts != nullptr ? texts->entry(i, j, k) : nullptr;
+}
+
+/// Appends text in a form: as formed holds it when it was made from text, else escaped by escape(out, text).
+template <typename Out, typename Escape>
+void appendFormed(Out &out, const FormedText *formed, std::string_view text, Escape escape)
+{
+    if (const std::string *form = formOf(formed, text))
+        out += std::string_view(*form);
+    else
+        escape(out, text);
+}
+
+} // namespace telvo

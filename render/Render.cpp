@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+#include "render/Render.h"
+
+#include "pictures/AutoWidths.h"
+#include "render/NavSiteOutput.h"
+#include "render/SiteOutput.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace telvo {
+
+ProjectOrigin originOf(const TProject &project, const std::string &file, std::vector<TargetSource> targets)
+{
+    return {file, std::move(targets), project.content.markup, fontFolder(file)};
+}
+
+Markup markupOf(const RenderInput &input)
+{
+    return input.choices.markup.value_or(input.origin.markup.value_or(Markup::Classic));
+}
+
+std::string fontFolder(const std::filesystem::path &projectFile)
+{
+    return projectFile.parent_path().string();
+}
+
+TMenuContent measuredMenu(TMenuContent content, const std::string &fontFolder)
+{
+    if (!hasAutoWidths(content))
+        return content;
+    return withAutoWidths(std::move(content), fontFolder);
+}
+
+std::string sectionText(const Section &section, const RunChoices &choices, const TMenuContent &content)
+{
+    try {
+        return encodeText(section.text(choices.settings, content), choices.encoding);
+    } catch (const EncodingError &e) {
+        throw EncodingError(std::string(section.name) + " text: " + e.what());
+    }
+}
+
+FolderPlan sectionFolder(const Section &section, const RenderInput &input, const std::string &folder)
+{
+    return section.folder(input, folder);
+}
+
+std::vector<OutputFile> previewOutput(const RenderInput &input)
+{
+    const RunChoices &choices = input.choices;
+    if (markupOf(input) == Markup::Nav) {
+        if (choices.quirks)
+            throw UsageError("--quirks is not accepted with --markup nav, whose page is written for standards mode");
+        return navPreviewFiles(choices.settings, input.content, choices.encoding);
+    }
+    std::vector<OutputFile> files = previewFiles(choices.settings, input.content, choices.encoding, choices.quirks);
+    std::ranges::move(previewPictureFiles(input), std::back_inserter(files));
+    return files;
+}
+
+WindowPreview windowPreview(const RenderInput &input)
+{
+    if (markupOf(input) == Markup::Nav)
+        return {previewOutput(input), std::nullopt};
+    const RunChoices &choices = input.choices;
+    WindowPreview preview{previewFiles(choices.settings, input.content, choices.encoding, choices.quirks),
+                          std::nullopt};
+    std::vector<OutputFile> pictures;
+    try {
+        pictures = previewPictureFiles(input);
+    } catch (const std::exception &error) {
+        // A label that cannot be drawn (too wide for its width, a missing glyph) leaves the page its places.
+        preview.pictureProblem = error.what();
+        TMenuContent placeholders = input.content;
+        placeholders.style.reset();
+        pictures = previewPictureFiles({placeholders, input.origin, choices});
+    }
+    std::ranges::move(pictures, std::back_inserter(preview.files));
+    return preview;
+}
+
+} // namespace telvo

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "files/FileOutput.h"
+#include "model/Error.h"
+#include "model/Markup.h"
+#include "model/MenuSettings.h"
+#include "model/MenuTree.h"
+#include "model/ProjectFile.h"
+#include "render/Sections.h"
+#include "render/TextEncoding.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// From a project, the settings and the choices of one run to the texts and files of every section: one way for
+// the command line, the editor's preview and the window.
+namespace telvo {
+
+/// Choices of a run that cannot go together, or a file they name that cannot be used; the message says what was
+/// wrong and what is accepted.
+class UsageError : public Error {
+public:
+    explicit UsageError(const std::string &what) : Error(what, ExitStatus::Usage) { }
+};
+
+/// The choices of one run beyond its project.
+struct RunChoices {
+    TMenuSettings settings; // the layout and the active path
+    TextEncoding encoding = TextEncoding::Utf8;
+    std::optional<Markup> markup;             // the run's own markup, over the project's
+    bool quirks = false;                      // the preview page without a doctype
+    std::optional<std::string> templateFile; // the nav site's whole pages from this template
+};
+
+/// What the outputs need of a project beyond its menu; the compiled-in site has none of it.
+struct ProjectOrigin {
+    std::optional<std::string> file;   // the project file, as messages name it
+    std::vector<TargetSource> targets; // where the file gives each link target
+    std::optional<Markup> markup;      // the markup the project asks for
+    std::string fontFolder;            // where the project's font files are named from
+};
+
+/// The origin of a project read from file, with the targets its reading found.
+[[nodiscard]] ProjectOrigin originOf(const TProject &project, const std::string &file,
+                                     std::vector<TargetSource> targets);
+
+/// Everything one run's outputs are made from.
+struct RenderInput {
+    const TMenuContent &content; // its widths measured (measuredMenu)
+    const ProjectOrigin &origin;
+    const RunChoices &choices;
+};
+
+/// The markup a run writes: its own, else its project's, else the classic one.
+[[nodiscard]] Markup markupOf(const RenderInput &input);
+
+/// The folder that a font file named in this project file is relative to.
+[[nodiscard]] std::string fontFolder(const std::filesystem::path &projectFile);
+
+/// The menu with every width that a label gives measured, a relative font file lying in fontFolder; the menu as
+/// it is where no width is "auto". Throws DrawingError naming each label that cannot be drawn.
+[[nodiscard]] TMenuContent measuredMenu(TMenuContent content, const std::string &fontFolder);
+
+/// A text section's text in the run's code page; EncodingError names the section and the character.
+[[nodiscard]] std::string sectionText(const Section &section, const RunChoices &choices, const TMenuContent &content);
+
+/// What a folder section writes into folder, which its notes name.
+[[nodiscard]] FolderPlan sectionFolder(const Section &section, const RenderInput &input, const std::string &folder);
+
+/// Every file of a preview folder, its pictures drawn from the project's style or placeholders; throws
+/// DrawingError naming every label that cannot be drawn, and UsageError for quirks with the nav markup.
+[[nodiscard]] std::vector<OutputFile> previewOutput(const RenderInput &input);
+
+/// A preview for a window, which always shows the menu: where a label cannot be drawn, every picture is its
+/// placeholder and the problem says why.
+struct WindowPreview {
+    std::vector<OutputFile> files;
+    std::optional<std::string> pictureProblem;
+};
+[[nodiscard]] WindowPreview windowPreview(const RenderInput &input);
+
+} // namespace telvo
