@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The benchmark program's own global operator new, which counts every allocation of
-// the process. In a file of its own, so that no caller sees the allocator inlined.
+// the process and the bytes the heap holds. In a file of its own, so that no caller
+// sees the allocator inlined.
 
 #include "bench/Allocations.h"
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -16,21 +20,31 @@ telvo::bench::AllocationTally telvo::bench::allocationsSoFar() noexcept
     return tally;
 }
 
+void telvo::bench::resetPeak() noexcept
+{
+    tally.peak = tally.live;
+}
+
 void *operator new(std::size_t size)
 {
     ++tally.count;
     tally.bytes += size;
-    if (void *memory = std::malloc(size == 0 ? 1 : size))
+    if (void *memory = std::malloc(size == 0 ? 1 : size)) {
+        tally.live += malloc_usable_size(memory);
+        tally.peak = std::max(tally.peak, tally.live);
         return memory;
+    }
     throw std::bad_alloc();
 }
 
 void operator delete(void *memory) noexcept
 {
+    if (memory != nullptr)
+        tally.live -= malloc_usable_size(memory);
     std::free(memory);
 }
 
 void operator delete(void *memory, std::size_t) noexcept
 {
-    std::free(memory);
+    operator delete(memory);
 }

@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: MIT
-// Times every page section generator beside a baseline of its own size, measured in
-// the same run: copying a string as long as that generator's text. The two alternate in
-// batches inside one benchmark, so that a change in the machine's load falls on both
-// alike, and each generator's row carries the ratio as the counter x_copy, which stays
-// comparable across machines where absolute times do not; the row's time is the
-// generator's alone. The heap allocations of one call are the counter allocs (with the
-// bytes they ask for as alloc_bytes). The command line's `site` is timed the same way
-// beside writing the same files plainly and making them durable with one syncfs, its
-// ratio as x_write, in the classic markup (site) and in the nav markup (site-nav). The ratios are user counters of the rows, so every reporter carries
-// them (--benchmark_format=json, --benchmark_out).
+// Times every section generator of both markups beside a baseline of its own size, measured
+// in the same run: copying a string as long as that generator's text. The two alternate in
+// batches inside one benchmark, so that a change in the machine's load falls on both alike,
+// and each generator's row carries the ratio as the counter x_copy, which stays comparable
+// across machines where absolute times do not; the row's time is the generator's alone. The
+// heap allocations of one call are the counter allocs (with the bytes they ask for as
+// alloc_bytes), and the most the heap held above what it held before the call is peak_heap.
+// The command line's `site` is timed the same way beside copying the folder it wrote, file by
+// file through one buffer as cp -r does, and making the copy durable with one syncfs, its ratio
+// as x_write, in the classic markup (site) and in the nav markup (site-nav).
+//
+// Every row is run for three menus: 1x, the compiled-in site (64 pages); 4x, a menu of four
+// times as many pages (8 main items x 8 sub items x 4 links, 256 pages); and 8x16x16, the
+// largest the project reader takes (8 x 16 x 16, 2,048 pages). The larger two are given to the
+// command line as project files, printed and read back as any project is. The ratios and
+// peaks are user counters of the rows, so every reporter carries them (--benchmark_format=json,
+// --benchmark_out).
 //
 // By default every benchmark runs in 5 repetitions, the repetitions of all benchmarks
 // shuffled together. Any --benchmark_repetitions or --benchmark_enable_random_interleaving
@@ -18,6 +25,7 @@
 #include "bench/Allocations.h"
 #include "cli/Cli.h"
 #include "model/MenuContent.h"
+#include "model/ProjectFile.h"
 #include "model/SettingFields.h"
 #include "sections/Body.h"
 #include "sections/Compat.h"
@@ -25,6 +33,7 @@
 #include "sections/Head.h"
 #include "sections/Nav.h"
 #include "sections/NavCss.h"
+#include "sections/NavJs.h"
 #include "sections/Navigation.h"
 #include "sections/Script.h"
 #include "sections/TestReport.h"
@@ -41,6 +50,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -56,16 +67,18 @@ namespace fs = std::filesystem;
 struct Allocations {
     std::size_t count = 0;
     std::size_t bytes = 0;
+    std::size_t peak = 0; // the most the heap held during the call above what it held before
 };
 
 // What one call of work asks of the heap.
 template <typename Work>
 Allocations allocationsOf(Work &&work)
 {
+    telvo::bench::resetPeak();
     const telvo::bench::AllocationTally before = telvo::bench::allocationsSoFar();
     work();
     const telvo::bench::AllocationTally after = telvo::bench::allocationsSoFar();
-    return {after.count - before.count, after.bytes - before.bytes};
+    return {after.count - before.count, after.bytes - before.bytes, after.peak - before.live};
 }
 
 void reportAllocations(benchmark::State &state, Allocations allocations)
@@ -73,6 +86,8 @@ void reportAllocations(benchmark::State &state, Allocations allocations)
     state.counters["allocs"] = static_cast<double>(allocations.count);
     state.counters["alloc_bytes"] = benchmark::Counter(static_cast<double>(allocations.bytes),
                                                        benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
+    state.counters["peak_heap"] = benchmark::Counter(static_cast<double>(allocations.peak),
+                                                     benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
 }
 
 // The settings every generator benchmark reads: the start values with an active path three levels deep.
@@ -98,6 +113,7 @@ const Generator generators[] = {
     {"GenBody", telvo::GenBody},     {"GenCompat", telvo::GenCompat},
     {"selfTestReport", telvo::selfTestReport},
     {"navMarkup", telvo::navMarkup},   {"navStyleSheet", telvo::navStyleSheet},
+    {"navScript", telvo::navScript},
 };
 
 using Clock = std::chrono::steady_clock;
@@ -114,11 +130,11 @@ void reportRatio(benchmark::State &state, const char *name, Clock::duration subj
         state.counters[name] = std::chrono::duration<double>(subject) / std::chrono::duration<double>(baseline);
 }
 
-void generatorBench(benchmark::State &state, Generate generate)
+void generatorBench(benchmark::State &state, Generate generate, const telvo::TMenuContent *content)
 {
     const telvo::TMenuSettings settings = benchSettings();
     std::size_t bytes = 0;
-    reportAllocations(state, allocationsOf([&] { bytes = generate(settings, telvo::MenuContent).size(); }));
+    reportAllocations(state, allocationsOf([&] { bytes = generate(settings, *content).size(); }));
     // The floor for making a text of this size: copying one that is already made.
     const std::string made(bytes, 'x');
     Clock::duration generating{};
@@ -126,7 +142,7 @@ void generatorBench(benchmark::State &state, Generate generate)
     while (state.KeepRunningBatch(batch)) {
         const Clock::time_point start = Clock::now();
         for (benchmark::IterationCount i = 0; i < batch; ++i) {
-            std::string text = generate(settings, telvo::MenuContent);
+            std::string text = generate(settings, *content);
             benchmark::DoNotOptimize(text.data());
             benchmark::ClobberMemory();
         }
@@ -147,11 +163,13 @@ void generatorBench(benchmark::State &state, Generate generate)
     reportRatio(state, "x_copy", generating, copying);
 }
 
+// A folder of its own for each caller.
 fs::path benchFolder()
 {
+    static int made = 0;
     const char *chosen = std::getenv("TELVO_BENCH_DIR");
     const fs::path root = chosen != nullptr && *chosen != '\0' ? fs::path(chosen) : fs::temp_directory_path();
-    return root / ("telvo-bench-" + std::to_string(::getpid()));
+    return root / ("telvo-bench-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
 }
 
 // Each run writes a folder of its own, removed again outside the time measured.
@@ -167,13 +185,14 @@ public:
     Scratch &operator=(const Scratch &) = delete;
 
     fs::path next() { return root_ / ("run" + std::to_string(++runs_)); }
+    [[nodiscard]] const fs::path &root() const { return root_; }
 
 private:
     fs::path root_;
     int runs_ = 0;
 };
 
-// The options of a `site` run beside --out: none for the classic markup, "--markup nav" for the other.
+// The options of a `site` run beside --out: the project, and "--markup nav" for the other markup.
 using SiteOptions = std::vector<std::string>;
 
 int runSite(const fs::path &folder, const SiteOptions &options)
@@ -185,61 +204,73 @@ int runSite(const fs::path &folder, const SiteOptions &options)
     return telvo::run(args, ignoredOut, ignoredErr);
 }
 
-struct SiteFile {
-    fs::path relative;
-    std::string bytes;
-};
-
-// The files one `site` run writes, as they are.
-std::vector<SiteFile> siteFilesOnce(const SiteOptions &options)
-{
-    Scratch scratch;
-    const fs::path folder = scratch.next();
-    if (runSite(folder, options) != 0)
-        throw std::runtime_error("telvo-menu site failed");
-    std::vector<SiteFile> files;
-    for (const auto &entry : fs::recursive_directory_iterator(folder)) {
-        if (!entry.is_regular_file())
-            continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        files.push_back({fs::relative(entry.path(), folder), std::move(bytes).str()});
-    }
-    return files;
-}
-
 void check(bool done, const char *what, const fs::path &path)
 {
     if (!done)
         throw std::runtime_error(std::string(what) + " " + path.string() + ": " + std::strerror(errno));
 }
 
-// The floor for a durable folder: each file opened, written and closed, then one
-// syncfs of the file system they are on.
-void writeDurably(const fs::path &folder, const std::vector<SiteFile> &files)
+// The files below a folder, relative to it, and their bytes in all.
+struct FolderFiles {
+    std::vector<fs::path> relative;
+    std::uintmax_t bytes = 0;
+};
+
+FolderFiles filesBelow(const fs::path &folder)
 {
-    for (const SiteFile &file : files) {
-        const fs::path path = folder / file.relative;
-        fs::create_directories(path.parent_path());
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        check(fd >= 0, "open", path);
-        const ssize_t written = ::write(fd, file.bytes.data(), file.bytes.size());
-        check(written == static_cast<ssize_t>(file.bytes.size()), "write", path);
-        check(::close(fd) == 0, "close", path);
+    FolderFiles files;
+    for (const auto &entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file())
+            continue;
+        files.relative.push_back(fs::relative(entry.path(), folder));
+        files.bytes += entry.file_size();
     }
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    check(fd >= 0, "open", folder);
-    check(::syncfs(fd) == 0, "syncfs", folder);
+    return files;
+}
+
+// The floor for a durable copy of a folder, as cp -r and sync make it: each file opened,
+// read through one buffer into a new file, both closed, then one syncfs of the file
+// system the copy is on.
+void copyDurably(const fs::path &from, const fs::path &to, const FolderFiles &files)
+{
+    std::vector<char> buffer(128 * 1024);
+    for (const fs::path &relative : files.relative) {
+        const fs::path source = from / relative;
+        const fs::path path = to / relative;
+        fs::create_directories(path.parent_path());
+        const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+        check(in >= 0, "open", source);
+        const int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        check(out >= 0, "open", path);
+        for (;;) {
+            const ssize_t got = ::read(in, buffer.data(), buffer.size());
+            check(got >= 0, "read", source);
+            if (got == 0)
+                break;
+            check(::write(out, buffer.data(), static_cast<std::size_t>(got)) == got, "write", path);
+        }
+        check(::close(in) == 0, "close", source);
+        check(::close(out) == 0, "close", path);
+    }
+    const int fd = ::open(to.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    check(fd >= 0, "open", to);
+    check(::syncfs(fd) == 0, "syncfs", to);
     ::close(fd);
 }
 
-void siteBench(benchmark::State &state, const std::vector<SiteFile> &files, const SiteOptions &options)
+void siteBench(benchmark::State &state, const SiteOptions &options)
 {
     Scratch scratch;
+    // The folder one run writes, kept as the source of the copies.
+    const fs::path reference = scratch.next();
+    if (runSite(reference, options) != 0) {
+        state.SkipWithError("telvo-menu site failed");
+        return;
+    }
+    const FolderFiles files = filesBelow(reference);
     reportAllocations(state, allocationsOf([&] { runSite(scratch.next(), options); }));
     Clock::duration running{};
-    Clock::duration writing{};
+    Clock::duration copying{};
     for (auto _ : state) {
         const fs::path folder = scratch.next();
         const Clock::time_point start = Clock::now();
@@ -251,15 +282,69 @@ void siteBench(benchmark::State &state, const std::vector<SiteFile> &files, cons
         }
         state.PauseTiming();
         fs::remove_all(folder);
-        const fs::path plain = scratch.next();
-        const Clock::time_point writeStart = Clock::now();
-        writeDurably(plain, files);
-        writing += Clock::now() - writeStart;
-        fs::remove_all(plain);
+        const fs::path copy = scratch.next();
+        const Clock::time_point copyStart = Clock::now();
+        copyDurably(reference, copy, files);
+        copying += Clock::now() - copyStart;
+        fs::remove_all(copy);
         state.ResumeTiming();
     }
-    state.SetLabel("beside writing the same " + std::to_string(files.size()) + " files, then one syncfs");
-    reportRatio(state, "x_write", running, writing);
+    state.SetLabel("beside copying the same " + std::to_string(files.relative.size()) + " files (" +
+                   std::to_string(files.bytes / 1024) + " KiB), then one syncfs");
+    reportRatio(state, "x_write", running, copying);
+}
+
+// A menu of items main items, each with subItems sub items, each with a block of links links: every link a page.
+telvo::TMenuContent menuOfSize(std::int32_t items, std::int32_t subItems, std::int32_t links)
+{
+    telvo::TMenuContent content;
+    content.ImagePath = telvo::MenuContent.ImagePath;
+    content.navigation = telvo::MenuContent.navigation;
+    for (std::int32_t i = 1; i <= items; ++i) {
+        const std::string item = std::to_string(i);
+        telvo::TMainItem main{60, "", "Розділ " + item, {}};
+        for (std::int32_t j = 1; j <= subItems; ++j) {
+            const std::string sub = item + "-" + std::to_string(j);
+            telvo::TSubItem value{80, "", "Підрозділ " + sub, telvo::Sub2LineHeight * links, {}};
+            for (std::int32_t k = 1; k <= links; ++k) {
+                const std::string link = sub + "-" + std::to_string(k);
+                value.links.push_back({"page" + link + "_u.html", "Сторінка " + link, false});
+            }
+            main.subItems.push_back(std::move(value));
+        }
+        content.items.push_back(std::move(main));
+    }
+    return content;
+}
+
+// One menu the rows run for: its content as the command line reads it, and the options that give it to `site`.
+struct BenchMenu {
+    std::string name;
+    telvo::TMenuContent content;
+    SiteOptions options;
+};
+
+// The compiled-in menu, and the larger two printed to project files below folder and read back.
+std::vector<BenchMenu> benchMenus(const fs::path &folder)
+{
+    std::vector<BenchMenu> menus;
+    menus.push_back({"1x", telvo::MenuContent, {}});
+    const struct {
+        const char *name;
+        std::int32_t items, subItems, links;
+    } sizes[] = {{"4x", 8, 8, 4}, {"8x16x16", 8, 16, 16}};
+    for (const auto &size : sizes) {
+        const std::string text = telvo::projectText(telvo::startSettings(), menuOfSize(size.items, size.subItems,
+                                                                                       size.links));
+        const fs::path file = folder / (std::string(size.name) + ".toml");
+        std::ofstream(file, std::ios::binary) << text;
+        telvo::ProjectReading reading = telvo::readProject(text, file.string(), telvo::MenuContent);
+        if (!reading.project)
+            throw std::runtime_error("the " + std::string(size.name) + " menu does not read: " +
+                                     reading.problems.front().text());
+        menus.push_back({size.name, std::move(reading.project->content), {"--project", file.string()}});
+    }
+    return menus;
 }
 
 bool given(int argc, char **argv, std::string_view flag)
@@ -283,12 +368,22 @@ int main(int argc, char **argv)
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 1;
 
-    for (const Generator &generator : generators)
-        benchmark::RegisterBenchmark(generator.name, generatorBench, generator.generate)->Unit(benchmark::kMicrosecond);
-    const SiteOptions classic;
-    const SiteOptions nav{"--markup", "nav"};
-    benchmark::RegisterBenchmark("site", siteBench, siteFilesOnce(classic), classic)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("site-nav", siteBench, siteFilesOnce(nav), nav)->Unit(benchmark::kMicrosecond);
+    // The project files of the larger menus, removed again when the run ends.
+    const Scratch projects;
+    const std::vector<BenchMenu> menus = benchMenus(projects.root());
+    for (const BenchMenu &menu : menus) {
+        for (const Generator &generator : generators)
+            benchmark::RegisterBenchmark((std::string(generator.name) + "/" + menu.name).c_str(), generatorBench,
+                                         generator.generate, &menu.content)
+                ->Unit(benchmark::kMicrosecond);
+    }
+    for (const BenchMenu &menu : menus) {
+        SiteOptions nav = menu.options;
+        nav.insert(nav.end(), {"--markup", "nav"});
+        benchmark::RegisterBenchmark(("site/" + menu.name).c_str(), siteBench, menu.options)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("site-nav/" + menu.name).c_str(), siteBench, nav)->Unit(benchmark::kMillisecond);
+    }
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "editor/EditorWindow.h"
 
+#include "editor/KeyRouting.h"
 #include "editor/PreviewPane.h"
 #include "editor/SchemaForm.h"
 #include "render/Render.h"
@@ -194,12 +195,12 @@ void replacePage(QScrollArea *area, QWidget *page)
 
 /// The OpenGL context that the browser engine shares with the window, made as Qt makes it at start for a program
 /// that asks for it (Qt::AA_ShareOpenGLContexts); made only when the preview starts, it keeps the cost of
-/// OpenGL out of the editor's first frame.
+/// OpenGL out of the editor's first frame. The engine looks for the context, not for the attribute, which Qt
+/// takes only before the application is made.
 void shareOpenGLContexts()
 {
     if (QOpenGLContext::globalShareContext() != nullptr)
         return;
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     auto *context = new QOpenGLContext(QCoreApplication::instance());
     context->setFormat(QSurfaceFormat::defaultFormat());
     context->create();
@@ -236,6 +237,7 @@ EditorWindow::EditorWindow(QWidget *parent) : QMainWindow(parent)
     updateTitle();
     resize(editorStartSize);
     installEventFilter(this);
+    new KeyRouting(this, tree_, undo_, [this] { return KeyRouting::firstFieldOf(tabs_->currentWidget()); });
     tree_->setFocus();
 }
 
@@ -279,19 +281,14 @@ void EditorWindow::createPanes()
             const std::string value = text.toStdString();
             if (!holds(state_.content, place) || value == entryText(state_.content, place))
                 return;
-            const bool link = levelOf(place) == 3;
-            const auto problem = projectfile::textProblem(describePlace(place), link ? "title" : "label",
-                                                          link ? projectfile::TextKind::Title
-                                                               : projectfile::TextKind::PlainText,
-                                                          value);
-            if (problem) {
+            if (const auto problem = renameProblem(place, value)) {
                 statusBar()->showMessage(fromUtf8(*problem));
                 QMessageBox::warning(this, tr("Rename"), fromUtf8(*problem));
                 rebuildTree();
                 return;
             }
             change(tr("Rename %1").arg(fromUtf8(describePlace(place))),
-                   [place, value](EditorState &s) { setEntryText(s.content, place, value); }, place);
+                   [place, value](EditorState &s) { renameEntry(s.content, place, value); }, place);
         }, Qt::QueuedConnection);
     });
 
@@ -346,6 +343,11 @@ void EditorWindow::createActions()
         addAction(act);
         return act;
     };
+    newAct_ = action(tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), tr("Start a new project"));
+    connect(newAct_, &QAction::triggered, this, [this] {
+        if (mayDiscard())
+            newProject();
+    });
     openAct_ = action(tr("&Open…"), QKeySequence::Open, tr("Open a project file"));
     connect(openAct_, &QAction::triggered, this, &EditorWindow::openAsked);
     saveAct_ = action(tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), tr("Save the project to its file"));
@@ -359,7 +361,7 @@ void EditorWindow::createActions()
     undoAct_ = undo_->createUndoAction(this, tr("&Undo"));
     undoAct_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     redoAct_ = undo_->createRedoAction(this, tr("&Redo"));
-    redoAct_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    redoAct_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     addAction(undoAct_);
     addAction(redoAct_);
 
@@ -388,6 +390,7 @@ void EditorWindow::createActions()
 void EditorWindow::createMenus()
 {
     QMenu *file = menuBar()->addMenu(tr("&File"));
+    file->addAction(newAct_);
     file->addAction(openAct_);
     file->addAction(saveAct_);
     file->addAction(saveAsAct_);
@@ -634,7 +637,9 @@ void EditorWindow::updateActions()
 
 void EditorWindow::updateTitle()
 {
-    const QString name = path_ ? QFileInfo(nameOf(*path_)).fileName() : tr("compiled-in site");
+    const QString name = path_     ? QFileInfo(nameOf(*path_)).fileName()
+        : fromScratch_             ? tr("new project")
+                                   : tr("compiled-in site");
     setWindowTitle(tr("%1[*] — Telvo menu editor").arg(name));
     setWindowModified(!undo_->isClean());
 }
@@ -690,6 +695,17 @@ bool EditorWindow::openFile(const std::filesystem::path &path)
     showState(opened, {1, 0, 0});
     tree_->setFocus();
     return true;
+}
+
+void EditorWindow::newProject(std::optional<std::filesystem::path> path)
+{
+    undo_->clear();
+    fromScratch_ = true;
+    setFile(std::move(path), {});
+    showState(startingState(), {1, 0, 0});
+    undo_->resetClean();
+    updateTitle();
+    tree_->setFocus();
 }
 
 void EditorWindow::setFile(std::optional<std::filesystem::path> path, QByteArray bytes)

@@ -89,19 +89,24 @@ FolderPlan sitePlan(const RenderInput &input, const std::string &folder)
     for (const RepeatedLink &repeat : plan.repeats)
         written.notes.push_back(repeatedLinkNote(repeat, text));
     const std::string pages = std::to_string(inPlace.missing.pages.size());
-    const std::string what =
+    // Every page of the menu in place already: no page is left to paste a fragment into.
+    const bool fragments = !inPlace.missing.pages.empty() || inPlace.files.empty();
+    if (nav && !pageTemplate && !fragments)
+        std::erase_if(written.files, [](const OutputFile &file) { return file.path == "head.html"; });
+    std::string what =
         !nav ? "head.html, all.css, menu_u.js, compat.js" +
                    (pictures != 0 ? ", " + std::to_string(pictures) + " pictures in " + content.ImagePath : std::string()) +
                    " and " + pages + " pages in body/"
         : pageTemplate ? "nav.css, nav.js and " + pages + " pages from the template"
-                       : "nav.css, nav.js, head.html and " + pages + " menus in nav/";
+        : fragments    ? "nav.css, nav.js, head.html and " + pages + " menus in nav/"
+                       : "nav.css, nav.js";
     if (pageTemplate && pageTemplate->find(HeadMarker) == std::string::npos)
         written.notes.push_back("the template holds no " + std::string(HeadMarker) + ": link nav.css from its head");
-    const std::string refreshed =
-        inPlace.files.empty() ? std::string()
-                              : " and " + std::to_string(inPlace.files.size()) + " pages of the folder refreshed in place";
-    written.notes.push_back("wrote " + std::to_string(written.files.size()) + " files to '" + folder + "': " + what +
-                            refreshed);
+    if (!inPlace.files.empty()) {
+        what += " and " + std::to_string(inPlace.files.size()) +
+                (inPlace.files.size() == 1 ? " page" : " pages") + " of the folder, their menus refreshed in place";
+    }
+    written.notes.push_back("wrote " + std::to_string(written.files.size()) + " files to '" + folder + "': " + what);
     return written;
 }
 

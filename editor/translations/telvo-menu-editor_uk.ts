@@ -357,6 +357,18 @@
         <source>Mar&amp;kup</source>
         <translation>&amp;Розмітка</translation>
     </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Новий</translation>
+    </message>
+    <message>
+        <source>Start a new project</source>
+        <translation>Почати новий проєкт</translation>
+    </message>
+    <message>
+        <source>new project</source>
+        <translation>новий проєкт</translation>
+    </message>
 </context>
 <context>
     <name>telvo::editor::FormPage</name>
