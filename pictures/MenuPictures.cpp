@@ -18,7 +18,7 @@ std::vector<DrawnPicture> drawMenuPictures(const TMenuSettings &settings, const 
     const std::vector<PictureFile> files = menuPictureFiles(settings, content);
 
     // Each item's three pictures share one drawing of its label.
-    DrawingJob job{{style.font, fontFolder, style.bold, style.fontSize}, style.paddingLeft, style.scale, {}, true};
+    DrawingJob job{labelFont(style, fontFolder), style.paddingLeft, style.scale, {}, true};
     std::map<std::pair<std::int32_t, std::int32_t>, std::size_t> labelOf;
     for (const PictureFile &file : files) {
         const auto key = std::make_pair(file.item, file.subItem);

@@ -1,7 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# Runs every text section, and the site and preview folders, on two builds of
-# telvo-menu with the same settings and reports any byte that differs.
+# Runs every text section, and the site, preview and picture folders, on two builds of
+# telvo-menu with the same settings and projects (the compiled-in site, every example project and two of
+# its own) and reports any byte that differs.
 #   scripts/compare-outputs.sh OLD_BIN NEW_BIN
 # Exit status 0 when every output is identical, 1 when one differs.
 set -eu
@@ -181,6 +182,52 @@ if [ -f "$font" ]; then
         >>"$work/styled.toml"
 fi
 here=$(cd "$(dirname "$0")/.." && pwd)
+# Folders of two runs, every file and the messages alike; the folder's own name reads DIR in the messages.
+#   compare_folders LABEL ARGS...   (ARGS without --out)
+compare_folders() {
+    label=$1
+    shift
+    rm -rf "$work/old-dir" "$work/new-dir"
+    "$old" "$@" --out "$work/old-dir" 2>"$work/old.err" || echo "exit $?" >>"$work/old.err"
+    "$new" "$@" --out "$work/new-dir" 2>"$work/new.err" || echo "exit $?" >>"$work/new.err"
+    sed "s|$work/old-dir|DIR|g" "$work/old.err" >"$work/old.msg"
+    sed "s|$work/new-dir|DIR|g" "$work/new.err" >"$work/new.msg"
+    compared=$((compared + 1))
+    if ! diff -r "$work/old-dir" "$work/new-dir" >&2 || ! cmp -s "$work/old.msg" "$work/new.msg"; then
+        echo "DIFFERS: $label" >&2
+        diff "$work/old.msg" "$work/new.msg" | head -10 >&2 || true
+        failed=1
+    fi
+}
+
+# The compiled-in site's pictures (placeholders) and its whole preview in both markups, in both code pages.
+compare_folders "pictures start" pictures
+for markup in classic nav; do
+    for encoding in utf-8 windows-1251; do
+        compare_folders "preview start $markup $encoding" preview --markup $markup --encoding $encoding
+    done
+done
+
+# Every example project, and the two made above: the site, the whole preview (its pictures drawn where the
+# project has a [style]) and the pictures, in both markups.
+projects="$work/escapes.toml $work/styled.toml"
+for example in "$here"/examples/*.toml "$here"/examples/*/*.toml; do
+    [ -f "$example" ] && projects="$projects $example"
+done
+for project in $projects; do
+    [ -f "$project" ] || continue
+    name=$(basename "$project")
+    for markup in classic nav; do
+        compare_folders "site $name $markup (with messages)" site --project "$project" --markup $markup
+        compare_folders "preview $name $markup" preview --project "$project" --markup $markup
+        compare_folders "preview $name $markup 1.2" preview --project "$project" --markup $markup \
+            --active-item 1 --active-sub-item 2
+    done
+    if grep -q '^\[style\]' "$project"; then
+        compare_folders "pictures $name" pictures --project "$project"
+    fi
+done
+
 for project in "$here/examples/bakery.toml" "$work/escapes.toml" "$work/styled.toml"; do
     [ -f "$project" ] || continue
     name=$(basename "$project")
