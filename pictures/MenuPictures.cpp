@@ -4,6 +4,7 @@
 #include "model/MenuPlace.h"
 #include "pictures/DrawingLoader.h"
 #include "pictures/PaletteGif.h"
+#include "sections/Navigation.h"
 #include "sections/PictureList.h"
 
 #include <algorithm>
@@ -43,6 +44,13 @@ std::vector<DrawnPicture> drawMenuPictures(const TMenuSettings &settings, const 
         pictures.push_back({file.path, encodePaletteGif(blendPicture(coverage, colours))});
     }
     return pictures;
+}
+
+std::string drawSeparator(const TMenuStyle &style)
+{
+    PalettePicture line{SeparatorWidth, SeparatorHeight, {style.separator}, {}};
+    line.pixels.assign(static_cast<std::size_t>(SeparatorWidth * SeparatorHeight), 0);
+    return encodePaletteGif(line);
 }
 
 } // namespace telvo
