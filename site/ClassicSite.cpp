@@ -126,7 +126,7 @@ std::vector<SiteText> classicSiteTexts(const SitePlan &plan, const TMenuSettings
             continue;
         }
         const MenuPlace &place = page.activePath;
-        texts.push_back({page.file, fillTemplate(*pageTemplate, startLine(here, content) +
+        texts.push_back({page.file, fillTemplatePage(*pageTemplate, startLine(here, content) +
                                                                     classicHeadLines(settings, content, base),
                                                  menuLayers(here, seen),
                                                  navEntryText(content, place.item, place.subItem, place.sub2Item),
