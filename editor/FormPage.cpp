@@ -84,6 +84,7 @@ QWidget *FormPage::makeField(std::size_t n, Row &row, const QString &help)
     case ValueKind::Text:
     case ValueKind::Colour:
     case ValueKind::Markup:
+    case ValueKind::Language:
     case ValueKind::StateColours: // a table is its keys' fields, never one of its own
     case ValueKind::LevelStyle:
         break;

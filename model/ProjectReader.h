@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <cstdint>
 #include <span>
 #include <optional>
@@ -57,9 +58,33 @@ public:
 
     [[nodiscard]] bool clean() const { return problems_.empty(); }
 
+    /// Whether the file's pages get the nav markup, so that the keys only the classic texts need may be left out.
+    [[nodiscard]] bool leavesClassicOut() const { return leavesClassicOut_; }
+    void setLeavesClassicOut(bool leaves) { leavesClassicOut_ = leaves; }
+
+    /// Notes a classic-only key that the file leaves out, as the problem it would be in a classic file.
+    void addClassicGap(Reader &&gap, bool measurable)
+    {
+        for (ProjectProblem &problem : gap.problems_)
+            classicGaps_.push_back({std::move(problem), measurable});
+    }
+
+    /// The classic-only keys that the file leaves out, in file order.
+    [[nodiscard]] std::vector<ClassicGap> classicGaps() &&
+    {
+        std::ranges::stable_sort(classicGaps_, [](const ClassicGap &a, const ClassicGap &b) {
+            return std::pair(a.problem.line, a.problem.column) < std::pair(b.problem.line, b.problem.column);
+        });
+        return std::move(classicGaps_);
+    }
+
+    [[nodiscard]] const std::string &file() const { return file_; }
+
 private:
     std::string file_;
     std::vector<ProjectProblem> problems_;
+    std::vector<ClassicGap> classicGaps_;
+    bool leavesClassicOut_ = false;
 };
 
 /// Reports every key of table that is not one of allowed; in [layout], the active path's keys say where they belong.

@@ -128,6 +128,12 @@ void appendKeys(std::string &out, const TableSchema<Record> &schema, const Recor
     for (const Key<Record> &key : schema.keys) {
         if ((key.when == When::WithoutChildren && hasChildren) || (key.when == When::WithChildren && !hasChildren))
             continue;
+        // a branch without a page of its own
+        if (key.when == When::UnlessChildren && hasChildren) {
+            const auto *text = std::get_if<std::string Record::*>(&key.member);
+            if (text != nullptr && (record.**text).empty())
+                continue;
+        }
         if (const auto value = valueText(key, record))
             out += std::string(key.key) + " = " + *value + "\n";
     }

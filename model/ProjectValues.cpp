@@ -19,6 +19,11 @@ std::optional<std::string> markupProblem(std::string_view place, std::string_vie
     return fieldProblem<MarkupCodec>(place, key, {ValueKind::Markup}, text);
 }
 
+std::optional<std::string> languageProblem(std::string_view place, std::string_view key, std::string_view text)
+{
+    return fieldProblem<LanguageCodec>(place, key, {ValueKind::Language}, text);
+}
+
 std::optional<std::string> colourProblem(std::string_view place, std::string_view key, std::string_view text,
                                          TColour *colour)
 {

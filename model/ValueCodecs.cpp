@@ -86,12 +86,14 @@ Decoded<std::int32_t> IntegerCodec::decode(const GivenValue &given, const ValueS
 
 std::optional<std::string> IntegerCodec::encode(const Value &value, const Value &)
 {
+    if (value == NotGiven)
+        return std::nullopt;
     return std::to_string(value);
 }
 
 std::string IntegerCodec::shown(const Value &value)
 {
-    return std::to_string(value);
+    return value == NotGiven ? std::string() : std::to_string(value);
 }
 
 Decoded<std::int32_t> IntegerCodec::fromField(std::string_view text, const ValueShape &shape)
@@ -120,11 +122,15 @@ std::optional<std::string> IntegerOrAutoCodec::encode(const Value &value, const 
 {
     if (value == AutoWidth)
         return "\"auto\"";
+    if (value == NotGiven)
+        return std::nullopt;
     return std::to_string(value);
 }
 
 std::string IntegerOrAutoCodec::shown(const Value &value)
 {
+    if (value == NotGiven)
+        return {};
     return value == AutoWidth ? std::string("auto") : std::to_string(value);
 }
 
@@ -269,6 +275,41 @@ std::string MarkupCodec::shown(const Value &value)
 Decoded<std::optional<Markup>> MarkupCodec::fromField(std::string_view text, const ValueShape &shape)
 {
     // Left empty, the file does not say, and the pages get the classic texts.
+    if (text.empty())
+        return {Value(), {}};
+    return decode(givenString(text), shape);
+}
+
+// The language of the site.
+
+std::string LanguageCodec::accepted(const ValueShape &)
+{
+    return "\"uk\" (Ukrainian) or \"en\" (English)";
+}
+
+Decoded<std::optional<Language>> LanguageCodec::decode(const GivenValue &given, const ValueShape &)
+{
+    if (given.type != GivenValue::Type::String)
+        return {std::nullopt, wrongType(given)};
+    if (const auto language = findLanguage(given.text))
+        return {Value(*language), {}};
+    return {std::nullopt, " is '" + std::string(given.text) + "'"};
+}
+
+std::optional<std::string> LanguageCodec::encode(const Value &value, const Value &)
+{
+    if (!value)
+        return std::nullopt;
+    return tomlString(languageCode(*value));
+}
+
+std::string LanguageCodec::shown(const Value &value)
+{
+    return value ? std::string(languageCode(*value)) : std::string();
+}
+
+Decoded<std::optional<Language>> LanguageCodec::fromField(std::string_view text, const ValueShape &shape)
+{
     if (text.empty())
         return {Value(), {}};
     return decode(givenString(text), shape);

@@ -26,6 +26,7 @@ enum class ValueKind {
     Flag,          // true or false
     Colour,        // "#RRGGBB"
     Markup,        // "classic" or "nav", or not said
+    Language,      // "uk" or "en", or not said
     StateColours,  // an inline table of a text and a background colour
     LevelStyle,    // a table of its own, [style.main]: each state's colours
 };
@@ -59,6 +60,9 @@ struct Decoded {
 // decode(given, shape), the member's value or what is wrong; encode(value, fresh), the value as the file writes
 // it, or nothing to leave the key out (fresh is what a new record holds); shown(value), the text of a form's
 // field; fromField(text, shape), a form's text decoded as the file's value it stands for.
+
+// An integer member that holds NotGiven (a key that a file in the nav markup may leave out) is printed as no key
+// and shown as an empty field.
 
 struct IntegerCodec {
     using Value = std::int32_t;
@@ -123,6 +127,51 @@ struct MarkupCodec {
     [[nodiscard]] static Decoded<Value> fromField(std::string_view text, const ValueShape &shape);
 };
 
+struct LanguageCodec {
+    using Value = std::optional<Language>;
+    static constexpr ValueKind kind = ValueKind::Language;
+    [[nodiscard]] static std::string accepted(const ValueShape &shape);
+    [[nodiscard]] static Decoded<Value> decode(const GivenValue &given, const ValueShape &shape);
+    /// A language that the file does not say is left out.
+    [[nodiscard]] static std::optional<std::string> encode(const Value &value, const Value &fresh);
+    [[nodiscard]] static std::string shown(const Value &value);
+    /// An empty field leaves the language unsaid.
+    [[nodiscard]] static Decoded<Value> fromField(std::string_view text, const ValueShape &shape);
+};
+
+/// A value of Inner's kind that the file may leave unsaid: printed only when said, an empty field unsays it.
+template <typename Inner>
+struct OptionalCodec {
+    using Value = std::optional<typename Inner::Value>;
+    static constexpr ValueKind kind = Inner::kind;
+    [[nodiscard]] static std::string accepted(const ValueShape &shape) { return Inner::accepted(shape); }
+    [[nodiscard]] static Decoded<Value> decode(const GivenValue &given, const ValueShape &shape)
+    {
+        return wrapped(Inner::decode(given, shape));
+    }
+    [[nodiscard]] static std::optional<std::string> encode(const Value &value, const Value &)
+    {
+        if (!value)
+            return std::nullopt;
+        return Inner::encode(*value, *value);
+    }
+    [[nodiscard]] static std::string shown(const Value &value) { return value ? Inner::shown(*value) : std::string(); }
+    [[nodiscard]] static Decoded<Value> fromField(std::string_view text, const ValueShape &shape)
+    {
+        if (text.empty())
+            return {Value(), {}};
+        return wrapped(Inner::fromField(text, shape));
+    }
+
+private:
+    static Decoded<Value> wrapped(Decoded<typename Inner::Value> decoded)
+    {
+        if (!decoded.value)
+            return {std::nullopt, std::move(decoded.wrong)};
+        return {Value(std::move(*decoded.value)), {}};
+    }
+};
+
 // The codecs of tables that a key holds. Each gives: schema(), the keys of the table; placeOf(place, key), how
 // messages and the printed file name the table under key of the table at place; accepted(innerPlace), what the
 // file may give; ownHeader, whether the printed file writes the table under a header of its own rather than as
@@ -171,6 +220,18 @@ struct CodecOf<TColour> {
 template <>
 struct CodecOf<std::optional<Markup>> {
     using type = MarkupCodec;
+};
+template <>
+struct CodecOf<std::optional<Language>> {
+    using type = LanguageCodec;
+};
+template <>
+struct CodecOf<std::optional<std::string>> {
+    using type = OptionalCodec<TextCodec>;
+};
+template <>
+struct CodecOf<std::optional<std::int32_t>> {
+    using type = OptionalCodec<IntegerCodec>;
 };
 template <>
 struct CodecOf<TStateColours> {

@@ -60,6 +60,8 @@ std::string_view whenText(When when)
         return "required exactly when the table has no tables under it";
     case When::WithChildren:
         return "required exactly when the table has tables under it";
+    case When::UnlessChildren:
+        return "required when the table has no tables under it, optional when it has";
     }
     return "";
 }
@@ -83,6 +85,7 @@ std::string typeText(const Key<Record> &key)
     case ValueKind::LevelStyle:
         return "a table";
     case ValueKind::Markup:
+    case ValueKind::Language:
         return "a word";
     }
     return "a value";
@@ -93,7 +96,8 @@ void keys(std::string &out, const TableSchema<Record> &table)
 {
     for (const Key<Record> &key : table.keys) {
         out += ".TP\n.B " + roff(key.key) + "\n";
-        out += roff(typeText(key)) + ", " + roff(whenText(key.when)) + ": " +
+        out += roff(typeText(key)) + ", " + roff(whenText(key.when)) +
+               (key.classicOnly ? roff(" (a file in the nav markup may leave it out)") : std::string()) + ": " +
                sentence(filled(key.comment, key.minimum, key.maximum)) + ".\n";
     }
 }

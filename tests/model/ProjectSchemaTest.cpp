@@ -88,6 +88,7 @@ Row expectedRow(const Key<Record> &key)
         break;
     case ValueKind::Text:
     case ValueKind::Markup:
+    case ValueKind::Language:
         row.push_back("string");
         row.push_back("");
         break;
@@ -118,6 +119,9 @@ Row expectedRow(const Key<Record> &key)
     case When::WithoutChildren:
     case When::WithChildren:
         row.push_back("exactly when");
+        break;
+    case When::UnlessChildren:
+        row.push_back("when");
         break;
     }
     return row;
