@@ -4,6 +4,7 @@
 #include "editor/KeyRouting.h"
 #include "editor/PreviewPane.h"
 #include "editor/SchemaForm.h"
+#include "editor/WindowHabits.h"
 #include "render/Render.h"
 #include "pictures/AutoWidths.h"
 #include "model/Error.h"
@@ -215,6 +216,7 @@ EditorWindow::EditorWindow(QWidget *parent) : QMainWindow(parent)
     state_.layout = startSettings();
     state_.content = MenuContent;
     undo_ = new QUndoStack(this);
+    setStatusBar(new ElidingStatusBar(this));
     createPanes();
     createActions();
     createMenus();
@@ -236,6 +238,7 @@ EditorWindow::EditorWindow(QWidget *parent) : QMainWindow(parent)
     showState(state_, selected_);
     updateTitle();
     resize(editorStartSize);
+    restoreLayout(this, splitter_);
     installEventFilter(this);
     new KeyRouting(this, tree_, undo_, [this] { return KeyRouting::firstFieldOf(tabs_->currentWidget()); });
     tree_->setFocus();
@@ -295,6 +298,9 @@ void EditorWindow::createPanes()
     tabs_ = new QTabWidget(splitter_);
     tabs_->setObjectName(QStringLiteral("pages"));
     tabs_->setAccessibleName(tr("Properties"));
+    // Every page's tab stays in sight, however narrow the form.
+    tabs_->setElideMode(Qt::ElideRight);
+    tabs_->setUsesScrollButtons(false);
     entryArea_ = new QScrollArea(tabs_);
     entryArea_->setWidgetResizable(true);
     tabs_->addTab(entryArea_, tr("Entr&y"));
@@ -325,9 +331,9 @@ void EditorWindow::createPanes()
     splitter_->addWidget(tree_);
     splitter_->addWidget(tabs_);
     splitter_->addWidget(previewNote_);
-    splitter_->setStretchFactor(0, 2);
-    splitter_->setStretchFactor(1, 3);
-    splitter_->setStretchFactor(2, 5);
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 0);
+    splitter_->setStretchFactor(2, 1);
     splitter_->setSizes({200, 400, 500});
     setCentralWidget(splitter_);
     statusBar();
@@ -392,6 +398,11 @@ void EditorWindow::createMenus()
     QMenu *file = menuBar()->addMenu(tr("&File"));
     file->addAction(newAct_);
     file->addAction(openAct_);
+    recent_ = new RecentFiles(file->addMenu(tr("Open &Recent")));
+    connect(recent_, &RecentFiles::chosen, this, [this](const QString &name) {
+        if (mayDiscard())
+            openFile(pathOf(name));
+    });
     file->addAction(saveAct_);
     file->addAction(saveAsAct_);
     file->addSeparator();
@@ -404,14 +415,18 @@ void EditorWindow::createMenus()
         editMenu->addAction(act);
     editMenu->addAction(renameAct_);
     editMenu->setToolTipsVisible(true);
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
+    connect(help->addAction(tr("&Keyboard shortcuts")), &QAction::triggered, this,
+            [this] { showKeys(this, actions()); });
+    connect(help->addAction(tr("&About")), &QAction::triggered, this, [this] { showAbout(this); });
 
     QToolBar *bar = addToolBar(tr("Edit"));
     bar->setObjectName(QStringLiteral("editBar"));
     bar->setAccessibleName(tr("Edit commands"));
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     bar->setFocusPolicy(Qt::NoFocus);
-    bar->addAction(undoAct_);
-    bar->addAction(redoAct_);
+    bar->addAction(fixedTextAction(undoAct_, tr("Undo")));
+    bar->addAction(fixedTextAction(redoAct_, tr("Redo")));
     for (QAction *act : treeActs_)
         bar->addAction(act);
 }
@@ -463,6 +478,8 @@ void EditorWindow::startPreview()
     const QList<int> sizes = splitter_->sizes();
     splitter_->replaceWidget(2, view);
     splitter_->setSizes(sizes);
+    // Room the window gains goes to the page.
+    splitter_->setStretchFactor(2, 1);
     previewNote_->deleteLater();
     previewNote_ = nullptr;
     sendPreview();
@@ -692,6 +709,7 @@ bool EditorWindow::openFile(const std::filesystem::path &path)
     opened.content = std::move(reading.project->content);
     undo_->clear();
     setFile(path, bytes);
+    recent_->add(nameOf(path));
     showState(opened, {1, 0, 0});
     tree_->setFocus();
     return true;
@@ -751,15 +769,15 @@ bool EditorWindow::saveTo(const std::filesystem::path &path)
         return false;
     }
     setFile(path, QByteArray::fromStdString(text));
+    recent_->add(nameOf(path));
     statusBar()->showMessage(tr("Saved %1").arg(nameOf(path)), 5000);
     return true;
 }
 
 bool EditorWindow::saveAs()
 {
-    const QString name = QFileDialog::getSaveFileName(this, tr("Save the project as"),
-                                                      path_ ? nameOf(*path_) : QStringLiteral("site.toml"),
-                                                      tr("Project files (*.toml);;All files (*)"));
+    const QString name =
+        askSaveName(this, tr("Save the project as"), path_ ? nameOf(*path_) : QStringLiteral("site.toml"));
     if (name.isEmpty())
         return false;
     return saveTo(pathOf(name));
@@ -802,10 +820,12 @@ bool EditorWindow::mayDiscard()
 
 void EditorWindow::closeEvent(QCloseEvent *event)
 {
-    if (mayDiscard())
-        event->accept();
-    else
+    if (!mayDiscard()) {
         event->ignore();
+        return;
+    }
+    rememberLayout(this, splitter_);
+    event->accept();
 }
 
 void EditorWindow::checkDisk()

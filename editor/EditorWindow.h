@@ -34,6 +34,7 @@ namespace telvo::editor {
 
 class FormPage;
 class PreviewPane;
+class RecentFiles;
 
 /// The size the editor opens at.
 inline constexpr QSize editorStartSize{1100, 700};
@@ -146,6 +147,7 @@ private:
     std::optional<MenuPlace> entryPageOf_;
     bool entryPageHasChildren_ = false;
 
+    RecentFiles *recent_ = nullptr;
     QAction *newAct_ = nullptr;
     QAction *openAct_ = nullptr;
     QAction *saveAct_ = nullptr;

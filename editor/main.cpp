@@ -77,6 +77,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     telvo::installTranslations(application, QStringLiteral("telvo-menu-editor"));
     QGuiApplication::setDesktopFileName(QStringLiteral("telvo-menu-editor"));
+    QApplication::setApplicationVersion(QStringLiteral(TELVO_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/telvo-menu-editor.svg")));
 
     const QStringList arguments = QApplication::arguments();

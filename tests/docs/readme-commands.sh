@@ -89,8 +89,15 @@ for command in "${commands[@]}"; do
     fi
     ;;
   cp)
-    # A copy of an example to try a command on, so that the clone's own stays as it is.
-    [[ ${words[1]} == -R && ${words[2]} == examples/* && ${words[3]} == /tmp/* ]] || fail "no rule for: $command"
+    # A copy of an example to try a command on, so that the clone's own stays as it is; or files of the examples
+    # beside a folder that a command before it wrote.
+    if [[ ${words[1]} == -R ]]; then
+      [[ ${words[2]} == examples/* && ${words[3]} == /tmp/* ]] || fail "no rule for: $command"
+    else
+      for word in "${words[@]:1:${#words[@]}-2}"; do
+        [[ $word == examples/* ]] || fail "no rule for: $command"
+      done
+    fi
     run "$line" "$command"
     ;;
   make)

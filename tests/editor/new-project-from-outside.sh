@@ -46,7 +46,7 @@ chmod +x "$work/inside.sh"
 
 file=$work/new-site.toml
 status=0
-QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work TELVO_EDITOR_NO_PREVIEW=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
+QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config TELVO_EDITOR_NO_PREVIEW=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$work/inside.sh" "$editor" "$file" || status=$?
 [[ $status -eq 0 ]] || fail "the editor ended with status $status: $(cat "$file.err" 2>/dev/null)"
 [[ -f $file ]] || fail "nothing was saved"
