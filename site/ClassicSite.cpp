@@ -120,7 +120,8 @@ std::vector<SiteText> classicSiteTexts(const SitePlan &plan, const TMenuSettings
     texts.push_back({"all.css", GenCss(settings, content)});
     texts.push_back({"menu_u.js", sharedScript(settings, content)});
     // A file of its own, so that a rebuild replaces it where appending to all.js would add a second copy.
-    texts.push_back({"compat.js", GenCompat(settings, content, pageTemplate || pagesInPlace ? MenuStart::Compat : MenuStart::BodyTag)});
+    texts.push_back({"compat.js", GenCompat(settings, content,
+                                            pageTemplate || pagesInPlace ? MenuStart::Compat : MenuStart::BodyTag)});
     if (pageTemplate)
         texts.erase(texts.begin());
     for (const SitePage &page : plan.pages) {
@@ -135,10 +136,10 @@ std::vector<SiteText> classicSiteTexts(const SitePlan &plan, const TMenuSettings
         }
         const MenuPlace &place = page.activePath;
         texts.push_back({page.file, fillTemplatePage(*pageTemplate, startLine(here, content) +
-                                                                        classicHeadLines(settings, content, base),
-                                                     menuLayers(here, seen),
-                                                     navEntryText(content, place.item, place.subItem, place.sub2Item),
-                                                     base)});
+                                                                    classicHeadLines(settings, content, base),
+                                                 menuLayers(here, seen),
+                                                 navEntryText(content, place.item, place.subItem, place.sub2Item),
+                                                 base)});
     }
     return texts;
 }

@@ -115,7 +115,7 @@ TEST(ClassicSite, WholePagesFromATemplate)
     here.ActiveSub2Item = 1;
     std::string layers = telvo::GenBody(here, content);
     layers.erase(0, layers.find('\n') + 1);
-    // Both regions keep their markers for the next run.
+    // Each region stays between its markers, as in the nav markup's pages, for the next run to refresh.
     EXPECT_EQ(texts[4].text, "<html><head><title>Про нас</title>\n<!-- telvo-menu-head -->\n"
                              "<script type=\"text/javascript\">var menucompatopen=[2,1]</script>\n" +
                                  telvo::classicHeadLines(settings, content, "") +
