@@ -285,3 +285,24 @@ TEST(TreeEdits, QuickJumpOptionsAndBannersAreAddedRemovedAndReordered)
         applyListEdit(site, NavigationList::QuickJumps, site.navigation.quickJumps.size() - 1, ListEdit::Delete);
     EXPECT_TRUE(readsBack(site));
 }
+
+TEST(TreeEdits, AnEnglishSitesNewEntriesAndTheirPagesAreEnglish)
+{
+    TMenuContent content = MenuContent;
+    content.language = Language::English;
+    content.items = {{.width = 80, .url = "", .label = "Services", .subItems = {{
+                          .width = 60, .url = "", .label = "Support", .blockHeight = 12,
+                          .links = {{.url = "support.html", .title = "Help desk", .sub3 = false}}}}}};
+    EXPECT_EQ(applyEdit(content, {1, 0, 0}, TreeEdit::AddAfter), (MenuPlace{2, 0, 0}));
+    EXPECT_EQ(content.ItemLabel(2), "New section");
+    EXPECT_EQ(content.ItemUrl(2), "new_section.html");
+    EXPECT_EQ(applyEdit(content, {1, 1, 1}, TreeEdit::AddAfter), (MenuPlace{1, 1, 2}));
+    EXPECT_EQ(content.Sub2ItemTitle(1, 1, 2), "New link");
+    EXPECT_EQ(content.Sub2ItemUrl(1, 1, 2), "new_link.html");
+    // a page named after its label follows the label, in either language's spelling
+    EXPECT_TRUE(isPageNameOf("new_section.html", "New section"));
+    EXPECT_TRUE(isPageNameOf("new_section_2.html", "New section"));
+    EXPECT_TRUE(isPageNameOf("novyi_rozdil_u.html", "Новий розділ"));
+    EXPECT_FALSE(isPageNameOf("new_section_u2.html", "New section"));
+    EXPECT_TRUE(readsBack(content));
+}
