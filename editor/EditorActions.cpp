@@ -134,6 +134,49 @@ void EditorWindow::createActions()
     }
     renameAct_ = action(tr("&Rename"), QKeySequence(Qt::Key_F2), tr("Edit the label of the selected entry in place"));
     connect(renameAct_, &QAction::triggered, this, &EditorWindow::renameSelected);
+
+    // The keys of the clipboard are the tree's only while it has the focus; a field keeps its own.
+    const std::array<std::tuple<QString, QKeySequence, QString>, 4> clipboard{{
+        {tr("Cu&t"), QKeySequence::Cut, tr("Copy the selected entry with what lies under it, and delete it")},
+        {tr("&Copy"), QKeySequence::Copy, tr("Copy the selected entry with what lies under it")},
+        {tr("&Paste"), QKeySequence::Paste, tr("Paste the entry copied after the selected one, or under it")},
+        {tr("D&uplicate"), QKeySequence(Qt::CTRL | Qt::Key_D), tr("Put a copy of the selected entry after it")},
+    }};
+    for (std::size_t n = 0; n < clipboard.size(); ++n) {
+        const auto &[text, keys, tip] = clipboard[n];
+        clipboardActs_[n] = new QAction(text, tree_);
+        clipboardActs_[n]->setShortcut(keys);
+        clipboardActs_[n]->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        clipboardActs_[n]->setData(tip);
+        tree_->addAction(clipboardActs_[n]);
+    }
+    connect(clipboardActs_[0], &QAction::triggered, this, [this] {
+        if (refusalOf(state_.content, selected_, TreeEdit::Delete) != Refusal::Fine)
+            return;
+        copied_ = copyEntry(state_.content, selected_);
+        edit(TreeEdit::Delete);
+    });
+    connect(clipboardActs_[1], &QAction::triggered, this, [this] {
+        if (holds(state_.content, selected_))
+            copied_ = copyEntry(state_.content, selected_);
+        updateActions();
+    });
+    const auto paste = [this](const MenuEntry &entry, const QString &step) {
+        if (pasteRefusal(state_.content, selected_, entry) != Refusal::Fine)
+            return;
+        EditorState after = state_;
+        const MenuPlace placed = pasteEntry(after.content, selected_, entry);
+        change(step.arg(fromUtf8(describePlace(selected_))), [after](EditorState &s) { s = after; }, placed);
+        tree_->setFocus();
+    };
+    connect(clipboardActs_[2], &QAction::triggered, this, [this, paste] {
+        if (copied_)
+            paste(*copied_, tr("Paste at %1"));
+    });
+    connect(clipboardActs_[3], &QAction::triggered, this, [this, paste] {
+        if (holds(state_.content, selected_))
+            paste(copyEntry(state_.content, selected_), tr("Duplicate %1"));
+    });
 }
 
 void EditorWindow::createMenus()
@@ -157,6 +200,17 @@ void EditorWindow::createMenus()
     for (QAction *act : treeActs_)
         editMenu->addAction(act);
     editMenu->addAction(renameAct_);
+    editMenu->addSeparator();
+    for (QAction *act : clipboardActs_)
+        editMenu->addAction(act);
+    // The tree's context menu: what the clipboard does, then the tree's commands.
+    tree_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *line = new QAction(tree_);
+    line->setSeparator(true);
+    tree_->addAction(line);
+    for (QAction *act : treeActs_)
+        tree_->addAction(act);
+    tree_->addAction(renameAct_);
     editMenu->setToolTipsVisible(true);
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     connect(help->addAction(tr("&Keyboard shortcuts")), &QAction::triggered, this,
@@ -205,6 +259,19 @@ void EditorWindow::updateActions()
         treeActs_[n]->setStatusTip(tip);
     }
     renameAct_->setEnabled(holds(state_.content, selected_));
+    const bool held = holds(state_.content, selected_);
+    const std::array<Refusal, 4> clipboard{
+        refusalOf(state_.content, selected_, TreeEdit::Delete), held ? Refusal::Fine : Refusal::NoPlace,
+        copied_ ? pasteRefusal(state_.content, selected_, *copied_) : Refusal::NoPlace,
+        held ? pasteRefusal(state_.content, selected_, copyEntry(state_.content, selected_)) : Refusal::NoPlace};
+    for (std::size_t n = 0; n < clipboard.size(); ++n) {
+        clipboardActs_[n]->setEnabled(clipboard[n] == Refusal::Fine);
+        const QString tip = clipboard[n] == Refusal::Fine ? clipboardActs_[n]->data().toString()
+            : n == 2 && !copied_                          ? tr("Copy an entry first.")
+                                                          : refusalText(clipboard[n]);
+        clipboardActs_[n]->setToolTip(tip);
+        clipboardActs_[n]->setStatusTip(tip);
+    }
 }
 
 void EditorWindow::edit(TreeEdit what)

@@ -249,7 +249,7 @@ std::string *urlOf(TMenuContent &content, const MenuPlace &place)
 }
 
 /// An entry of any level, with what lies under it.
-using Entry = std::variant<TMainItem, TSubItem, TSub2Link>;
+using Entry = MenuEntry;
 
 template <typename Value>
 Value takeAt(std::vector<Value> &values, std::int32_t position)
@@ -709,6 +709,76 @@ MenuPlace moveEntry(TMenuContent &content, const MenuPlace &from, const MenuPlac
             subOf(content, source).blockHeight = 0;
         std::string *url = urlOf(content, source);
         *url = pageNameFor(content, entryText(content, source));
+    }
+    return placed;
+}
+
+MenuEntry copyEntry(const TMenuContent &content, const MenuPlace &place)
+{
+    const TMainItem &item = content.items[static_cast<std::size_t>(place.item - 1)];
+    switch (levelOf(place)) {
+    case 1:
+        return item;
+    case 2:
+        return item.subItems[static_cast<std::size_t>(place.subItem - 1)];
+    default:
+        return item.subItems[static_cast<std::size_t>(place.subItem - 1)]
+            .links[static_cast<std::size_t>(place.sub2Item - 1)];
+    }
+}
+
+Refusal pasteRefusal(const TMenuContent &content, const MenuPlace &place, const MenuEntry &entry)
+{
+    if (!holds(content, place))
+        return Refusal::NoPlace;
+    const int level = levelOf(place);
+    const int entryLevel = static_cast<int>(entry.index()) + 1;
+    const auto full = [](int of) {
+        return of == 1 ? Refusal::TooManyMainItems : of == 2 ? Refusal::TooManySubItems : Refusal::TooManyLinks;
+    };
+    if (entryLevel == level + 1)
+        return childCount(content, place) >= MaxEntries ? full(entryLevel) : Refusal::Fine;
+    const bool hasChildren = std::visit(
+        [](const auto &value) {
+            using Value = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<Value, TMainItem>)
+                return !value.subItems.empty();
+            else if constexpr (std::is_same_v<Value, TSubItem>)
+                return !value.links.empty();
+            else
+                return false;
+        },
+        entry);
+    if (entryLevel != level && hasChildren)
+        return Refusal::KeepsItsChildren;
+    if (entryLevel == 3 && level < 3 &&
+        projectfile::textProblem("", "", projectfile::TextKind::PlainText, std::get<TSub2Link>(entry).title))
+        return Refusal::TitleIsNoLabel;
+    return childCount(content, parentOf(place)) >= (level == 1 ? MaxMainItems : MaxEntries) ? full(level)
+                                                                                           : Refusal::Fine;
+}
+
+MenuPlace pasteEntry(TMenuContent &content, const MenuPlace &place, MenuEntry entry)
+{
+    const int level = levelOf(place);
+    const bool under = static_cast<int>(entry.index()) == level;
+    const MenuPlace parent = under ? place : parentOf(place);
+    const std::int32_t row = under ? childCount(content, place) : part(place, level);
+    const int toLevel = levelOf(parent) + 1;
+    const MenuPlace placed = insertEntry(content, parent, row, asLevel(content, std::move(entry), toLevel, parent, row));
+    // The copy's own pages: each page the editor made of a label gets a name of its own.
+    const auto renamePage = [&content](const MenuPlace &at) {
+        std::string *url = urlOf(content, at);
+        const std::string text = entryText(content, at);
+        if (!url->empty() && isPageNameOf(*url, text))
+            *url = pageNameFor(content, text);
+    };
+    renamePage(placed);
+    for (std::int32_t j = 0; j < childCount(content, placed); ++j) {
+        const MenuPlace child = childOf(placed, j);
+        renamePage(child);
+        for (std::int32_t k = 0; k < childCount(content, child); ++k)
+            renamePage(childOf(child, k));
     }
     return placed;
 }
