@@ -342,6 +342,11 @@ ProjectReading readProject(std::string_view text, std::string_view fileName, con
     return {std::move(project), {}, targetSources(document)};
 }
 
+std::string fontFolderOf(const std::filesystem::path &projectFile)
+{
+    return projectFile.parent_path().string();
+}
+
 ProjectReading readProjectFile(const std::filesystem::path &path, const TMenuContent &base)
 {
     const std::string name = path.string();
@@ -402,7 +407,10 @@ ProjectReading readProjectFile(const std::filesystem::path &path, const TMenuCon
         }
         return cannotRead(std::strerror(errno));
     }
-    return readProject(text, name, base);
+    ProjectReading reading = readProject(text, name, base);
+    if (reading.project)
+        reading.project->fontFolder = fontFolderOf(path);
+    return reading;
 }
 
 std::optional<ProjectProblem> classicGap(const TProject &project)
