@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/FileReading.h"
 #include "model/MenuPlace.h"
 #include "model/MenuSettings.h"
 #include "model/MenuTree.h"
@@ -76,6 +77,8 @@ struct ProjectReading {
 inline constexpr std::size_t MaxProblems = 20;
 /// Largest project file read, in bytes.
 inline constexpr std::size_t MaxProjectFileSize = 4 * 1024 * 1024;
+/// How a project file is read.
+inline constexpr FileKind ProjectFileKind{MaxProjectFileSize, "a project file", "the project"};
 
 /// The project that text holds, or every problem of it; fileName names the file in the problems.
 /// The picture folder and the navigation texts come from base where the file is silent.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "render/NavSiteOutput.h"
 
+#include "model/FileReading.h"
 #include "render/Render.h"
 #include "render/SiteOutput.h"
 #include "sections/Nav.h"
@@ -8,21 +9,19 @@
 #include "sections/NavJs.h"
 #include "site/NavSite.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace telvo {
 namespace {
 
 OutputFile encoded(SiteText text, TextEncoding encoding)
 {
+    std::string bytes;
     try {
-        return {std::move(text.path), encodeText(text.text, encoding)};
+        bytes = encodeText(text.text, encoding);
     } catch (const EncodingError &e) {
         throw EncodingError(text.path + ": " + e.what());
     }
+    return {std::move(text.path), std::move(bytes), std::move(text.what)};
 }
 
 } // namespace
@@ -52,19 +51,12 @@ std::vector<OutputFile> navPreviewFiles(const TMenuSettings &settings, const TMe
 
 std::string readTemplate(const std::string &file)
 {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (in)
-        text << in.rdbuf();
-    if (!in || in.bad()) {
-        const int error = errno;
-        throw UsageError("--template '" + file + "': cannot read the file: " +
-                         (error != 0 ? std::strerror(error) : "the file could not be read"));
-    }
-    const std::string page = text.str();
-    if (const std::string problem = templateProblem(page); !problem.empty())
+    FileReading reading = readWholeFile(file, TemplateFileKind);
+    if (!reading.text)
+        throw UsageError("--template '" + file + "': " + reading.problem);
+    if (const std::string problem = templateProblem(*reading.text); !problem.empty())
         throw UsageError("--template '" + file + "': " + problem);
-    return page;
+    return std::move(*reading.text);
 }
 
 } // namespace telvo

@@ -19,11 +19,10 @@
 namespace telvo {
 namespace {
 
-OutputFile textFile(const std::string &name, const std::string &text,
-                    TextEncoding encoding)
+OutputFile textFile(const std::string &name, const std::string &text, TextEncoding encoding, std::string what = {})
 {
     try {
-        return {name, encodeText(text, encoding)};
+        return {name, encodeText(text, encoding), std::move(what)};
     } catch (const EncodingError &e) {
         throw EncodingError(name + ": " + e.what());
     }
@@ -86,15 +85,16 @@ std::string refusedPageName(const SitePage &page)
 }
 
 std::vector<OutputFile> siteFiles(const SitePlan &plan, const TMenuSettings &settings, const TMenuContent &content,
-                                  TextEncoding encoding, const std::optional<std::string> &pageTemplate)
+                                  TextEncoding encoding, const std::optional<std::string> &pageTemplate,
+                                  bool pagesInPlace)
 {
     for (const SitePage &page : plan.pages) {
         if (page.file.empty())
             throw OutputError(refusedPageName(page));
     }
     std::vector<OutputFile> files;
-    for (const SiteText &text : classicSiteTexts(plan, settings, content, pageTemplate))
-        files.push_back(textFile(text.path, text.text, encoding));
+    for (const SiteText &text : classicSiteTexts(plan, settings, content, pageTemplate, pagesInPlace))
+        files.push_back(textFile(text.path, text.text, encoding, text.what));
     return files;
 }
 
@@ -105,10 +105,11 @@ std::vector<OutputFile> previewFiles(const TMenuSettings &settings, const TMenuC
     const TMenuContent content = picturesFromTop(menu);
     std::vector<OutputFile> files;
     const std::string page = previewPage(settings, content, encodingName(encoding), quirks);
-    files.push_back(textFile("index.html", page, encoding));
-    files.push_back(textFile("all.css", GenCss(settings, content), encoding));
-    files.push_back(textFile("menu_u.js", GenScript(withActivePath(settings, {}), content), encoding));
-    files.push_back(textFile("all.js", GenCompat(settings, content), encoding));
+    files.push_back(textFile("index.html", page, encoding, "the preview's page"));
+    files.push_back(textFile("all.css", GenCss(settings, content), encoding, "the menu's style sheet"));
+    files.push_back(textFile("menu_u.js", GenScript(withActivePath(settings, {}), content), encoding,
+                             "the menu's script"));
+    files.push_back(textFile("all.js", GenCompat(settings, content), encoding, "the compat script"));
     return files;
 }
 

@@ -22,7 +22,8 @@ namespace telvo {
 /// page name and EncodingError naming the file.
 [[nodiscard]] std::vector<OutputFile> siteFiles(const SitePlan &plan, const TMenuSettings &settings,
                                                 const TMenuContent &content, TextEncoding encoding,
-                                                const std::optional<std::string> &pageTemplate = std::nullopt);
+                                                const std::optional<std::string> &pageTemplate = std::nullopt,
+                                                bool pagesInPlace = false);
 
 /// The text files of a preview folder, their paths relative to it: index.html, all.css, menu_u.js and all.js. The
 /// page is a standards-mode page, or with quirks one without a doctype.

@@ -45,7 +45,7 @@ without_fold() {
             -e '/^      branch = branch.parentElement.closest/d'
         ;;
     *)
-        sed -e '/^<details class="telvo-nav-fold"><summary>[^<]*<\/summary>$/d' -e '$!N' \
+        LC_ALL=C sed -e '/^<details class="telvo-nav-fold"><summary>[^<]*<\/summary>$/d' -e '$!N' \
             -e 's|^</details>\n</nav>$|</nav>|' -e 'P' -e 'D'
         ;;
     esac
@@ -296,6 +296,7 @@ compare_folders() {
     sed "s|$work/old-dir|DIR|g" "$work/old.err" >"$work/old.msg"
     sed "s|$work/new-dir|DIR|g" "$work/new.err" >"$work/new.msg"
     mend_folders "$@"
+    unfold_folder "$work/old-dir" "$work/new-dir"
     compared=$((compared + 1))
     if ! diff -r "$work/old-dir" "$work/new-dir" >&2 || ! cmp -s "$work/old.msg" "$work/new.msg"; then
         echo "DIFFERS: $label" >&2
@@ -379,12 +380,40 @@ for project in "$here/examples/bakery.toml" "$work/escapes.toml" "$work/styled.t
     "$new" site --out "$work/new-site" --project "$project" --markup nav \
         --template "$here/examples/nav/template.html" >/dev/null 2>&1
     unfold_folder "$work/old-site" "$work/new-site"
+    # The title a template takes holds its quotes, backslashes, backticks and dollar signs as character references
+    # since the build that makes it safe in attributes and script strings; they are read back on both sides, so
+    # that every other byte is compared.
+    for side in old new; do
+        find "$work/$side-site" -name '*.html' -exec sed -i -e 's/&quot;/"/g' -e "s/&#39;/'/g" -e 's/&#92;/\\/g' \
+            -e 's/&#96;/`/g' -e 's/&#36;/$/g' {} +
+    done
     compared=$((compared + 1))
     if ! diff -r "$work/old-site" "$work/new-site" >&2; then
         echo "DIFFERS: site $name nav template" >&2
         failed=1
     fi
 done
+
+# Widths from the labels, measured in a family that fontconfig finds, and the nav markup's preview.
+{
+    printf '[style]\nfont = "DejaVu Sans"\nfont-size = 11\nscale = 2\n\n'
+    sed 's/^width = 80$/width = "auto"/' "$here/examples/bakery.toml"
+} >"$work/auto.toml"
+for section in body script css nav-css pictures; do
+    run_both "$section auto.toml" $section --project "$work/auto.toml"
+done
+for side in old new; do
+    rm -rf "$work/$side-preview"
+    bin=$old
+    [ "$side" = new ] && bin=$new
+    "$bin" preview --markup nav --out "$work/$side-preview" --active-item 4 --active-sub-item 1 \
+        --active-sub2-item 9 >/dev/null 2>&1
+done
+compared=$((compared + 1))
+if ! diff -r "$work/old-preview" "$work/new-preview" >&2; then
+    echo "DIFFERS: preview --markup nav" >&2
+    failed=1
+fi
 
 # The nav markup's folders of the compiled-in site.
 rm -rf "$work/old-site" "$work/new-site"

@@ -104,15 +104,25 @@ std::string classicHeadLines(const TMenuSettings &settings, const TMenuContent &
     return lines;
 }
 
+RegionTexts classicRegionTexts(const TMenuSettings &settings, const TMenuContent &content, std::string_view file)
+{
+    const std::string base = linkBaseOf(file);
+    return {startLine(settings, content) + classicHeadLines(settings, content, base),
+            menuLayers(settings, contentFromFolder(content, base))};
+}
+
 std::vector<SiteText> classicSiteTexts(const SitePlan &plan, const TMenuSettings &settings,
-                                       const TMenuContent &content, const std::optional<std::string> &pageTemplate)
+                                       const TMenuContent &content, const std::optional<std::string> &pageTemplate,
+                                       bool pagesInPlace)
 {
     std::vector<SiteText> texts;
-    texts.push_back({"head.html", GenHead(settings, content)});
-    texts.push_back({"all.css", GenCss(settings, content)});
-    texts.push_back({"menu_u.js", sharedScript(settings, content)});
+    texts.push_back({"head.html", GenHead(settings, content), "the lines of the head"});
+    texts.push_back({"all.css", GenCss(settings, content), "the menu's style sheet"});
+    texts.push_back({"menu_u.js", sharedScript(settings, content), "the menu's script"});
     // A file of its own, so that a rebuild replaces it where appending to all.js would add a second copy.
-    texts.push_back({"compat.js", GenCompat(settings, content, pageTemplate ? MenuStart::Compat : MenuStart::BodyTag)});
+    texts.push_back({"compat.js",
+                     GenCompat(settings, content, pageTemplate || pagesInPlace ? MenuStart::Compat : MenuStart::BodyTag),
+                     "the compat script"});
     if (pageTemplate)
         texts.erase(texts.begin());
     for (const SitePage &page : plan.pages) {
@@ -120,9 +130,11 @@ std::vector<SiteText> classicSiteTexts(const SitePlan &plan, const TMenuSettings
         const TMenuSettings here = withActivePath(settings, page.activePath);
         const TMenuContent seen = contentFromFolder(content, base);
         if (!pageTemplate) {
-            texts.push_back({"body/" + page.file, GenBody(here, seen)});
-            if (!base.empty())
-                texts.push_back({"head/" + page.file, classicHeadLines(settings, content, base)});
+            texts.push_back({"body/" + page.file, GenBody(here, seen), "the BODY text of " + describePage(page)});
+            if (!base.empty()) {
+                texts.push_back({"head/" + page.file, classicHeadLines(settings, content, base),
+                                 "the head's lines of " + describePage(page)});
+            }
             continue;
         }
         const MenuPlace &place = page.activePath;
@@ -130,7 +142,8 @@ std::vector<SiteText> classicSiteTexts(const SitePlan &plan, const TMenuSettings
                                                                     classicHeadLines(settings, content, base),
                                                  menuLayers(here, seen),
                                                  navEntryText(content, place.item, place.subItem, place.sub2Item),
-                                                 base)});
+                                                 base),
+                         describePage(page)});
     }
     return texts;
 }

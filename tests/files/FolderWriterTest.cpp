@@ -8,6 +8,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,6 +36,51 @@ TEST(FolderWriter, AFilePathThatLeavesTheFolderIsRefusedBeforeAnythingIsWritten)
         EXPECT_FALSE(std::filesystem::exists(folder)) << path;
         EXPECT_EQ(entriesOf(scratch.path()), std::set<std::string>{}) << path;
     }
+}
+
+// Two files of one run on one path would leave only the second; a file where another needs a folder would fail
+// half way. Both are refused, naming both files, before anything is made.
+TEST(FolderWriter, FilesThatShareAPathAreRefusedNamingBoth)
+{
+    const ScratchFolder scratch;
+    const auto folder = scratch / "out";
+    const auto at = [&folder](const std::string &path) { return "refusing to write '" + (folder / path).string(); };
+    const std::string accepted = "; accepted: every file of a run at a path of its own (a page named apart from "
+                                 "the menu's own files and pictures)";
+    const struct {
+        std::vector<telvo::OutputFile> files;
+        std::string message;
+    } cases[] = {
+        {{{"nav.css", "sheet", "the menu's style sheet"}, {"nav.js", "script"}, {"nav.css", "page", "the page 'nav.css' of main item 2"}},
+         at("nav.css") + "': it would be both the menu's style sheet and the page 'nav.css' of main item 2" + accepted},
+        {{{"body/m0-1-cl.gif", "page", "the BODY text of the page 'm0-1-cl.gif' of main item 1"},
+          {"body/m0-1-cl.gif", "picture"}},
+         at("body/m0-1-cl.gif") + "': it would be both the BODY text of the page 'm0-1-cl.gif' of main item 1 and "
+                                  "the file body/m0-1-cl.gif" + accepted},
+        {{{"body/img", "page", "the page 'img' of main item 1"}, {"body/img/m0-1-cl.gif", "picture"}},
+         at("body/img") + "': it would be both the page 'img' of main item 1 and the folder of the file "
+                          "body/img/m0-1-cl.gif" + accepted},
+        {{{"body/img/menu/m0-1-cl.gif", "picture"}, {"body/img", "page", "the page 'img' of main item 1"}},
+         at("body/img") + "': it would be both the folder of the file body/img/menu/m0-1-cl.gif and the page 'img' "
+                          "of main item 1" + accepted},
+        {{{"a//b.html", "one"}, {"a/b.html", "two"}},
+         at("a/b.html") + "': it would be both the file a//b.html and the file a/b.html" + accepted},
+    };
+    for (const auto &c : cases) {
+        std::ostringstream err;
+        try {
+            telvo::writeFolderWhole(folder, c.files, err, telvo::OnceWritten::RestoreSignalMask);
+            ADD_FAILURE() << c.message << ": written";
+        } catch (const telvo::OutputError &error) {
+            EXPECT_EQ(std::string(error.what()), c.message);
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder)) << c.message;
+    }
+    // Files beside each other and below each other's folders go through.
+    std::ostringstream err;
+    telvo::writeFolderWhole(folder, {{"a.html", "a"}, {"a/b.html", "b"}, {"a/b/c.html", "c"}, {"ab", "d"}}, err,
+                            telvo::OnceWritten::RestoreSignalMask);
+    EXPECT_EQ(telvo::test::readFile(folder / "a" / "b" / "c.html"), "c");
 }
 
 } // namespace
