@@ -332,13 +332,21 @@ ProjectReading readProject(std::string_view text, std::string_view fileName, con
     return {std::move(project), {}, targetSources(document)};
 }
 
+std::string fontFolderOf(const std::filesystem::path &projectFile)
+{
+    return projectFile.parent_path().string();
+}
+
 ProjectReading readProjectFile(const std::filesystem::path &path, const TMenuContent &base)
 {
     const std::string name = path.string();
     FileReading file = readWholeFile(path, ProjectFileKind);
     if (!file.text)
         return ProjectReading{std::nullopt, {{name, 0, 0, std::move(file.problem)}}};
-    return readProject(*file.text, name, base);
+    ProjectReading reading = readProject(*file.text, name, base);
+    if (reading.project)
+        reading.project->fontFolder = fontFolderOf(path);
+    return reading;
 }
 
 std::optional<ProjectProblem> classicGap(const TProject &project)

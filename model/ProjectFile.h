@@ -59,6 +59,9 @@ struct TProject {
     // The keys that only the classic texts need and that a file in the nav markup leaves out, each as the problem
     // it would be in a classic file, in file order; their widths and block heights hold NotGiven.
     std::vector<ClassicGap> classicGaps;
+    // Where a relative [style] font file is found: the folder of the project's file (fontFolderOf), empty for a
+    // project read from text alone and for the compiled-in menu.
+    std::string fontFolder;
 
     friend bool operator==(const TProject &, const TProject &) = default;
 };
@@ -82,7 +85,11 @@ inline constexpr FileKind ProjectFileKind{MaxProjectFileSize, "a project file", 
 [[nodiscard]] ProjectReading readProject(std::string_view text, std::string_view fileName,
                                          const TMenuContent &base);
 
-/// The project in the file at path, read whole, or its problems (a file that cannot be read is one).
+/// The folder that a font file named in the project file at path is found from: the file's own folder.
+[[nodiscard]] std::string fontFolderOf(const std::filesystem::path &projectFile);
+
+/// The project in the file at path, read whole, with its font folder, or its problems (a file that cannot be read
+/// is one).
 [[nodiscard]] ProjectReading readProjectFile(const std::filesystem::path &path, const TMenuContent &base);
 
 /// base with every layout number that the project's file gives (mergeSettings over the project's layout).

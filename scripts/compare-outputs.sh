@@ -246,6 +246,10 @@ if [ -f "$font" ]; then
         '[style.sub]' 'closed = { text = "#102030", background = "#E0F0FF" }' \
         'over = { text = "#FFFFFF", background = "#2E7D32" }' 'open = { text = "#FFFFFF", background = "#6A1B9A" }' \
         >>"$work/styled.toml"
+    # The same look with its font file named from the project file's folder, which is not the folder we run in.
+    mkdir "$work/beside"
+    cp "$font" "$work/beside/"
+    sed "s|^font = .*|font = \"$(basename "$font")\"|" "$work/styled.toml" >"$work/beside/relative.toml"
 fi
 here=$(cd "$(dirname "$0")/.." && pwd)
 # Folders of two runs, every file and the messages alike; the folder's own name reads DIR in the messages.
@@ -309,9 +313,9 @@ for markup in classic nav; do
     done
 done
 
-# Every example project, and the two made above: the site, the whole preview (its pictures drawn where the
+# Every example project, and the three made above: the site, the whole preview (its pictures drawn where the
 # project has a [style]) and the pictures, in both markups.
-projects="$work/escapes.toml $work/styled.toml"
+projects="$work/escapes.toml $work/styled.toml $work/beside/relative.toml"
 for example in "$here"/examples/*.toml "$here"/examples/*/*.toml; do
     [ -f "$example" ] && projects="$projects $example"
 done

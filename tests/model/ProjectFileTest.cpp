@@ -131,6 +131,13 @@ TMenuSettings layoutAt(std::int32_t SettingField::*bound)
 
 } // namespace
 
+TEST(ProjectFile, FontsAreFoundInTheProjectFilesFolder)
+{
+    EXPECT_EQ(fontFolderOf("/site/menu/project.toml"), "/site/menu");
+    EXPECT_EQ(fontFolderOf("menu/project.toml"), "menu");
+    EXPECT_EQ(fontFolderOf("project.toml"), "");
+}
+
 TEST(ProjectFile, PrintedProjectReadsBackEqual)
 {
     TMenuSettings custom = startSettings();
@@ -939,6 +946,9 @@ TEST(ProjectFile, ReadsAFileWholeOrSaysWhyNot)
     const ProjectReading reading = readProjectFile(good, baseContent());
     ASSERT_TRUE(reading.project.has_value()) << ::testing::PrintToString(problemLines(reading));
     EXPECT_EQ(reading.project->content, richContent());
+    // A relative font file is found beside the project file; a project read from text alone names no folder.
+    EXPECT_EQ(reading.project->fontFolder, folder.string());
+    EXPECT_EQ(readProject(text, "site.toml", baseContent()).project->fontFolder, "");
 
     const std::filesystem::path large = folder / "large.toml";
     std::ofstream(large, std::ios::binary) << std::string(MaxProjectFileSize + 1, '#');
