@@ -103,6 +103,7 @@ EditorWindow::EditorWindow(QWidget *parent) : QMainWindow(parent)
     undo_ = new QUndoStack(this);
     setStatusBar(new ElidingStatusBar(this));
     createPanes();
+    createFileNotice();
     createActions();
     createMenus();
     connect(undo_, &QUndoStack::cleanChanged, this, &EditorWindow::updateTitle);

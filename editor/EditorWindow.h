@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "editor/FileNotice.h"
 #include "editor/SchemaForm.h"
 #include "editor/TreeEdits.h"
 #include "model/MenuPlace.h"
@@ -60,8 +61,9 @@ public:
     /// Saves to path, which becomes the editor's file; false, after a message box, when it could not be written.
     bool saveTo(const std::filesystem::path &path);
 
-    /// Compares the file on disk with what the editor last read or wrote, and offers to reload it when someone
-    /// else has changed it; what a change seen on disk calls.
+    /// Compares the file on disk with what the editor last read, wrote or kept, and tells in a bar above the panes
+    /// when another program has changed, replaced, spoilt or removed it (offering to reload a sound one); the
+    /// editor's project then counts as unsaved. What a change seen on disk calls.
     void checkDisk();
 
     /// What the editor holds now.
@@ -110,7 +112,12 @@ private:
     /// Whether what the editor holds may go: saved, or the author said so; false keeps the editor as it is.
     bool mayDiscard();
     void watch();
-    void setFile(std::optional<std::filesystem::path> path, QByteArray bytes);
+    void setFile(std::optional<std::filesystem::path> path, DiskVersion onDisk);
+    void createFileNotice();
+    void markUnsaved();
+    /// Whether saving may replace the file at path: it holds what the editor has seen, or the author said so.
+    bool mayOverwrite(const std::filesystem::path &path);
+    void reload();
     void showPlace(QTreeWidgetItem *current);
 
     /// A page of the form that is built when it is first shown.
@@ -126,7 +133,8 @@ private:
     EditorState state_;
     MenuPlace selected_{1, 0, 0};
     std::optional<std::filesystem::path> path_;
-    QByteArray fileBytes_; // the file's bytes as the editor last read or wrote them
+    DiskVersion seen_; // the file as the editor last read, wrote or kept it: saving over it asks nothing
+    DiskVersion told_; // the file as the editor last found it on disk
     bool asking_ = false;
     bool fromScratch_ = false; // a new project, not the compiled-in site the editor starts from
 
@@ -141,6 +149,7 @@ private:
     QTimer *previewTimer_ = nullptr;
     QTimer *diskTimer_ = nullptr;
     QFileSystemWatcher *watcher_ = nullptr;
+    FileNotice *notice_ = nullptr;
     std::unique_ptr<PreviewPane> preview_;
     QString previewProblem_;
     bool firstFrame_ = false;
