@@ -34,6 +34,7 @@ namespace telvo::editor {
 
 class FormPage;
 class MenuTreeView;
+class NavigationLists;
 class PreviewPane;
 class RecentFiles;
 
@@ -125,6 +126,8 @@ private:
         QString name;
         Fields fields = nullptr;
         FormPage *page = nullptr;
+        bool withLists = false; // the navigation block's lists above the fields
+        NavigationLists *lists = nullptr;
     };
     void buildPage(LazyPage &lazy);
 
