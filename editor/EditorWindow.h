@@ -97,6 +97,7 @@ private:
     void startPreview();
     void rebuildTree();
     void rebuildEntryPage();
+    void showEntryNotes();
     void refreshPages();
     void updateActions();
     void updateTitle();
