@@ -198,6 +198,7 @@ void EditorWindow::rebuildEntryPage()
                                                      : false;
     if (entryPage_ != nullptr && entryPageOf_ == selected_ && entryPageHasChildren_ == hasChildren) {
         entryPage_->refresh(state_);
+        showEntryNotes();
         return;
     }
     entryPageOf_ = selected_;
@@ -212,6 +213,14 @@ void EditorWindow::rebuildEntryPage()
     replacePage(entryArea_, page);
     entryPage_ = page;
     tabs_->setTabText(0, tr("Entr&y: %1").arg(fromUtf8(describePlace(selected_))));
+    showEntryNotes();
+}
+
+void EditorWindow::showEntryNotes()
+{
+    // A page that another entry links as well gets one text: the command line warns of it when it builds the site.
+    const std::optional<std::string> repeated = repeatedPageNote(state_.content, selected_);
+    entryPage_->setNote("url", repeated ? fromUtf8(*repeated) : QString());
 }
 
 void EditorWindow::buildPage(LazyPage &lazy)

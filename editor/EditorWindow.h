@@ -99,6 +99,7 @@ private:
     void createTree();
     void startPreview();
     void rebuildEntryPage();
+    void showEntryNotes();
     void refreshPages();
     void updateActions();
     void updateTitle();

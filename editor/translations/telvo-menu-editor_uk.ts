@@ -526,6 +526,10 @@
         <source>Problem of %1</source>
         <translation>Проблема: %1</translation>
     </message>
+    <message>
+        <source>Note on %1</source>
+        <translation>Примітка до: %1</translation>
+    </message>
 </context>
 <context>
     <name>telvo::editor::MenuModel</name>
