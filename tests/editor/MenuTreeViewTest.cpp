@@ -116,8 +116,8 @@ private slots:
         keeps(movedTo);
     }
 
-    // The branches open when the file was left open again when it is opened, with the entries that moved; a
-    // file not seen before opens with none.
+    // The branches open when the file was left open again when it is opened, with their entries wherever these
+    // have gone since; a file not seen before opens with none.
     void openBranchesComeBackOnReopening()
     {
         tree()->expand(indexAt(tree(), {2, 0, 0}));
@@ -136,6 +136,15 @@ private slots:
         QVERIFY(view->isExpanded(indexAt(view, {1, 0, 0})));
         QVERIFY(view->isExpanded(indexAt(view, {1, 5, 0})));
         QVERIFY(!view->isExpanded(indexAt(view, {2, 0, 0})));
+        QVERIFY(again->close());
+
+        // Put back in the old order by another program: the branches are still those of their entries.
+        writeAll(path_, compiledInText());
+        openWindow(again);
+        view = treeOf(*again);
+        QVERIFY(!view->isExpanded(indexAt(view, {1, 0, 0})));
+        QVERIFY(view->isExpanded(indexAt(view, {2, 0, 0})));
+        QVERIFY(view->isExpanded(indexAt(view, {2, 5, 0})));
 
         const QString other = folder_.filePath(QStringLiteral("other.toml"));
         writeAll(other, compiledInText());
