@@ -8,6 +8,7 @@
 
 #include <QAbstractItemModel>
 #include <QMimeData>
+#include <QStandardPaths>
 #include <QTreeView>
 
 using telvo::MenuPlace;
@@ -114,6 +115,45 @@ private slots:
         keeps(from);
         press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         keeps(movedTo);
+    }
+
+    // A link dragged with the real mouse onto a main item becomes its last sub item, in one step that undoes. The
+    // mouse is moved from outside (xdotool, under a virtual X server), so that the drag is the windowing system's.
+    void aLinkDraggedOntoAMainItemBecomesItsSubItem()
+    {
+        const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || xdotool.isEmpty())
+            QSKIP("needs an X server and xdotool");
+        QTreeView *view = tree();
+        view->expand(indexAt(view, {2, 0, 0}));
+        view->expand(indexAt(view, {2, 5, 0}));
+        const QPersistentModelIndex link = indexAt(view, {2, 5, 1});
+        const QString title = link.data().toString();
+        const telvo::editor::EditorState before = window_->state();
+        const int subs = before.content.SubItemCount(3);
+        const auto at = [&](const QModelIndex &index) {
+            return view->viewport()->mapToGlobal(view->visualRect(index).center());
+        };
+        const QPoint from = at(link);
+        const QPoint to = at(indexAt(view, {3, 0, 0}));
+        const auto point = [](const QPoint &p) { return QStringList{QString::number(p.x()), QString::number(p.y())}; };
+        QStringList gesture = QStringList{QStringLiteral("mousemove")} + point(from);
+        gesture << QStringLiteral("sleep") << QStringLiteral("0.2") << QStringLiteral("mousedown") << QStringLiteral("1");
+        for (const QPoint &step : {from + QPoint(0, 4), from + QPoint(0, 20), to + QPoint(0, 3), to})
+            gesture << QStringLiteral("sleep") << QStringLiteral("0.2") << QStringLiteral("mousemove") << point(step);
+        gesture << QStringLiteral("sleep") << QStringLiteral("0.2") << QStringLiteral("mouseup") << QStringLiteral("1");
+        QProcess mouse;
+        mouse.start(xdotool, gesture);
+        QTRY_COMPARE_WITH_TIMEOUT(window_->undoStack()->count(), 1, 20000);
+        QTRY_COMPARE(mouse.state(), QProcess::NotRunning);
+        const MenuPlace placed{3, subs + 1, 0};
+        QCOMPARE(QString::fromUtf8(window_->state().content.SubItemLabel(3, subs + 1)), title);
+        QCOMPARE(window_->state().content.Sub2ItemCount(2, 5), before.content.Sub2ItemCount(2, 5) - 1);
+        QCOMPARE(window_->selectedPlace(), placed);
+        QCOMPARE(indexAt(view, placed), QModelIndex(link));
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(window_->state() == before);
+        QCOMPARE(indexAt(view, {2, 5, 1}), QModelIndex(link));
     }
 
     // The branches open when the file was left open again when it is opened, with their entries wherever these
