@@ -97,9 +97,13 @@ std::vector<OutputFile> siteFiles(const SitePlan &plan,
     files.push_back(textFile("menu_u.js", sharedScript(settings, content), encoding));
     // A file of its own, so that a rebuild replaces it where appending to all.js would add a second copy.
     files.push_back(textFile("compat.js", GenCompat(settings, content), encoding));
+    // Each page is made as it is written, so that the folder's pages are never all held at once; the caller
+    // keeps the content until then.
     for (const SitePage &page : plan.pages) {
-        const std::string body = GenBody(withActivePath(settings, page.activePath), content);
-        files.push_back(textFile("body/" + page.file, body, encoding));
+        OutputFile &file = files.emplace_back();
+        file.path = "body/" + page.file;
+        file.make = [name = file.path.string(), here = withActivePath(settings, page.activePath), &content,
+                     encoding] { return textFile(name, GenBody(here, content), encoding).bytes; };
     }
     return files;
 }

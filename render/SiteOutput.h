@@ -17,7 +17,8 @@ namespace telvo {
 [[nodiscard]] std::string refusedPageName(const SitePage &page);
 
 /// The files of a site folder, their paths relative to it: head.html, all.css, menu_u.js, compat.js and body/PAGE
-/// for every page of the plan. Throws OutputError for an unsafe page name and EncodingError naming the file.
+/// for every page of the plan. Throws OutputError for an unsafe page name and EncodingError naming the file. Each page
+/// is made as it is written (OutputFile::make), so content must outlive the files; its EncodingError comes then.
 [[nodiscard]] std::vector<OutputFile> siteFiles(const SitePlan &plan, const TMenuSettings &settings,
                                                 const TMenuContent &content, TextEncoding encoding);
 

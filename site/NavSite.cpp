@@ -123,6 +123,25 @@ RegionTexts navRegionTexts(const TMenuSettings &settings, const TMenuContent &co
     return texts;
 }
 
+std::string navSitePagePath(const SitePage &page, bool fromTemplate)
+{
+    return fromTemplate ? page.file : "nav/" + page.file;
+}
+
+SiteText navSitePage(const SitePage &page, const TMenuSettings &settings, const TMenuContent &content,
+                     const std::optional<std::string> &pageTemplate)
+{
+    const std::string base = linkBaseOf(page.file);
+    const TMenuSettings here = withActivePath(settings, page.activePath);
+    std::string menu;
+    appendNavMarkup(menu, here, content, base);
+    if (!pageTemplate)
+        return {navSitePagePath(page, false), std::move(menu)};
+    const MenuPlace &place = page.activePath;
+    return {navSitePagePath(page, true), fillTemplatePage(*pageTemplate, navHeadLines(base), menu,
+                                        navEntryText(content, place.item, place.subItem, place.sub2Item), base)};
+}
+
 std::vector<SiteText> navSiteTexts(const SitePlan &plan, const TMenuSettings &settings, const TMenuContent &content,
                                    const std::optional<std::string> &pageTemplate)
 {
@@ -131,20 +150,8 @@ std::vector<SiteText> navSiteTexts(const SitePlan &plan, const TMenuSettings &se
     texts.push_back({std::string(NavScriptFile), navScript(settings, content)});
     if (!pageTemplate)
         texts.push_back({"head.html", navHeadLines("")});
-    for (const SitePage &page : plan.pages) {
-        const std::string base = linkBaseOf(page.file);
-        const TMenuSettings here = withActivePath(settings, page.activePath);
-        std::string menu;
-        appendNavMarkup(menu, here, content, base);
-        if (!pageTemplate) {
-            texts.push_back({"nav/" + page.file, std::move(menu)});
-            continue;
-        }
-        const MenuPlace &place = page.activePath;
-        texts.push_back({page.file, fillTemplatePage(*pageTemplate, navHeadLines(base), menu,
-                                                     navEntryText(content, place.item, place.subItem, place.sub2Item),
-                                                     base)});
-    }
+    for (const SitePage &page : plan.pages)
+        texts.push_back(navSitePage(page, settings, content, pageTemplate));
     return texts;
 }
 
