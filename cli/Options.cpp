@@ -47,7 +47,7 @@ const std::vector<Option> &options()
                         "fragment that works without script); starts at classic",
                         "one of: classic, nav"});
         list.push_back({"--template", {"--template"}, OptionKind::Template, "FILE",
-                        "with site --markup nav, write every page whole from FILE: the menu where it holds "
+                        "with site, write every page whole from FILE: the menu where it holds "
                         "<!-- telvo-menu -->, the head's lines where it holds <!-- telvo-menu-head -->",
                         "a file name on one line"});
         list.push_back({"--scan", {"--scan"}, OptionKind::Scan, "DIR",
@@ -91,7 +91,7 @@ std::string_view refusalOf(const Section &section, const Option &option)
                                    : "; it goes with 'site' and 'preview', which write pages; the nav markup's own "
                                      "texts are the sections nav, nav-css and nav-js";
     case OptionKind::Template:
-        return section.name == "site" ? "" : "; it goes with 'site --markup nav', which writes whole pages";
+        return section.name == "site" ? "" : "; it goes with 'site', which writes whole pages";
     case OptionKind::Scan:
         return section.name == "project" ? "" : "; it goes with 'project', which prints the menu it finds";
     case OptionKind::Setting:

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "editor/EditorWindow.h"
 
+#include "editor/KeyRouting.h"
 #include "editor/PreviewPane.h"
 #include "editor/SchemaForm.h"
+#include "editor/WindowHabits.h"
 #include "render/Render.h"
 #include "pictures/AutoWidths.h"
 #include "model/Error.h"
@@ -194,12 +196,12 @@ void replacePage(QScrollArea *area, QWidget *page)
 
 /// The OpenGL context that the browser engine shares with the window, made as Qt makes it at start for a program
 /// that asks for it (Qt::AA_ShareOpenGLContexts); made only when the preview starts, it keeps the cost of
-/// OpenGL out of the editor's first frame.
+/// OpenGL out of the editor's first frame. The engine looks for the context, not for the attribute, which Qt
+/// takes only before the application is made.
 void shareOpenGLContexts()
 {
     if (QOpenGLContext::globalShareContext() != nullptr)
         return;
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     auto *context = new QOpenGLContext(QCoreApplication::instance());
     context->setFormat(QSurfaceFormat::defaultFormat());
     context->create();
@@ -214,6 +216,7 @@ EditorWindow::EditorWindow(QWidget *parent) : QMainWindow(parent)
     state_.layout = startSettings();
     state_.content = MenuContent;
     undo_ = new QUndoStack(this);
+    setStatusBar(new ElidingStatusBar(this));
     createPanes();
     createActions();
     createMenus();
@@ -235,7 +238,9 @@ EditorWindow::EditorWindow(QWidget *parent) : QMainWindow(parent)
     showState(state_, selected_);
     updateTitle();
     resize(editorStartSize);
+    restoreLayout(this, splitter_);
     installEventFilter(this);
+    new KeyRouting(this, tree_, undo_, [this] { return KeyRouting::firstFieldOf(tabs_->currentWidget()); });
     tree_->setFocus();
 }
 
@@ -279,25 +284,23 @@ void EditorWindow::createPanes()
             const std::string value = text.toStdString();
             if (!holds(state_.content, place) || value == entryText(state_.content, place))
                 return;
-            const bool link = levelOf(place) == 3;
-            const auto problem = projectfile::textProblem(describePlace(place), link ? "title" : "label",
-                                                          link ? projectfile::TextKind::Title
-                                                               : projectfile::TextKind::PlainText,
-                                                          value);
-            if (problem) {
+            if (const auto problem = renameProblem(place, value)) {
                 statusBar()->showMessage(fromUtf8(*problem));
                 QMessageBox::warning(this, tr("Rename"), fromUtf8(*problem));
                 rebuildTree();
                 return;
             }
             change(tr("Rename %1").arg(fromUtf8(describePlace(place))),
-                   [place, value](EditorState &s) { setEntryText(s.content, place, value); }, place);
+                   [place, value](EditorState &s) { renameEntry(s.content, place, value); }, place);
         }, Qt::QueuedConnection);
     });
 
     tabs_ = new QTabWidget(splitter_);
     tabs_->setObjectName(QStringLiteral("pages"));
     tabs_->setAccessibleName(tr("Properties"));
+    // Every page's tab stays in sight, however narrow the form.
+    tabs_->setElideMode(Qt::ElideRight);
+    tabs_->setUsesScrollButtons(false);
     entryArea_ = new QScrollArea(tabs_);
     entryArea_->setWidgetResizable(true);
     tabs_->addTab(entryArea_, tr("Entr&y"));
@@ -328,9 +331,9 @@ void EditorWindow::createPanes()
     splitter_->addWidget(tree_);
     splitter_->addWidget(tabs_);
     splitter_->addWidget(previewNote_);
-    splitter_->setStretchFactor(0, 2);
-    splitter_->setStretchFactor(1, 3);
-    splitter_->setStretchFactor(2, 5);
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 0);
+    splitter_->setStretchFactor(2, 1);
     splitter_->setSizes({200, 400, 500});
     setCentralWidget(splitter_);
     statusBar();
@@ -346,6 +349,11 @@ void EditorWindow::createActions()
         addAction(act);
         return act;
     };
+    newAct_ = action(tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), tr("Start a new project"));
+    connect(newAct_, &QAction::triggered, this, [this] {
+        if (mayDiscard())
+            newProject();
+    });
     openAct_ = action(tr("&Open…"), QKeySequence::Open, tr("Open a project file"));
     connect(openAct_, &QAction::triggered, this, &EditorWindow::openAsked);
     saveAct_ = action(tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), tr("Save the project to its file"));
@@ -359,7 +367,7 @@ void EditorWindow::createActions()
     undoAct_ = undo_->createUndoAction(this, tr("&Undo"));
     undoAct_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     redoAct_ = undo_->createRedoAction(this, tr("&Redo"));
-    redoAct_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    redoAct_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     addAction(undoAct_);
     addAction(redoAct_);
 
@@ -388,7 +396,13 @@ void EditorWindow::createActions()
 void EditorWindow::createMenus()
 {
     QMenu *file = menuBar()->addMenu(tr("&File"));
+    file->addAction(newAct_);
     file->addAction(openAct_);
+    recent_ = new RecentFiles(file->addMenu(tr("Open &Recent")));
+    connect(recent_, &RecentFiles::chosen, this, [this](const QString &name) {
+        if (mayDiscard())
+            openFile(pathOf(name));
+    });
     file->addAction(saveAct_);
     file->addAction(saveAsAct_);
     file->addSeparator();
@@ -401,14 +415,18 @@ void EditorWindow::createMenus()
         editMenu->addAction(act);
     editMenu->addAction(renameAct_);
     editMenu->setToolTipsVisible(true);
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
+    connect(help->addAction(tr("&Keyboard shortcuts")), &QAction::triggered, this,
+            [this] { showKeys(this, actions()); });
+    connect(help->addAction(tr("&About")), &QAction::triggered, this, [this] { showAbout(this); });
 
     QToolBar *bar = addToolBar(tr("Edit"));
     bar->setObjectName(QStringLiteral("editBar"));
     bar->setAccessibleName(tr("Edit commands"));
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     bar->setFocusPolicy(Qt::NoFocus);
-    bar->addAction(undoAct_);
-    bar->addAction(redoAct_);
+    bar->addAction(fixedTextAction(undoAct_, tr("Undo")));
+    bar->addAction(fixedTextAction(redoAct_, tr("Redo")));
     for (QAction *act : treeActs_)
         bar->addAction(act);
 }
@@ -460,6 +478,8 @@ void EditorWindow::startPreview()
     const QList<int> sizes = splitter_->sizes();
     splitter_->replaceWidget(2, view);
     splitter_->setSizes(sizes);
+    // Room the window gains goes to the page.
+    splitter_->setStretchFactor(2, 1);
     previewNote_->deleteLater();
     previewNote_ = nullptr;
     sendPreview();
@@ -634,7 +654,9 @@ void EditorWindow::updateActions()
 
 void EditorWindow::updateTitle()
 {
-    const QString name = path_ ? QFileInfo(nameOf(*path_)).fileName() : tr("compiled-in site");
+    const QString name = path_     ? QFileInfo(nameOf(*path_)).fileName()
+        : fromScratch_             ? tr("new project")
+                                   : tr("compiled-in site");
     setWindowTitle(tr("%1[*] — Telvo menu editor").arg(name));
     setWindowModified(!undo_->isClean());
 }
@@ -687,9 +709,21 @@ bool EditorWindow::openFile(const std::filesystem::path &path)
     opened.content = std::move(reading.project->content);
     undo_->clear();
     setFile(path, bytes);
+    recent_->add(nameOf(path));
     showState(opened, {1, 0, 0});
     tree_->setFocus();
     return true;
+}
+
+void EditorWindow::newProject(std::optional<std::filesystem::path> path)
+{
+    undo_->clear();
+    fromScratch_ = true;
+    setFile(std::move(path), {});
+    showState(startingState(), {1, 0, 0});
+    undo_->resetClean();
+    updateTitle();
+    tree_->setFocus();
 }
 
 void EditorWindow::setFile(std::optional<std::filesystem::path> path, QByteArray bytes)
@@ -735,15 +769,15 @@ bool EditorWindow::saveTo(const std::filesystem::path &path)
         return false;
     }
     setFile(path, QByteArray::fromStdString(text));
+    recent_->add(nameOf(path));
     statusBar()->showMessage(tr("Saved %1").arg(nameOf(path)), 5000);
     return true;
 }
 
 bool EditorWindow::saveAs()
 {
-    const QString name = QFileDialog::getSaveFileName(this, tr("Save the project as"),
-                                                      path_ ? nameOf(*path_) : QStringLiteral("site.toml"),
-                                                      tr("Project files (*.toml);;All files (*)"));
+    const QString name =
+        askSaveName(this, tr("Save the project as"), path_ ? nameOf(*path_) : QStringLiteral("site.toml"));
     if (name.isEmpty())
         return false;
     return saveTo(pathOf(name));
@@ -786,10 +820,12 @@ bool EditorWindow::mayDiscard()
 
 void EditorWindow::closeEvent(QCloseEvent *event)
 {
-    if (mayDiscard())
-        event->accept();
-    else
+    if (!mayDiscard()) {
         event->ignore();
+        return;
+    }
+    rememberLayout(this, splitter_);
+    event->accept();
 }
 
 void EditorWindow::checkDisk()

@@ -34,6 +34,7 @@ namespace telvo::editor {
 
 class FormPage;
 class PreviewPane;
+class RecentFiles;
 
 /// The size the editor opens at.
 inline constexpr QSize editorStartSize{1100, 700};
@@ -51,6 +52,9 @@ public:
     /// Opens the project file at path in place of what the editor holds; when the file cannot be read or holds
     /// problems, shows them in a message box, changes nothing and gives false.
     bool openFile(const std::filesystem::path &path);
+    /// Starts a new project in place of what the editor holds, to be saved under path (asked for at the first save
+    /// when there is none); it counts as unsaved until it is.
+    void newProject(std::optional<std::filesystem::path> path = std::nullopt);
     /// Saves to the file the editor works on (asking for one when there is none); false when nothing was saved.
     bool save();
     /// Saves to path, which becomes the editor's file; false, after a message box, when it could not be written.
@@ -124,6 +128,7 @@ private:
     std::optional<std::filesystem::path> path_;
     QByteArray fileBytes_; // the file's bytes as the editor last read or wrote them
     bool asking_ = false;
+    bool fromScratch_ = false; // a new project, not the compiled-in site the editor starts from
 
     QUndoStack *undo_ = nullptr;
     QTreeWidget *tree_ = nullptr;
@@ -142,6 +147,8 @@ private:
     std::optional<MenuPlace> entryPageOf_;
     bool entryPageHasChildren_ = false;
 
+    RecentFiles *recent_ = nullptr;
+    QAction *newAct_ = nullptr;
     QAction *openAct_ = nullptr;
     QAction *saveAct_ = nullptr;
     QAction *saveAsAct_ = nullptr;

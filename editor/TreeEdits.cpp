@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "editor/TreeEdits.h"
 
+#include "model/MenuContent.h"
 #include "model/ProjectValues.h"
+#include "model/SettingFields.h"
 #include "model/Utf8.h"
 #include "site/SitePlan.h"
 
@@ -372,6 +374,11 @@ std::size_t editList(std::vector<Value> &values, std::size_t index, ListEdit edi
 }
 
 } // namespace
+
+EditorState startingState()
+{
+    return {startSettings(), MenuContent};
+}
 
 int levelOf(const MenuPlace &place)
 {

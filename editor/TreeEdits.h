@@ -24,6 +24,9 @@ struct EditorState {
     friend bool operator==(const EditorState &, const EditorState &) = default;
 };
 
+/// What File > New starts from: the layout numbers of the start and a menu to make one's own.
+[[nodiscard]] EditorState startingState();
+
 /// The edits of the tree.
 enum class TreeEdit {
     AddAfter, // a new entry after the place, among its siblings

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <system_error>
 
 namespace {
 
@@ -24,8 +25,9 @@ constexpr const char *help =
     "selected entry and of the project's tables, and a preview of the entry's page as a browser shows it.\n"
     "Every change can be undone; saving writes the project file whole, in the form telvo-menu project prints.\n"
     "\n"
-    "With PROJECT_FILE (a site's project file) the editor opens it; without it, the editor starts from the\n"
-    "compiled-in site, to be saved as a new file.\n"
+    "With PROJECT_FILE (a site's project file) the editor opens it; a PROJECT_FILE that does not exist yet is\n"
+    "a new project, saved there by File > Save. Without it, the editor starts from the compiled-in site, to be\n"
+    "saved as a new file.\n"
     "\n"
     "Options:\n"
     "  -h, --help     print this help and exit\n"
@@ -51,6 +53,16 @@ bool answeredWithoutWindow(int argc, char *argv[])
     return false;
 }
 
+/// Whether the path names no file yet, in a folder that exists: the editor starts a new project to be saved there.
+bool isNewFile(const std::filesystem::path &path)
+{
+    std::error_code error;
+    if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found)
+        return false;
+    const std::filesystem::path folder = path.parent_path();
+    return folder.empty() || std::filesystem::is_directory(folder, error);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -65,6 +77,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     telvo::installTranslations(application, QStringLiteral("telvo-menu-editor"));
     QGuiApplication::setDesktopFileName(QStringLiteral("telvo-menu-editor"));
+    QApplication::setApplicationVersion(QStringLiteral(TELVO_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/telvo-menu-editor.svg")));
 
     const QStringList arguments = QApplication::arguments();
@@ -93,7 +106,9 @@ int main(int argc, char *argv[])
 
     try {
         telvo::editor::EditorWindow window;
-        if (file && !window.openFile(*file))
+        if (file && isNewFile(*file))
+            window.newProject(*file);
+        else if (file && !window.openFile(*file))
             return EXIT_FAILURE;
         window.show();
         return QApplication::exec();

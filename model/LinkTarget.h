@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 // What a link target of the menu points at, read from its text alone.
@@ -34,6 +35,27 @@ namespace telvo {
 {
     return !target.empty() && !isOffSite(target) && target.front() != '/' && target.front() != '#' &&
            target.front() != '?';
+}
+
+/// Where below the site's folder a file that a page at the site's top names lies, when the site serves it from
+/// there: a path of plain names from the page's folder as it stands, one from the site's root without its first
+/// '/'; "" for an address, a path with an empty, "." or ".." part, and one with a query, a fragment or an escape.
+[[nodiscard]] constexpr std::string_view siteFolderPath(std::string_view path)
+{
+    if (path.starts_with('/'))
+        path.remove_prefix(1);
+    if (path.empty() || isOffSite(path) || path.find_first_of(":?#%\\") != std::string_view::npos)
+        return {};
+    for (std::size_t begin = 0; begin <= path.size();) {
+        std::size_t end = path.find('/', begin);
+        if (end == std::string_view::npos)
+            end = path.size();
+        const std::string_view part = path.substr(begin, end - begin);
+        if (part.empty() || part == "." || part == "..")
+            return {};
+        begin = end + 1;
+    }
+    return path;
 }
 
 } // namespace telvo

@@ -44,6 +44,7 @@ struct TMenuStyle {
     std::int32_t scale = 1; // pixels drawn per page pixel
     TLevelStyle main;
     TLevelStyle sub;
+    TColour separator{0x33, 0x66, 0x99}; // the line above the navigation block
 
     friend bool operator==(const TMenuStyle &, const TMenuStyle &) = default;
 };

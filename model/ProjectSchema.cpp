@@ -41,7 +41,7 @@ constexpr std::array<Key<TSub2Link>, 3> linkKeys{{
 
 constexpr std::array<Key<TMenuContent>, 1> menuKeys{{
     {.key = "image-path", .member = &TMenuContent::ImagePath, .text = TextKind::Folder, .when = When::Optional,
-     .comment = "the folder of the menu pictures, relative to the page"},
+     .comment = "the folder of the menu pictures, relative to the page or from\nthe site's root (/img/menu/)"},
 }};
 
 constexpr std::array<Key<TQuickJump>, 2> quickJumpKeys{{
@@ -74,7 +74,7 @@ constexpr std::array<Key<TNavigation>, 5> navigationKeys{{
      .comment = "the picture of the line above the block, 80 by 4 pixels, relative to the page"},
 }};
 
-constexpr std::array<Key<TMenuStyle>, 7> styleKeys{{
+constexpr std::array<Key<TMenuStyle>, 8> styleKeys{{
     {.key = "font", .member = &TMenuStyle::font, .text = TextKind::PlainText, .when = When::Optional,
      .comment = "a font family (fc-list : family), or a font file relative to this file"},
     {.key = "font-size", .member = &TMenuStyle::fontSize, .minimum = 4, .maximum = 200, .when = When::Optional,
@@ -85,6 +85,8 @@ constexpr std::array<Key<TMenuStyle>, 7> styleKeys{{
      .when = When::Optional, .comment = "pixels before the text, {range}"},
     {.key = "scale", .member = &TMenuStyle::scale, .minimum = 1, .maximum = 4, .when = When::Optional,
      .comment = "pixels drawn per pixel of the page, {range}: 2 for high-density screens"},
+    {.key = "separator", .member = &TMenuStyle::separator, .when = When::Optional,
+     .comment = "the colour of the line above the navigation block, drawn\nat [navigation] separator"},
     {.key = "main", .member = &TMenuStyle::main, .when = When::Optional, .comment = "the main items' colours"},
     {.key = "sub", .member = &TMenuStyle::sub, .when = When::Optional, .comment = "the sub items' colours"},
 }};
@@ -131,8 +133,8 @@ constexpr NamedTable<TMenuContent> menuTable{
     "menu",
     "# The menu tree. Main items and sub items are pictures named after their\n"
     "# place (m0-2-cl.gif for main item 2, m2-5-cl.gif for sub item 2.5, ...);\n"
-    "# image-path is the folder that holds them, relative to the page, and the file\n"
-    "# names are appended to it as written.\n",
+    "# image-path is the folder that holds them, relative to the page or from the\n"
+    "# site's root, and the file names are appended to it as written.\n",
     {"[menu]", "[menu]", menuKeys, nullptr}};
 
 constexpr ListSchema quickJumpList{"quick-jump", "navigation.quick-jump", "quick-jump options", 0, MaxQuickJumps,
@@ -153,8 +155,9 @@ constexpr NamedTable<TNavigation> navigationTable{
 constexpr NamedTable<TMenuStyle> styleTable{
     "style",
     "# How the pictures of the main items and sub items are drawn from their labels:\n"
-    "# three GIFs for each (closed, pointer over, open), written by site, pictures\n"
-    "# --out and preview. Without [style] nothing is drawn. Each key is optional;\n"
+    "# three GIFs for each (closed, pointer over, open), and the navigation block's\n"
+    "# separator line, written by site, pictures --out and preview. Without [style]\n"
+    "# nothing is drawn. Each key is optional;\n"
     "# a colour is written #RRGGBB, each state as { text = ..., background = ... }.\n"
     "# An item's or sub item's width = \"auto\" makes its picture as wide as its label.\n",
     {"[style]", "style", styleKeys, nullptr}};

@@ -126,8 +126,9 @@ std::string_view acceptedText(TextKind kind)
         return "a page name, a relative path, an http:, https:, mailto: or tel: address or a call javascript:NAME(), "
                "not empty, without \", <, >, control characters or blanks at either end";
     case TextKind::Folder:
-        return "a folder prefix beside the page such as \"img/menu_u/\" (or empty): not starting with /, without . "
-               "or .. parts, :, %, ?, #, \\, \", <, >, control characters or blanks at either end";
+        return "a folder prefix below the page such as \"img/menu_u/\", or from the site's root such as "
+               "\"/img/menu_u/\" (or empty): not starting with //, without . or .. parts, :, %, ?, #, \\, \", <, >, "
+               "control characters or blanks at either end";
     case TextKind::PlainText:
         return "plain text, not empty, without <, >, &, \" or control characters (write quotes as « »)";
     case TextKind::Title:
@@ -188,11 +189,12 @@ std::optional<std::string> textFault(std::string_view text, TextKind kind)
             }
         }
     }
-    // The preview writes the pictures below its folder at this prefix, and the page asks for them at the same
-    // prefix, so it must stay a plain relative folder: no scheme, no escapes that a browser would undo, no query.
+    // The site and the preview write the pictures below their folder at this prefix (one from the site's root
+    // below the folder itself), and the page asks for them at the same prefix, so it must stay a plain folder: no
+    // host, no scheme, no escapes that a browser would undo, no query.
     if (kind == TextKind::Folder) {
-        if (text.front() == '/')
-            return std::string("starts with /");
+        if (text.starts_with("//"))
+            return std::string("starts with //");
         const std::size_t special = text.find_first_of("\\:%?#");
         if (special != std::string_view::npos)
             return std::string("holds ") + text[special];

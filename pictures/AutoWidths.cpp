@@ -20,7 +20,7 @@ bool hasAutoWidths(const TMenuContent &content)
 TMenuContent withAutoWidths(TMenuContent content, const std::string &fontFolder)
 {
     const TMenuStyle style = content.style.value_or(TMenuStyle{});
-    DrawingJob job{{style.font, fontFolder, style.bold, style.fontSize}, style.paddingLeft, 1, {}, false};
+    DrawingJob job{labelFont(style, fontFolder), style.paddingLeft, 1, {}, false};
     std::vector<std::int32_t *> widths;
     for (std::size_t i = 0; i < content.items.size(); ++i) {
         TMainItem &item = content.items[i];

@@ -4,6 +4,9 @@
 #include "pictures/LabelDrawing.h"
 
 #include "model/Error.h"
+#include "model/MenuStyle.h"
+
+#include <string>
 
 // The drawing module opened on demand: the program links none of the font libraries, and only a run that draws
 // or measures labels loads them.
@@ -17,6 +20,13 @@ public:
 
 /// The file name of the drawing module.
 inline constexpr const char *DrawingModuleName = "telvo-drawing.so";
+
+/// The font a style draws its labels in, a relative font file lying in fontFolder: the one place that reads a
+/// style's font for the module.
+[[nodiscard]] inline LabelFont labelFont(const TMenuStyle &style, const std::string &fontFolder)
+{
+    return {.name = style.font, .folder = fontFolder, .bold = style.bold, .size = style.fontSize};
+}
 
 /// drawLabels() of the drawing module, loaded the first time; throws DrawingError with the result's problems.
 [[nodiscard]] DrawingResult drawLabelsOnDemand(const DrawingJob &job);

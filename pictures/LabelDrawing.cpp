@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "pictures/LabelDrawing.h"
 
+#include "model/FontNames.h"
+
 #include "model/Utf8.h"
 
 #include <fontconfig/fontconfig.h>
@@ -27,27 +29,6 @@ constexpr std::int64_t One = 64;
 std::int64_t floorDiv(std::int64_t value, std::int64_t by)
 {
     return value >= 0 ? value / by : -((-value + by - 1) / by);
-}
-
-std::string lower(std::string_view text)
-{
-    std::string out(text);
-    for (char &c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
-// A name with a folder or a font file's ending names a file; anything else a family.
-bool namesFile(std::string_view name)
-{
-    if (name.find('/') != std::string_view::npos)
-        return true;
-    const std::string low = lower(name);
-    for (const std::string_view ending : {".ttf", ".otf", ".ttc", ".otc", ".pfb", ".pfa", ".woff", ".woff2"})
-        if (low.ends_with(ending))
-            return true;
-    return false;
 }
 
 struct FontFile {
@@ -108,7 +89,7 @@ std::optional<FontFile> matchFamily(const LabelFont &font, std::vector<std::stri
 
 std::optional<FontFile> findFont(const LabelFont &font, std::vector<std::string> &problems)
 {
-    if (!namesFile(font.name)) {
+    if (!namesFontFile(font.name)) {
         // Reading fontconfig's configuration and cache takes longer than drawing a menu, and a run that measures
         // the auto widths draws the same labels again.
         static std::mutex guard;

@@ -4,6 +4,7 @@
 #include "model/MenuPlace.h"
 #include "pictures/DrawingLoader.h"
 #include "pictures/PaletteGif.h"
+#include "sections/Navigation.h"
 #include "sections/PictureList.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ std::vector<DrawnPicture> drawMenuPictures(const TMenuSettings &settings, const 
     const std::vector<PictureFile> files = menuPictureFiles(settings, content);
 
     // Each item's three pictures share one drawing of its label.
-    DrawingJob job{{style.font, fontFolder, style.bold, style.fontSize}, style.paddingLeft, style.scale, {}, true};
+    DrawingJob job{labelFont(style, fontFolder), style.paddingLeft, style.scale, {}, true};
     std::map<std::pair<std::int32_t, std::int32_t>, std::size_t> labelOf;
     for (const PictureFile &file : files) {
         const auto key = std::make_pair(file.item, file.subItem);
@@ -43,6 +44,13 @@ std::vector<DrawnPicture> drawMenuPictures(const TMenuSettings &settings, const 
         pictures.push_back({file.path, encodePaletteGif(blendPicture(coverage, colours))});
     }
     return pictures;
+}
+
+std::string drawSeparator(const TMenuStyle &style)
+{
+    PalettePicture line{SeparatorWidth, SeparatorHeight, {style.separator}, {}};
+    line.pixels.assign(static_cast<std::size_t>(SeparatorWidth * SeparatorHeight), 0);
+    return encodePaletteGif(line);
 }
 
 } // namespace telvo

@@ -22,4 +22,8 @@ struct DrawnPicture {
 [[nodiscard]] std::vector<DrawnPicture> drawMenuPictures(const TMenuSettings &settings, const TMenuContent &content,
                                                          const TMenuStyle &style, const std::string &fontFolder);
 
+/// The navigation block's separator line, a GIF of one colour, the style's separator, at the size the BODY text
+/// gives it.
+[[nodiscard]] std::string drawSeparator(const TMenuStyle &style);
+
 } // namespace telvo

@@ -53,8 +53,6 @@ FolderPlan sitePlan(const RenderInput &input, const std::string &folder)
                           std::to_string(source->column) + ": " + refusedPageName(page));
     }
     const bool nav = markupOf(input) == Markup::Nav;
-    if (choices.templateFile && !nav)
-        throw UsageError("--template goes with --markup nav: the classic BODY text opens the page's body itself");
     std::optional<std::string> pageTemplate;
     if (choices.templateFile)
         pageTemplate = readTemplate(*choices.templateFile);
@@ -68,7 +66,7 @@ FolderPlan sitePlan(const RenderInput &input, const std::string &folder)
     else
         inPlace.missing = plan;
     FolderPlan written{nav ? navSiteFiles(inPlace.missing, choices.settings, content, choices.encoding, pageTemplate)
-                           : siteFiles(inPlace.missing, choices.settings, content, choices.encoding),
+                           : siteFiles(inPlace.missing, choices.settings, content, choices.encoding, pageTemplate),
                        {}};
     if (pageTemplate) {
         for (const SitePage &page : inPlace.missing.pages)
@@ -89,19 +87,33 @@ FolderPlan sitePlan(const RenderInput &input, const std::string &folder)
     for (const RepeatedLink &repeat : plan.repeats)
         written.notes.push_back(repeatedLinkNote(repeat, text));
     const std::string pages = std::to_string(inPlace.missing.pages.size());
-    const std::string what =
-        !nav ? "head.html, all.css, menu_u.js, compat.js" +
-                   (pictures != 0 ? ", " + std::to_string(pictures) + " pictures in " + content.ImagePath : std::string()) +
-                   " and " + pages + " pages in body/"
+    const auto inFolders = std::ranges::count_if(inPlace.missing.pages, [](const SitePage &page) {
+        return page.file.find('/') != std::string::npos;
+    });
+    const std::string drawn =
+        pictures != 0 ? ", " + std::to_string(pictures) + " pictures in " + content.ImagePath : std::string();
+    // Every page of the menu in place already: no page is left to paste a fragment into.
+    const bool fragments = !inPlace.missing.pages.empty() || inPlace.files.empty();
+    if (nav && !pageTemplate && !fragments)
+        std::erase_if(written.files, [](const OutputFile &file) { return file.path == "head.html"; });
+    std::string what =
+        !nav ? (pageTemplate ? "all.css, menu_u.js, compat.js" + drawn + " and " + pages + " pages from the template"
+                             : "head.html, all.css, menu_u.js, compat.js" + drawn + " and " + pages + " pages in body/" +
+                                   (inFolders != 0 ? ", with " + std::to_string(inFolders) +
+                                                         " heads in head/ for the pages in folders"
+                                                   : std::string()))
         : pageTemplate ? "nav.css, nav.js and " + pages + " pages from the template"
-                       : "nav.css, nav.js, head.html and " + pages + " menus in nav/";
-    if (pageTemplate && pageTemplate->find(HeadMarker) == std::string::npos)
-        written.notes.push_back("the template holds no " + std::string(HeadMarker) + ": link nav.css from its head");
-    const std::string refreshed =
-        inPlace.files.empty() ? std::string()
-                              : " and " + std::to_string(inPlace.files.size()) + " pages of the folder refreshed in place";
-    written.notes.push_back("wrote " + std::to_string(written.files.size()) + " files to '" + folder + "': " + what +
-                            refreshed);
+        : fragments    ? "nav.css, nav.js, head.html and " + pages + " menus in nav/"
+                       : "nav.css, nav.js";
+    if (pageTemplate && pageTemplate->find(HeadMarker) == std::string::npos) {
+        written.notes.push_back("the template holds no " + std::string(HeadMarker) + ": " +
+                                (nav ? "link nav.css from its head" : "load all.css, menu_u.js and compat.js from its head"));
+    }
+    if (!inPlace.files.empty()) {
+        what += " and " + std::to_string(inPlace.files.size()) +
+                (inPlace.files.size() == 1 ? " page" : " pages") + " of the folder, their menus refreshed in place";
+    }
+    written.notes.push_back("wrote " + std::to_string(written.files.size()) + " files to '" + folder + "': " + what);
     return written;
 }
 

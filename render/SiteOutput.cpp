@@ -9,9 +9,13 @@
 #include "sections/Head.h"
 #include "sections/PictureList.h"
 #include "sections/Script.h"
+#include "site/ClassicSite.h"
 #include "site/Preview.h"
 
+#include "model/LinkTarget.h"
+
 #include <algorithm>
+#include <memory>
 
 namespace telvo {
 namespace {
@@ -26,11 +30,10 @@ OutputFile textFile(const std::string &name, const std::string &text,
     }
 }
 
-// The script file is shared by every page: an open item in it would keep
-// menuinit from opening the page's own item.
-std::string sharedScript(const TMenuSettings &settings, const TMenuContent &content)
+bool holds(const std::vector<OutputFile> &files, std::string_view path)
 {
-    return GenScript(withActivePath(settings, {}), content);
+    const std::filesystem::path wanted(path);
+    return std::ranges::any_of(files, [&wanted](const OutputFile &file) { return file.path == wanted; });
 }
 
 std::vector<OutputFile> drawnPictures(const RenderInput &input)
@@ -83,55 +86,74 @@ std::string refusedPageName(const SitePage &page)
            "folders are parted by '/', and a name ending in '/' is the folder's index.html";
 }
 
-std::vector<OutputFile> siteFiles(const SitePlan &plan,
-                                  const TMenuSettings &settings, const TMenuContent &content, TextEncoding encoding)
+std::vector<OutputFile> siteFiles(const SitePlan &plan, const TMenuSettings &settings, const TMenuContent &content,
+                                  TextEncoding encoding, const std::optional<std::string> &pageTemplate)
 {
     for (const SitePage &page : plan.pages) {
         if (page.file.empty())
             throw OutputError(refusedPageName(page));
     }
-
     std::vector<OutputFile> files;
-    files.push_back(textFile("head.html", GenHead(settings, content), encoding));
-    files.push_back(textFile("all.css", GenCss(settings, content), encoding));
-    files.push_back(textFile("menu_u.js", sharedScript(settings, content), encoding));
-    // A file of its own, so that a rebuild replaces it where appending to all.js would add a second copy.
-    files.push_back(textFile("compat.js", GenCompat(settings, content), encoding));
+    for (const SiteText &text : classicSiteTexts({}, settings, content, pageTemplate))
+        files.push_back(textFile(text.path, text.text, encoding));
     // Each page is made as it is written, so that the folder's pages are never all held at once; the caller
     // keeps the content until then.
+    const auto shared = std::make_shared<const std::optional<std::string>>(pageTemplate);
     for (const SitePage &page : plan.pages) {
-        OutputFile &file = files.emplace_back();
-        file.path = "body/" + page.file;
-        file.make = [name = file.path.string(), here = withActivePath(settings, page.activePath), &content,
-                     encoding] { return textFile(name, GenBody(here, content), encoding).bytes; };
+        const std::vector<std::string> paths = classicPagePaths(page, pageTemplate.has_value());
+        for (std::size_t n = 0; n < paths.size(); ++n) {
+            OutputFile &file = files.emplace_back();
+            file.path = paths[n];
+            file.make = [page, n, name = paths[n], settings, &content, shared, encoding] {
+                return textFile(name, classicPageText(page, n, settings, content, *shared), encoding).bytes;
+            };
+        }
     }
     return files;
 }
 
-std::vector<OutputFile> previewFiles(const TMenuSettings &settings,
-                                     const TMenuContent &content, TextEncoding encoding, bool quirks)
+std::vector<OutputFile> previewFiles(const TMenuSettings &settings, const TMenuContent &menu, TextEncoding encoding,
+                                     bool quirks)
 {
+    // The page lies at the top of its folder and is opened from anywhere: it reaches its pictures from there.
+    const TMenuContent content = picturesFromTop(menu);
     std::vector<OutputFile> files;
     const std::string page = previewPage(settings, content, encodingName(encoding), quirks);
     files.push_back(textFile("index.html", page, encoding));
     files.push_back(textFile("all.css", GenCss(settings, content), encoding));
-    files.push_back(textFile("menu_u.js", sharedScript(settings, content), encoding));
+    files.push_back(textFile("menu_u.js", GenScript(withActivePath(settings, {}), content), encoding));
     files.push_back(textFile("all.js", GenCompat(settings, content), encoding));
     return files;
 }
 
 std::vector<OutputFile> pictureFiles(const RenderInput &input)
 {
-    if (input.content.style)
-        return drawnPictures(input);
-    return PreviewList(input).ofMenu();
+    std::vector<OutputFile> files = input.content.style ? drawnPictures(input) : PreviewList(input).ofMenu();
+    if (input.content.style) {
+        // The separator line where the site serves it, unless a menu picture has its name.
+        const std::string_view separator = siteFolderPath(input.content.navigation.separator);
+        if (!separator.empty() && !holds(files, separator))
+            files.push_back({std::string(separator), drawSeparator(*input.content.style)});
+    }
+    // A folder from the site's root lies at the top of the folder written.
+    for (OutputFile &file : files) {
+        if (file.path.is_absolute())
+            file.path = file.path.relative_path();
+    }
+    return files;
 }
 
 std::vector<OutputFile> previewPictureFiles(const RenderInput &input)
 {
-    const PreviewList pictures(input);
-    std::vector<OutputFile> files = pictures.ofMenu();
-    pictures.addPlaceholders(files, pictures.menuCount, pictures.preview.size());
+    // The page lies at the top of its folder and is opened from anywhere: it reaches its pictures from there.
+    const TMenuContent content = picturesFromTop(input.content);
+    const RenderInput fromTop{content, input.origin, input.choices};
+    const PreviewList pictures(fromTop);
+    std::vector<OutputFile> files = pictureFiles(fromTop);
+    for (std::size_t n = pictures.menuCount; n < pictures.preview.size(); ++n) {
+        if (!holds(files, pictures.preview[n].path))
+            pictures.addPlaceholders(files, n, n + 1);
+    }
     return files;
 }
 

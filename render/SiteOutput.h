@@ -9,6 +9,8 @@
 #include "site/SitePlan.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace telvo {
@@ -16,20 +18,22 @@ namespace telvo {
 /// The message that refuses a page of the plan whose name is no safe path.
 [[nodiscard]] std::string refusedPageName(const SitePage &page);
 
-/// The files of a site folder, their paths relative to it: head.html, all.css, menu_u.js, compat.js and body/PAGE
-/// for every page of the plan. Throws OutputError for an unsafe page name and EncodingError naming the file. Each page
-/// is made as it is written (OutputFile::make), so content must outlive the files; its EncodingError comes then.
+/// The files of a site folder in the classic markup (classicSiteTexts), encoded. Throws OutputError for an unsafe
+/// page name and EncodingError naming the file. Each page is made as it is written (OutputFile::make), so content
+/// must outlive the files; its EncodingError comes then.
 [[nodiscard]] std::vector<OutputFile> siteFiles(const SitePlan &plan, const TMenuSettings &settings,
-                                                const TMenuContent &content, TextEncoding encoding);
+                                                const TMenuContent &content, TextEncoding encoding,
+                                                const std::optional<std::string> &pageTemplate = std::nullopt);
 
 /// The text files of a preview folder, their paths relative to it: index.html, all.css, menu_u.js and all.js. The
 /// page is a standards-mode page, or with quirks one without a doctype.
 [[nodiscard]] std::vector<OutputFile> previewFiles(const TMenuSettings &settings, const TMenuContent &content,
                                                    TextEncoding encoding, bool quirks);
 
-/// Every picture of the menu's items at its path relative to the folder: drawn from its label in the project's
-/// style, a font file relative to the project's font folder, or without a style the placeholder with its place.
-/// Throws DrawingError naming every label that cannot be drawn.
+/// Every picture of the menu's items at its path relative to the folder (a path from the site's root at the top of
+/// the folder): drawn from its label in the project's style, a font file relative to the project's font folder,
+/// with the navigation block's separator line where the site serves it; or without a style the placeholder with
+/// its place. Throws DrawingError naming every label that cannot be drawn.
 [[nodiscard]] std::vector<OutputFile> pictureFiles(const RenderInput &input);
 
 /// Every picture of the preview: those of pictureFiles, then placeholders for the navigation block's separator and

@@ -1,7 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# Runs every text section, and the site and preview folders, on two builds of
-# telvo-menu with the same settings and reports any byte that differs.
+# Runs every text section, and the site, preview and picture folders, on two builds of
+# telvo-menu with the same settings and projects (the compiled-in site, every example project and two of
+# its own) and reports any byte that differs.
 #   scripts/compare-outputs.sh OLD_BIN NEW_BIN
 # Exit status 0 when every output is identical, 1 when one differs.
 set -eu
@@ -39,6 +40,23 @@ run_both() {
     "$old" "$@" >"$work/old.out" 2>"$work/old.err" || echo "exit $?" >>"$work/old.err"
     "$new" "$@" >"$work/new.out" 2>"$work/new.err" || echo "exit $?" >>"$work/new.err"
     compared=$((compared + 1))
+    # The picture list names the navigation block's separator line last since the build that draws it; the
+    # lines before it stay as they were.
+    case $label in
+    pictures*)
+        if ! tail -n 1 "$work/old.out" | grep -q "$(printf '\t80\t4')\$"; then
+            sed -i "\$ {/$(printf '\t')80$(printf '\t')4\$/d}" "$work/new.out"
+        fi
+        ;;
+    # The printed project file says since then that the pictures' folder may be a path from the site's root.
+    project*)
+        sed -i -e 's/^# image-path is the folder that holds them, relative to the page or from the$/# image-path is the folder that holds them, relative to the page, and the file/' \
+            -e "s/^# site's root, and the file names are appended to it as written.\$/# names are appended to it as written./" \
+            "$work/new.out"
+        # Its [style], the file's last table, takes the separator line's colour since then.
+        sed -i '/^# How the pictures of the main items and sub items are drawn/,$d' "$work/old.out" "$work/new.out"
+        ;;
+    esac
     if ! cmp -s "$work/old.out" "$work/new.out" || ! cmp -s "$work/old.err" "$work/new.err"; then
         echo "DIFFERS: $label" >&2
         diff "$work/old.out" "$work/new.out" | head -20 >&2 || true
@@ -181,6 +199,91 @@ if [ -f "$font" ]; then
         >>"$work/styled.toml"
 fi
 here=$(cd "$(dirname "$0")/.." && pwd)
+# Folders of two runs, every file and the messages alike; the folder's own name reads DIR in the messages.
+#   compare_folders LABEL ARGS...   (ARGS without --out)
+# What differs on purpose since the build that draws the separator line and writes classic pages in folders,
+# taken out of both folders before they are compared: with a [style] the navigation block's separator line is
+# drawn (at the path the picture list names last), and a classic page in a folder reaches the site's files from
+# there, with its own head lines in head/; the pages at the top stay as they were.
+#   mend_folders ARGS...   (the arguments of compare_folders)
+mend_folders() {
+    section=$1
+    project=
+    markup=classic
+    while [ $# -gt 0 ]; do
+        case $1 in
+        --project) project=$2 && shift ;;
+        --markup) markup=$2 && shift ;;
+        esac
+        shift
+    done
+    if [ -n "$project" ] && grep -q '^\[style\]' "$project"; then
+        separator=$("$new" pictures --project "$project" | sed -n "\$ s/$(printf '\t')80$(printf '\t')4\$//p")
+        separator=${separator#/}
+        if [ -n "$separator" ]; then
+            rm -f "$work/old-dir/$separator" "$work/new-dir/$separator"
+            sed -i -e 's/wrote [0-9]* /wrote N /' -e 's/[0-9]* pictures/N pictures/' "$work/old.msg" "$work/new.msg"
+        fi
+    fi
+    if [ "$section" = site ] && [ "$markup" = classic ] && [ -d "$work/new-dir/body" ]; then
+        find "$work/old-dir/body" "$work/new-dir/body" -mindepth 1 -maxdepth 1 -type d -exec rm -r {} +
+        rm -rf "$work/new-dir/head"
+        sed -i -e 's/, with [0-9]* heads in head\/ for the pages in folders//' -e 's/wrote [0-9]* files/wrote N files/' \
+            "$work/old.msg" "$work/new.msg"
+    fi
+}
+
+compare_folders() {
+    label=$1
+    shift
+    rm -rf "$work/old-dir" "$work/new-dir"
+    "$old" "$@" --out "$work/old-dir" 2>"$work/old.err" || echo "exit $?" >>"$work/old.err"
+    "$new" "$@" --out "$work/new-dir" 2>"$work/new.err" || echo "exit $?" >>"$work/new.err"
+    sed "s|$work/old-dir|DIR|g" "$work/old.err" >"$work/old.msg"
+    sed "s|$work/new-dir|DIR|g" "$work/new.err" >"$work/new.msg"
+    mend_folders "$@"
+    compared=$((compared + 1))
+    if ! diff -r "$work/old-dir" "$work/new-dir" >&2 || ! cmp -s "$work/old.msg" "$work/new.msg"; then
+        echo "DIFFERS: $label" >&2
+        diff "$work/old.msg" "$work/new.msg" | head -10 >&2 || true
+        failed=1
+    fi
+}
+
+# The compiled-in site's pictures (placeholders) and its whole preview in both markups, in both code pages.
+compare_folders "pictures start" pictures
+for markup in classic nav; do
+    for encoding in utf-8 windows-1251; do
+        compare_folders "preview start $markup $encoding" preview --markup $markup --encoding $encoding
+    done
+done
+
+# Every example project, and the two made above: the site, the whole preview (its pictures drawn where the
+# project has a [style]) and the pictures, in both markups.
+projects="$work/escapes.toml $work/styled.toml"
+for example in "$here"/examples/*.toml "$here"/examples/*/*.toml; do
+    [ -f "$example" ] && projects="$projects $example"
+done
+for project in $projects; do
+    [ -f "$project" ] || continue
+    name=$(basename "$project")
+    # An example that uses what the old build does not know yet (a picture folder from the site's root, the
+    # separator's colour) has nothing to be compared with.
+    if ! "$old" project --project "$project" >/dev/null 2>&1; then
+        echo "not compared: $name, which the old build does not read"
+        continue
+    fi
+    for markup in classic nav; do
+        compare_folders "site $name $markup (with messages)" site --project "$project" --markup $markup
+        compare_folders "preview $name $markup" preview --project "$project" --markup $markup
+        compare_folders "preview $name $markup 1.2" preview --project "$project" --markup $markup \
+            --active-item 1 --active-sub-item 2
+    done
+    if grep -q '^\[style\]' "$project"; then
+        compare_folders "pictures $name" pictures --project "$project"
+    fi
+done
+
 for project in "$here/examples/bakery.toml" "$work/escapes.toml" "$work/styled.toml"; do
     [ -f "$project" ] || continue
     name=$(basename "$project")
@@ -195,6 +298,20 @@ for project in "$here/examples/bakery.toml" "$work/escapes.toml" "$work/styled.t
         rm -rf "$work/old-site" "$work/new-site"
         "$old" site --out "$work/old-site" --project "$project" --markup $markup >/dev/null 2>&1
         "$new" site --out "$work/new-site" --project "$project" --markup $markup >/dev/null 2>&1
+        # With a [style] the classic site draws the navigation block's separator line since the build that
+        # draws it, at the path the picture list names last.
+        separator=$("$new" pictures --project "$project" | sed -n "\$ s/$(printf '\t')80$(printf '\t')4\$//p")
+        separator=${separator#/}
+        if [ $markup = classic ] && [ -n "$separator" ] && [ -f "$work/new-site/$separator" ] &&
+            [ ! -e "$work/old-site/$separator" ]; then
+            rm "$work/new-site/$separator"
+        fi
+        # The classic pages in folders reach the site's files from their folder since then, each with its own
+        # head lines in head/; the pages at the top stay as they were.
+        if [ $markup = classic ]; then
+            find "$work/old-site/body" "$work/new-site/body" -mindepth 1 -maxdepth 1 -type d -exec rm -r {} +
+            rm -rf "$work/new-site/head"
+        fi
         compared=$((compared + 1))
         if ! diff -r "$work/old-site" "$work/new-site" >&2; then
             echo "DIFFERS: site $name $markup" >&2

@@ -164,6 +164,25 @@ std::string GenCompat(const TMenuSettings &settings, const TMenuContent &content
     return result;
 }
 
+std::string GenCompat(const TMenuSettings &settings, const TMenuContent &content, MenuStart start)
+{
+    std::string text = GenCompat(settings, content);
+    if (start == MenuStart::Compat) {
+        // In every browser that has load events, MSIE 5 too: the page's body tag makes no menuinit call.
+        text += "function menucompatstart(){if(window.menucompatopen&&typeof window.menuinit!=\"undefined\")"
+                "menuinit(menucompatopen[0],menucompatopen[1])}\n"
+                "if(window.addEventListener)window.addEventListener(\"load\",menucompatstart,false);"
+                "else if(window.attachEvent)window.attachEvent(\"onload\",menucompatstart)\n";
+    }
+    return text;
+}
+
+std::string compatStartLine(std::int32_t item, std::int32_t subItem)
+{
+    return "<script type=\"text/javascript\">var menucompatopen=[" + std::to_string(item) + "," +
+           std::to_string(subItem) + "]</script>\n";
+}
+
 std::string GenCompat()
 {
     return GenCompat(MenuSettings, MenuContent);

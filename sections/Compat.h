@@ -4,6 +4,7 @@
 #include "model/MenuSettings.h"
 #include "model/MenuTree.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,18 @@ struct PictureLabel {
 /// label. Reads ItemsLeft from the settings and the labels from the content. The text is plain ASCII whatever the
 /// labels hold.
 [[nodiscard]] std::string GenCompat(const TMenuSettings &settings, const TMenuContent &content);
+
+/// How a page opens its active path once it has loaded.
+enum class MenuStart {
+    BodyTag, // the BODY text's own tag calls menuinit from its onload attribute
+    Compat, // the page keeps a body tag of its own and names its open item and sub item in the variable
+            // menucompatopen (compatStartLine); the compat script calls menuinit with them once the page has loaded
+};
+/// The compat script for pages that open their active path so.
+[[nodiscard]] std::string GenCompat(const TMenuSettings &settings, const TMenuContent &content, MenuStart start);
+/// The line of a page's head that names the item and the sub item menuinit opens, for MenuStart::Compat.
+[[nodiscard]] std::string compatStartLine(std::int32_t item, std::int32_t subItem);
+
 /// The same with the process-wide MenuSettings and MenuContent.
 [[nodiscard]] std::string GenCompat();
 

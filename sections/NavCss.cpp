@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "sections/NavCss.h"
 
+#include "model/FontNames.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -75,25 +77,10 @@ void appendRem(std::string &out, std::int32_t pixels)
     out += "rem";
 }
 
-// A font file is no family name for the browser: the sheet then names the generic family alone.
-bool isFontFile(std::string_view font)
-{
-    if (font.find('/') != std::string_view::npos || font.find('\\') != std::string_view::npos)
-        return true;
-    const std::size_t dot = font.rfind('.');
-    if (dot == std::string_view::npos)
-        return false;
-    std::string extension(font.substr(dot + 1));
-    std::ranges::transform(extension, extension.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return extension == "ttf" || extension == "otf" || extension == "ttc" || extension == "woff" ||
-           extension == "woff2" || extension == "pfb" || extension == "pfa";
-}
-
 void appendFontFamily(std::string &out, std::string_view font)
 {
-    if (!font.empty() && !isFontFile(font)) {
+    // A font file is no family name for the browser: the sheet then names the generic family alone.
+    if (!font.empty() && !namesFontFile(font)) {
         out += '"';
         for (const char c : font) {
             const auto byte = static_cast<unsigned char>(c);

@@ -2,6 +2,8 @@
 #include "sections/PictureList.h"
 
 #include "menu/MenuGeometry.h"
+#include "model/LinkTarget.h"
+#include "sections/Navigation.h"
 
 namespace telvo {
 namespace {
@@ -37,6 +39,10 @@ std::string GenPictureList(const TMenuSettings &settings, const TMenuContent &co
     std::string text;
     for (const PictureFile &file : menuPictureFiles(settings, content))
         text += file.path + "\t" + std::to_string(file.width) + "\t" + std::to_string(file.height) + "\n";
+    // The navigation block's separator line, where the site serves it.
+    const std::string &separator = content.navigation.separator;
+    if (!siteFolderPath(separator).empty())
+        text += separator + "\t" + std::to_string(SeparatorWidth) + "\t" + std::to_string(SeparatorHeight) + "\n";
     return text;
 }
 

@@ -27,7 +27,8 @@ struct PictureFile {
 /// open and pointer-over file, all as high as the main items.
 [[nodiscard]] std::vector<PictureFile> menuPictureFiles(const TMenuSettings &settings, const TMenuContent &content);
 
-/// The same list as text, one file a line: path, width and height separated by tabs.
+/// The same list as text, one file a line: path, width and height separated by tabs; then the navigation block's
+/// separator line, where the site serves it (a path of plain names from the page's folder or from the site's root).
 [[nodiscard]] std::string GenPictureList(const TMenuSettings &settings, const TMenuContent &content);
 
 } // namespace telvo

@@ -75,6 +75,10 @@
         <source>A title with markup cannot be the label of a picture.</source>
         <translation>Назва з розміткою не може бути написом на картинці.</translation>
     </message>
+    <message>
+        <source>Project files (*.toml);;All files (*)</source>
+        <translation>Файли проєктів (*.toml);;Усі файли (*)</translation>
+    </message>
 </context>
 <context>
     <name>FormPage</name>
@@ -93,6 +97,29 @@
     <message>
         <source>Not used: the project draws no pictures; tick the first box.</source>
         <translation>Не використовується: проєкт не малює картинок; позначте перший прапорець.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowHabits</name>
+    <message>
+        <source>About the Telvo menu editor</source>
+        <translation>Про редактор меню Telvo</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Telvo menu editor&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Edits a site&apos;s project file: the tree of its fold-out menu, the keys of each entry and of the project&apos;s tables, and a live preview of the entry&apos;s page. The files it saves are read alike by the generator window and by the command line telvo-menu.&lt;/p&gt;&lt;p&gt;MIT licence. &lt;a href=&quot;https://telvo.example.org/menu/&quot;&gt;telvo.example.org/menu&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Редактор меню Telvo&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Редагує файл проєкту сайту: дерево його розкладного меню, ключі кожного пункту й таблиць проєкту, а також живий перегляд сторінки пункту. Файли, які він зберігає, однаково читають вікно генератора й командний рядок telvo-menu.&lt;/p&gt;&lt;p&gt;Ліцензія MIT. &lt;a href=&quot;https://telvo.example.org/menu/&quot;&gt;telvo.example.org/menu&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Клавіатурні скорочення</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавіші</translation>
     </message>
 </context>
 <context>
@@ -357,6 +384,42 @@
         <source>Mar&amp;kup</source>
         <translation>&amp;Розмітка</translation>
     </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Новий</translation>
+    </message>
+    <message>
+        <source>Start a new project</source>
+        <translation>Почати новий проєкт</translation>
+    </message>
+    <message>
+        <source>new project</source>
+        <translation>новий проєкт</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Нещодавні</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Довідка</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard shortcuts</source>
+        <translation>&amp;Клавіатурні скорочення</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Про програму</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторити</translation>
+    </message>
 </context>
 <context>
     <name>telvo::editor::FormPage</name>
@@ -382,6 +445,17 @@
     <message>
         <source>Move %1</source>
         <translation>Пересунути: %1</translation>
+    </message>
+</context>
+<context>
+    <name>telvo::editor::RecentFiles</name>
+    <message>
+        <source>No files yet</source>
+        <translation>Ще немає файлів</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the list</source>
+        <translation>&amp;Очистити список</translation>
     </message>
 </context>
 </TS>

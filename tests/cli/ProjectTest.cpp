@@ -316,9 +316,9 @@ TEST(Project, ABadFileIsRefusedWholeWithEveryProblemAndNothingWritten)
           "sub2-items-left, item-height, sub-item-height, item-spacing, sub-item-spacing, sub2-item-spacing, "
           "end-item-spacing",
           "FILE:10:12: sub-item is an integer; accepted: sub items of main item 1 written as [[item.sub-item]] tables",
-          "FILE:13:14: [menu]: image-path begins with a blank; accepted: a folder prefix beside the page such as "
-          "\"img/menu_u/\" (or empty): not starting with /, without . or .. parts, :, %, ?, #, \\, \", <, >, control characters "
-          "or blanks at either end"}},
+          "FILE:13:14: [menu]: image-path begins with a blank; accepted: a folder prefix below the page such as "
+          "\"img/menu_u/\", or from the site's root such as \"/img/menu_u/\" (or empty): not starting with //, without . "
+          "or .. parts, :, %, ?, #, \\, \", <, >, control characters or blanks at either end"}},
         {"missing values", "[[item]]\nlabel = \"Головна\"\n",
          {"FILE:1:1: main item 1: width is missing; accepted: an integer from 1 to 1000, or \"auto\"",
           "FILE:1:1: main item 1: url is missing; accepted: a url for a main item without sub items, or "

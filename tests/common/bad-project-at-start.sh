@@ -35,7 +35,9 @@ fail() {
   exit 1
 }
 
-mkdir "$work/missing" "$work/bad"
+# The missing file lies in a folder that is missing too: the editor opens a file that does not exist yet as a new
+# project, but only in a folder that does.
+mkdir "$work/bad"
 cat >"$work/bad/site.toml" <<'TOML'
 [layout]
 top = 1001

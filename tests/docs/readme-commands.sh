@@ -88,6 +88,18 @@ for command in "${commands[@]}"; do
       [[ -f $work/run/${words[1]} ]] || fail "no such file for: $command"
     fi
     ;;
+  cp)
+    # A copy of an example to try a command on, so that the clone's own stays as it is; or files of the examples
+    # beside a folder that a command before it wrote.
+    if [[ ${words[1]} == -R ]]; then
+      [[ ${words[2]} == examples/* && ${words[3]} == /tmp/* ]] || fail "no rule for: $command"
+    else
+      for word in "${words[@]:1:${#words[@]}-2}"; do
+        [[ $word == examples/* ]] || fail "no rule for: $command"
+      done
+    fi
+    run "$line" "$command"
+    ;;
   make)
     [[ ${#words[@]} -ge 2 && ${words[1]} != \#* ]] || fail "a make command without a target: $command"
     make -n -C "$source_dir" "${words[1]}" >"$work/out" 2>&1 || {

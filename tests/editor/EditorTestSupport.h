@@ -24,6 +24,15 @@
 #include <functional>
 #include <memory>
 
+/// The editor's settings (window size, recent files) go to a folder of the test's own, never to the user's.
+inline const QTemporaryDir &testConfigHome()
+{
+    static const QTemporaryDir folder;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
+    return folder;
+}
+inline const bool testConfigHomeSet = testConfigHome().isValid();
+
 /// The compiled-in site as `telvo-menu project` prints it.
 inline QByteArray compiledInText()
 {

@@ -52,7 +52,7 @@ INSIDE
 chmod +x "$work/inside.sh"
 
 status=0
-QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work TELVO_EDITOR_NO_PREVIEW=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
+QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config TELVO_EDITOR_NO_PREVIEW=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$work/inside.sh" "$editor" "$work/site.toml" || status=$?
 [[ $status -eq 0 ]] || fail "the editor ended with status $status: $(cat "$work/site.toml.err")"
 cmp -s "$work/site.toml" "$work/start.toml" && fail "the file was not changed"

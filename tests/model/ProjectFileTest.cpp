@@ -314,9 +314,20 @@ TEST(ProjectFile, FileLayoutOverridesOnlyWhatItGives)
     EXPECT_EQ(applyLayout(commandLine, *reading.project), expected);
 }
 
+TEST(ProjectFile, PictureFolderFromTheSiteRootReads)
+{
+    const std::string text = "[menu]\nimage-path = \"/img/menu/\"\n"
+                             "[[item]]\nlabel = \"Контакти\"\nwidth = 58\nurl = \"/kontakty/\"\n";
+    const ProjectReading reading = readProject(text, "site.toml", baseContent());
+    ASSERT_EQ(problemLines(reading), std::vector<std::string>{});
+    EXPECT_EQ(reading.project->content.ImagePath, "/img/menu/");
+    EXPECT_NE(projectText(startSettings(), reading.project->content).find("image-path = \"/img/menu/\"\n"),
+              std::string::npos);
+}
+
 TEST(ProjectFile, AStyleReadsAsWrittenAndKeepsItsDefaultsElsewhere)
 {
-    const std::string text = "[style]\nfont = \"DejaVu Sans Mono\"\nscale = 2\n"
+    const std::string text = "[style]\nfont = \"DejaVu Sans Mono\"\nscale = 2\nseparator = \"#10a0Ff\"\n"
                              "[style.main]\nover = { text = \"#0a0B0c\", background = \"#FFFFFF\" }\n"
                              "[style.sub.open]\ntext = \"#123456\"\nbackground = \"#ABCDEF\"\n"
                              "[[item]]\nlabel = \"Контакти\"\nwidth = \"auto\"\nurl = \"contacts_u.php\"\n";
@@ -327,11 +338,13 @@ TEST(ProjectFile, AStyleReadsAsWrittenAndKeepsItsDefaultsElsewhere)
     expected.scale = 2;
     expected.main.over = {{0x0A, 0x0B, 0x0C}, {0xFF, 0xFF, 0xFF}};
     expected.sub.open = {{0x12, 0x34, 0x56}, {0xAB, 0xCD, 0xEF}};
+    expected.separator = {0x10, 0xA0, 0xFF};
     EXPECT_EQ(reading.project->content.style, expected);
     EXPECT_EQ(reading.project->content.items.at(0).width, AutoWidth);
 
     const std::string printed = projectText(startSettings(), reading.project->content);
-    for (const char *line : {"\n[style]\nfont = \"DejaVu Sans Mono\"\nfont-size = 10\npadding-left = 3\nscale = 2\n",
+    for (const char *line : {"\n[style]\nfont = \"DejaVu Sans Mono\"\nfont-size = 10\npadding-left = 3\nscale = 2\n"
+                             "separator = \"#10A0FF\"\n",
                              "\n[style.main]\nclosed = { text = \"#FFFFFF\", background = \"#336699\" }\n"
                              "over = { text = \"#0A0B0C\", background = \"#FFFFFF\" }\n",
                              "open = { text = \"#123456\", background = \"#ABCDEF\" }\n", "width = \"auto\"\n"})
@@ -347,9 +360,9 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
                                "characters or blanks at either end";
     const std::string plain = "; accepted: plain text, not empty, without <, >, &, \" or control characters "
                               "(write quotes as « »)";
-    const std::string folder = "; accepted: a folder prefix beside the page such as \"img/menu_u/\" (or empty): not "
-                               "starting with /, without . or .. parts, :, %, ?, #, \\, \", <, >, control characters or blanks "
-                               "at either end";
+    const std::string folder = "; accepted: a folder prefix below the page such as \"img/menu_u/\", or from the site's "
+                               "root such as \"/img/menu_u/\" (or empty): not starting with //, without . or .. parts, :, "
+                               "%, ?, #, \\, \", <, >, control characters or blanks at either end";
     const std::string title = "; accepted: text, not empty, without control characters, whose only markup is <br> "
                               "and character references such as &nbsp;";
     // A file whose one sub2 link has this title and url (title at 9:9, url at 10:7).
@@ -413,7 +426,7 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
          3, 9, "main item 1: width is \"wide\"; accepted: an integer from 1 to 1000, or \"auto\""},
         {"style not a table", "style = 1\n" + item, 1, 9, "[style] is an integer; accepted: a table, written [style]"},
         {"style key misspelt", "[style]\nfont-sise = 10\n" + item, 2, 1,
-         "[style]: unknown key 'font-sise'; the keys here are font, font-size, bold, padding-left, scale, main, sub"},
+         "[style]: unknown key 'font-sise'; the keys here are font, font-size, bold, padding-left, scale, separator, main, sub"},
         {"scale out of range", "[style]\nscale = 5\n" + item, 2, 9,
          "[style]: scale is 5; accepted: an integer from 1 to 4"},
         {"empty font", "[style]\nfont = \"\"\n" + item, 2, 8, "[style]: font is empty" + plain},
@@ -510,8 +523,8 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
          "[menu]: image-path holds the part .." + folder},
         {"picture folder climbing back", item + "[menu]\nimage-path = \"img/../../x/\"\n", 6, 14,
          "[menu]: image-path holds the part .." + folder},
-        {"absolute picture folder", item + "[menu]\nimage-path = \"/var/www/img/\"\n", 6, 14,
-         "[menu]: image-path starts with /" + folder},
+        {"picture folder on a host of the page's scheme", item + "[menu]\nimage-path = \"//pictures.example.com/\"\n",
+         6, 14, "[menu]: image-path starts with //" + folder},
         {"picture folder with a backslash", item + "[menu]\nimage-path = 'img\\menu\\'\n", 6, 14,
          "[menu]: image-path holds \\" + folder},
         {"31 quick jumps", manyJumps, 96, 1, "quick-jump options: this is number 31 of 31; accepted: at most 30"},

@@ -271,7 +271,7 @@ TEST(NavCss, LookComesFromTheStyleOrTheDefaults)
     EXPECT_EQ(property(own, "main-text"), "#123456");
     EXPECT_EQ(property(own, "main-background"), "#fedcba");
 
-    for (const char *file : {"fonts/Site.ttf", "Site.OTF", "шрифт.woff2"}) {
+    for (const char *file : {"fonts/Site.ttf", "Site.OTF", "шрифт.woff2", "Site.otc", "fonts\\Site"}) {
         style.font = file;
         content.style = style;
         EXPECT_EQ(property(navStyleSheet({}, content), "font-family"), "sans-serif") << file;

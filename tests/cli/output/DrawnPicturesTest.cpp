@@ -95,13 +95,21 @@ TEST(DrawnPictures, WithAStyleEveryPictureIsDrawnAtItsSizeOnItsBackground)
         const auto list = runCli({"pictures", "--project", project.string()});
         ASSERT_EQ(list.status, 0) << list.err;
         const auto sizes = listed(list.out);
-        ASSERT_EQ(sizes.size(), backgrounds.size());
+        // The menu's pictures, then the navigation block's separator line.
+        ASSERT_EQ(sizes.size(), backgrounds.size() + 1);
+        EXPECT_EQ(sizes.at("menu_line_u.gif"), std::make_pair(80, 4));
         EXPECT_GT(sizes.at("m0-1-cl.gif").first, 30) << "the auto width of main item 1";
 
         const fs::path out = scratch / ("out-" + scale);
         const auto run = runCli({"pictures", "--project", project.string(), "--out", out.string()});
         ASSERT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(run.err, "telvo-menu: wrote 9 pictures to '" + out.string() + "'\n");
+        EXPECT_EQ(run.err, "telvo-menu: wrote 10 pictures to '" + out.string() + "'\n");
+        // The separator line in the style's colour, at the size the BODY text gives it, whatever the scale.
+        const auto line = telvo::test::decodeGif(readFile(out / "img" / "menu_line_u.gif"));
+        ASSERT_EQ(std::make_pair(line.width, line.height), std::make_pair(80, 4));
+        for (std::int32_t y = 0; y < line.height; ++y)
+            for (std::int32_t x = 0; x < line.width; ++x)
+                ASSERT_EQ(hexOf(line.at(x, y)), "336699") << x << "," << y;
         const int times = std::stoi(scale);
         for (const auto &[name, background] : backgrounds) {
             const auto gif = telvo::test::decodeGif(readFile(out / "img" / "menu" / name));
@@ -127,8 +135,8 @@ TEST(DrawnPictures, SiteAndPreviewWriteTheSamePicturesAndTheTextsTheirWidths)
     ASSERT_EQ(runCli({"pictures", "--project", project.string(), "--out", (scratch / "pictures").string()}).status, 0);
     const auto site = runCli({"site", "--project", project.string(), "--out", (scratch / "site").string()});
     ASSERT_EQ(site.status, 0) << site.err;
-    EXPECT_NE(site.err.find("wrote 15 files to '" + (scratch / "site").string() +
-                            "': head.html, all.css, menu_u.js, compat.js, 9 pictures in img/menu/ and 2 pages in body/"),
+    EXPECT_NE(site.err.find("wrote 16 files to '" + (scratch / "site").string() +
+                            "': head.html, all.css, menu_u.js, compat.js, 10 pictures in img/menu/ and 2 pages in body/"),
               std::string::npos)
         << site.err;
     ASSERT_EQ(runCli({"preview", "--project", project.string(), "--out", (scratch / "preview").string()}).status, 0);
@@ -137,10 +145,13 @@ TEST(DrawnPictures, SiteAndPreviewWriteTheSamePicturesAndTheTextsTheirWidths)
         EXPECT_EQ(readFile(scratch / "site" / "img" / "menu" / name), drawn) << name;
         EXPECT_EQ(readFile(scratch / "preview" / "img" / "menu" / name), drawn) << name;
     }
-    // The menu's pictures only: the navigation block's are the site's own, and the preview's placeholders.
+    // The menu's pictures and the separator line, drawn alike by all three; the banners are the site's own, and
+    // the preview's placeholders.
     EXPECT_EQ(telvo::test::entriesOf(scratch / "pictures"), std::set<std::string>{"img"});
-    EXPECT_EQ(telvo::test::entriesOf(scratch / "pictures" / "img"), std::set<std::string>{"menu"});
-    EXPECT_TRUE(fs::exists(scratch / "preview" / "img" / "menu_line_u.gif"));
+    EXPECT_EQ(telvo::test::entriesOf(scratch / "pictures" / "img"), (std::set<std::string>{"menu", "menu_line_u.gif"}));
+    const std::string line = readFile(scratch / "pictures" / "img" / "menu_line_u.gif");
+    EXPECT_EQ(readFile(scratch / "site" / "img" / "menu_line_u.gif"), line);
+    EXPECT_EQ(readFile(scratch / "preview" / "img" / "menu_line_u.gif"), line);
 
     // The BODY text gives main item 1's picture the width its label needs.
     const int width = listed(runCli({"pictures", "--project", project.string()}).out).at("m0-1-cl.gif").first;

@@ -117,7 +117,7 @@ TEST(Folder, APreviewWhosePictureFolderLeavesTheFolderWritesNothing)
     ASSERT_EQ(project.status, 0);
     const std::string line = "image-path = \"img/menu_u/\"";
     ASSERT_NE(project.out.find(line), std::string::npos);
-    for (const std::string &imagePath : {std::string("../escaped/"), (scratch / "abs").string() + "/"}) {
+    for (const std::string &imagePath : {std::string("../escaped/"), "/" + (scratch / "abs").string() + "/"}) {
         std::string text = project.out;
         text.replace(text.find(line), line.size(), "image-path = \"" + imagePath + "\"");
         const auto file = scratch / "site.toml";

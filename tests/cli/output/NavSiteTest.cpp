@@ -107,10 +107,33 @@ TEST(NavSite, TheClassicSiteWritesPagesInFoldersToo)
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(filesBelow(scratch / "body"),
               (std::vector<std::string>{"kontakty.html", "torty/index.html", "torty/vesilni.html"}));
-    EXPECT_EQ(readFile(scratch / "body" / "torty" / "index.html"),
-              runCli({"body", "--project", (scratch / "bakery.toml").string(), "--active-item", "1",
-                      "--active-sub-item", "1"})
-                  .out);
+    EXPECT_EQ(filesBelow(scratch / "head"), (std::vector<std::string>{"torty/index.html", "torty/vesilni.html"}));
+    // A page at the top takes the BODY text as the body section prints it.
+    EXPECT_EQ(readFile(scratch / "body" / "kontakty.html"),
+              runCli({"body", "--project", (scratch / "bakery.toml").string(), "--active-item", "2"}).out);
+    // A page in a folder reaches the pictures and the pages beside the site's top through "../"; paths from the
+    // site's root and other hosts stand as they are.
+    std::string expected = runCli({"body", "--project", (scratch / "bakery.toml").string(), "--active-item", "1",
+                                   "--active-sub-item", "1"})
+                               .out;
+    for (const auto &[from, to] : std::vector<std::pair<std::string, std::string>>{
+             {"src=\"img/", "src=\"../img/"}, {"href=\"kontakty.html", "href=\"../kontakty.html"},
+             {"<option value=\"", "<option value=\"../"}, {"<option value=\"../#", "<option value=\"#"}}) {
+        for (std::size_t at = expected.find(from); at != std::string::npos; at = expected.find(from, at + to.size()))
+            expected.replace(at, from.size(), to);
+    }
+    const std::string body = readFile(scratch / "body" / "torty" / "index.html");
+    EXPECT_EQ(body, expected);
+    EXPECT_NE(body.find("href=\"/torty/vesilni.html\""), std::string::npos);
+    EXPECT_NE(body.find("href=\"https://shop.example.com/\""), std::string::npos);
+    // Its head lines load the site's files from the top, and the menu script's pictures from there too.
+    const std::string head = readFile(scratch / "head" / "torty" / "index.html");
+    EXPECT_TRUE(head.starts_with("<link rel=\"stylesheet\" href=\"../all.css\" type=\"text/css\">\n")) << head;
+    EXPECT_TRUE(head.ends_with("<script language=\"JavaScript\" SRC=\"../menu_u.js\"></script>\n"
+                               "<script language=\"JavaScript\" SRC=\"../all.js\"></script>\n"
+                               "<script language=\"JavaScript\">imgpath=\"../img/menu_u/\"</script>\n"
+                               "<script type=\"text/javascript\" src=\"../compat.js\"></script>\n"))
+        << head;
 }
 
 TEST(NavSite, TheFilesMarkupAndTheLinesOverride)
@@ -178,12 +201,7 @@ TEST(NavSite, RefusalsSayWhatIsAccepted)
          "markup's own texts are the sections nav, nav-css and nav-js"},
         {{"site", "--markup", "semantic", "--out", out}, "--markup: 'semantic' is not accepted; expected one of: classic, nav"},
         {{"preview", "--markup", "nav", "--template", none, "--out", out},
-         "--template is not accepted by 'preview'; it goes with 'site --markup nav', which writes whole pages"},
-        {{"site", "--template", (scratch / "page.html").string(), "--out", out},
-         "--template goes with --markup nav: the classic BODY text opens the page's body itself"},
-        {{"site", "--project", (scratch / "classic.toml").string(), "--template", (scratch / "page.html").string(),
-          "--out", out},
-         "--template goes with --markup nav: the classic BODY text opens the page's body itself"},
+         "--template is not accepted by 'preview'; it goes with 'site', which writes whole pages"},
         {{"preview", "--markup", "nav", "--quirks", "--out", out},
          "--quirks is not accepted with --markup nav, whose page is written for standards mode"},
         {{"site", "--markup", "nav", "--template", none, "--out", out},
