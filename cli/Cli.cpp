@@ -145,8 +145,18 @@ int runRequest(const Request &request, std::ostream &out, std::ostream &err)
             project = std::move(reading.project);
             origin = originOf(*project, *request.projectFile, std::move(reading.targets));
             choices.settings = settingsWith(request, *project);
+            // The classic texts and pictures need what a file in the nav markup may leave out.
+            const Section &section = *request.section;
+            const Markup markup = choices.markup.value_or(project->content.markup.value_or(Markup::Classic));
+            if (!section.layoutOnly && !section.navMarkup && !(section.takesMarkup && markup == Markup::Nav)) {
+                if (const auto gap = classicGap(*project)) {
+                    err << gap->text() << '\n';
+                    return static_cast<int>(ExitStatus::Usage);
+                }
+                project->content = classicContent(std::move(project->content));
+            }
             // Every text uses the widths that the labels need; the project file itself keeps "auto".
-            if (!request.section->layoutOnly)
+            if (!section.layoutOnly)
                 project->content = measuredMenu(std::move(project->content), origin.fontFolder);
             checkActivePath(choices.settings, project->content, *request.projectFile);
         }

@@ -68,6 +68,8 @@ void appendField(std::vector<FormField> &fields, const Key<Record> &key, const s
                 const bool orAuto = key.orAuto;
                 formField.read = [at, member, orAuto](const EditorState &s) {
                     const std::int32_t value = at(s).*member;
+                    if (value == NotGiven)
+                        return std::string();
                     return orAuto && value == AutoWidth ? std::string("auto") : std::to_string(value);
                 };
                 formField.write = [atForWrite, member](EditorState &s, const std::string &v) {
@@ -104,6 +106,33 @@ void appendField(std::vector<FormField> &fields, const Key<Record> &key, const s
                 };
                 formField.write = [atForWrite, member](EditorState &s, const std::string &v) {
                     atForWrite(s).*member = findMarkup(v);
+                };
+            } else if constexpr (std::is_same_v<Value, std::optional<Language>>) {
+                formField.kind = FormField::Kind::Language;
+                formField.clearable = true;
+                formField.read = [at, member](const EditorState &s) {
+                    const auto &language = at(s).*member;
+                    return language ? std::string(languageCode(*language)) : std::string();
+                };
+                formField.write = [atForWrite, member](EditorState &s, const std::string &v) {
+                    atForWrite(s).*member = findLanguage(v);
+                };
+            } else if constexpr (std::is_same_v<Value, std::optional<std::string>>) {
+                formField.kind = FormField::Kind::Text;
+                formField.clearable = true;
+                formField.read = [at, member](const EditorState &s) { return (at(s).*member).value_or(""); };
+                formField.write = [atForWrite, member](EditorState &s, const std::string &v) {
+                    atForWrite(s).*member = v.empty() ? std::nullopt : std::optional<std::string>(v);
+                };
+            } else if constexpr (std::is_same_v<Value, std::optional<std::int32_t>>) {
+                formField.kind = FormField::Kind::Integer;
+                formField.clearable = true;
+                formField.read = [at, member](const EditorState &s) {
+                    const auto &value = at(s).*member;
+                    return value ? std::to_string(*value) : std::string();
+                };
+                formField.write = [atForWrite, member](EditorState &s, const std::string &v) {
+                    atForWrite(s).*member = v.empty() ? std::nullopt : std::optional<std::int32_t>(toInt32(v));
                 };
             } else if constexpr (std::is_same_v<Value, TStateColours> || std::is_same_v<Value, TLevelStyle>) {
                 // A table of its own: its keys, each a field, named as the reader names them.
@@ -179,6 +208,8 @@ void appendEntryFields(std::vector<FormField> &fields, const TableSchema<Record>
 
 std::optional<std::string> FormField::problemOf(const std::string &value) const
 {
+    if (clearable && value.empty())
+        return std::nullopt;
     switch (kind) {
     case Kind::Integer:
         return integerProblem(place, key, value, minimum, maximum, orAuto);
@@ -188,6 +219,8 @@ std::optional<std::string> FormField::problemOf(const std::string &value) const
         return colourProblem(place, key, value);
     case Kind::Markup:
         return value.empty() ? std::nullopt : markupProblem(place, key, value);
+    case Kind::Language:
+        return value.empty() ? std::nullopt : languageProblem(place, key, value);
     case Kind::Flag:
         return std::nullopt;
     }

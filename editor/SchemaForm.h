@@ -26,7 +26,7 @@ namespace telvo::editor {
 
 /// One key of the project as a field of the form: where its value lives in the state and how it is checked.
 struct FormField {
-    enum class Kind { Integer, Text, Flag, Colour, Markup };
+    enum class Kind { Integer, Text, Flag, Colour, Markup, Language };
 
     std::string place; // how the reader names the table: "[layout]", "main item 3", "banner 2"
     std::string key; // "width"
@@ -36,6 +36,7 @@ struct FormField {
     projectfile::TextKind text = projectfile::TextKind::PlainText;
     bool orAuto = false; // an integer that may be the word "auto"
     bool required = false;
+    bool clearable = false; // left empty, the file does not say, and the start value holds
     QString caption; // when the key's own name does not say it
     std::string help; // the key's comment, with its range filled in
     QString unused; // why the key does not apply to this entry; empty when it does

@@ -572,7 +572,7 @@ std::optional<std::string> renameProblem(const MenuPlace &place, std::string_vie
 {
     const bool link = levelOf(place) == 3;
     return projectfile::textProblem(describePlace(place), link ? "title" : "label",
-                                    link ? projectfile::TextKind::Title : projectfile::TextKind::PlainText, text);
+                                    link ? projectfile::TextKind::Title : projectfile::TextKind::Label, text);
 }
 
 void renameEntry(TMenuContent &content, const MenuPlace &place, std::string text)

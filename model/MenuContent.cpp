@@ -221,4 +221,18 @@ TMenuContent compiledContent()
 
 const TMenuContent MenuContent = withTextForms(compiledContent());
 
+TNavigation startNavigation(Language language)
+{
+    TNavigation navigation = MenuContent.navigation;
+    if (language == Language::Ukrainian)
+        return navigation;
+    navigation.searchText = "Search the site";
+    navigation.searchButton = "Search";
+    navigation.quickJumpCaption = "Quick jump";
+    navigation.quickJumps.clear();
+    navigation.banners[0].alt = "Partner one";
+    navigation.banners[1].alt = "Partner two";
+    return navigation;
+}
+
 } // namespace telvo

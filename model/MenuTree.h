@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/Language.h"
 #include "model/Markup.h"
 #include "model/MenuStyle.h"
 
@@ -29,6 +30,9 @@ struct TSub2Link {
 
 /// A width of 0 in a menu read from a project stands for width = "auto": as wide as the label drawn in its style.
 inline constexpr std::int32_t AutoWidth = 0;
+/// A width or block height that a project in the nav markup leaves out: no text of that markup needs it, and the
+/// classic texts refuse the project until it is given (or, for a width, measure it as "auto" in the [style]).
+inline constexpr std::int32_t NotGiven = -1;
 
 /// One image button of the second level, with the sub2 block that unfolds under it.
 struct TSubItem {
@@ -103,6 +107,9 @@ struct TNavigation {
     return true;
 }
 
+/// The width of the window in pixels below which the nav menu folds behind its control, unless a project says.
+inline constexpr std::int32_t NavFoldWidth = 640;
+
 /// Height in pixels of one text line of a sub2 block: block heights count lines at this pitch.
 inline constexpr std::int32_t Sub2LineHeight = 12;
 /// Most main items a site may have: the window's "Item" field reaches 8.
@@ -135,6 +142,9 @@ struct TMenuContent {
     TNavigation navigation;
     std::optional<TMenuStyle> style; // the look a project gives; none for the compiled-in site
     std::optional<Markup> markup; // the markup a project's pages get; none where the file does not say
+    std::optional<Language> language; // the language of the texts the program writes; none: DefaultLanguage
+    std::optional<std::string> menuName; // the nav landmark's name; none: the language's own
+    std::optional<std::int32_t> foldWidth; // pixels below which the nav menu folds; none: NavFoldWidth
     TextForms textForms; // its texts as the pages write them, made when it was read or built (withTextForms)
 
     /// Number of main items.
@@ -166,5 +176,11 @@ struct TMenuContent {
 
     friend bool operator==(const TMenuContent &, const TMenuContent &) = default;
 };
+
+/// The language of the texts the program writes into this menu's pages by itself.
+[[nodiscard]] inline Language siteLanguage(const TMenuContent &content)
+{
+    return content.language.value_or(DefaultLanguage);
+}
 
 } // namespace telvo

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/ProjectFile.h"
 
+#include "model/MenuContent.h"
 #include "model/MenuPlace.h"
 #include "model/MenuTexts.h"
 #include "model/ProjectReader.h"
@@ -105,6 +106,15 @@ void readKey(Reader &reader, const toml::table &table, const Key<Record> &key, c
             } else if constexpr (std::is_same_v<Value, std::optional<Markup>>) {
                 if (const auto value = readMarkup(reader, table, key.key, place))
                     record.*member = *value;
+            } else if constexpr (std::is_same_v<Value, std::optional<Language>>) {
+                if (const auto value = readLanguage(reader, table, key.key, place))
+                    record.*member = *value;
+            } else if constexpr (std::is_same_v<Value, std::optional<std::string>>) {
+                if (auto value = readText(reader, table, key.key, key.text, place, required))
+                    record.*member = std::move(*value);
+            } else if constexpr (std::is_same_v<Value, std::optional<std::int32_t>>) {
+                if (const auto value = readInteger(reader, table, key.key, key.minimum, key.maximum, place, required))
+                    record.*member = *value;
             } else {
                 if (const auto value = readBoolean(reader, table, key.key, place))
                     record.*member = *value;
@@ -128,6 +138,16 @@ void readKeys(Reader &reader, const toml::table &table, const TableSchema<Record
         const toml::node *node = table.get(key.key);
         const std::string name(key.key);
         const std::string start = place + ": " + name;
+        if (key.classicOnly && node == nullptr && reader.leavesClassicOut() &&
+            (key.when != When::WithChildren || hasChildren)) {
+            // The problem it would be in a classic file waits for a classic text to be asked of the project.
+            Reader gap(reader.file());
+            readKey(gap, table, key, place, true, record);
+            reader.addClassicGap(std::move(gap), key.orAuto);
+            if (const auto *member = std::get_if<std::int32_t Record::*>(&key.member))
+                record.**member = NotGiven;
+            continue;
+        }
         switch (key.when) {
         case When::Optional:
         case When::Always:
@@ -138,6 +158,14 @@ void readKeys(Reader &reader, const toml::table &table, const TableSchema<Record
                 reader.add(*node, start + " is given, but the " + noun + " opens its " + what + "; accepted: a " +
                                       name + " only for a " + level + " without " + header + " tables");
             } else if (node == nullptr && !hasChildren) {
+                reader.add(table, start + " is missing; accepted: a " + name + " for a " + level + " without " +
+                                      what + ", or " + header + " tables under it");
+            } else if (node != nullptr) {
+                readKey(reader, table, key, place, true, record);
+            }
+            break;
+        case When::UnlessChildren:
+            if (node == nullptr && !hasChildren) {
                 reader.add(table, start + " is missing; accepted: a " + name + " for a " + level + " without " +
                                       what + ", or " + header + " tables under it");
             } else if (node != nullptr) {
@@ -245,7 +273,11 @@ void readEntries(Reader &reader, const toml::table &parent, const ListSchema &li
 void readContent(Reader &reader, const toml::table &document, TMenuContent &content)
 {
     readKeys(reader, document, documentTable, "the file", false, content);
+    reader.setLeavesClassicOut(content.markup == Markup::Nav);
     readNamedTable(reader, document, menuTable, content);
+    // A site in another language starts from that language's navigation block.
+    if (content.language && *content.language != DefaultLanguage)
+        content.navigation = startNavigation(*content.language);
 
     const auto tables = readList(reader, document, mainItemList, std::string(mainItemList.what));
     content.items.clear();
@@ -335,6 +367,7 @@ ProjectReading readProject(std::string_view text, std::string_view fileName, con
     readContent(reader, document, project.content);
     if (!reader.clean())
         return {std::nullopt, std::move(reader).problems()};
+    project.classicGaps = std::move(reader).classicGaps();
     project.content = withTextForms(std::move(project.content));
     return {std::move(project), {}, targetSources(document)};
 }
@@ -400,6 +433,38 @@ ProjectReading readProjectFile(const std::filesystem::path &path, const TMenuCon
         return cannotRead(std::strerror(errno));
     }
     return readProject(text, name, base);
+}
+
+std::optional<ProjectProblem> classicGap(const TProject &project)
+{
+    for (const ClassicGap &gap : project.classicGaps) {
+        if (gap.measurable && project.content.style)
+            continue;
+        ProjectProblem problem = gap.problem;
+        problem.message += gap.measurable
+            ? "; the classic texts and pictures need it, which a file in the nav markup may leave out (with a "
+              "[style], a width left out is measured as \"auto\")"
+            : "; the classic texts and pictures need it, which a file in the nav markup may leave out";
+        return problem;
+    }
+    return std::nullopt;
+}
+
+TMenuContent classicContent(TMenuContent content)
+{
+    for (TMainItem &item : content.items) {
+        if (item.width == NotGiven)
+            item.width = AutoWidth;
+        if (!item.subItems.empty())
+            item.url.clear();
+        for (TSubItem &sub : item.subItems) {
+            if (sub.width == NotGiven)
+                sub.width = AutoWidth;
+            if (!sub.links.empty())
+                sub.url.clear();
+        }
+    }
+    return content;
 }
 
 TMenuSettings applyLayout(TMenuSettings base, const TProject &project)

@@ -27,15 +27,6 @@ struct TargetSource {
     friend bool operator==(const TargetSource &, const TargetSource &) = default;
 };
 
-/// A site's project as read from its file: its layout numbers and its menu.
-struct TProject {
-    TMenuSettings layout = startSettings(); // start values where the file is silent; the active path is never set
-    SettingsGiven layoutGiven; // the layout keys that the file gives
-    TMenuContent content;
-
-    friend bool operator==(const TProject &, const TProject &) = default;
-};
-
 /// One problem of a project file at the place it names; line and column count from 1, and are 0 for a file
 /// that could not be read at all.
 struct ProjectProblem {
@@ -48,6 +39,27 @@ struct ProjectProblem {
     [[nodiscard]] std::string text() const;
 
     friend bool operator==(const ProjectProblem &, const ProjectProblem &) = default;
+};
+
+/// A key that only the classic texts need, left out of a file in the nav markup: the problem it would be in a
+/// classic file, and whether a [style] can measure it instead (a width, as "auto").
+struct ClassicGap {
+    ProjectProblem problem;
+    bool measurable = false;
+
+    friend bool operator==(const ClassicGap &, const ClassicGap &) = default;
+};
+
+/// A site's project as read from its file: its layout numbers and its menu.
+struct TProject {
+    TMenuSettings layout = startSettings(); // start values where the file is silent; the active path is never set
+    SettingsGiven layoutGiven; // the layout keys that the file gives
+    TMenuContent content;
+    // The keys that only the classic texts need and that a file in the nav markup leaves out, each as the problem
+    // it would be in a classic file, in file order; their widths and block heights hold NotGiven.
+    std::vector<ClassicGap> classicGaps;
+
+    friend bool operator==(const TProject &, const TProject &) = default;
 };
 
 /// What reading a project gives: the project when the file is sound, otherwise its problems in file order.
@@ -72,6 +84,14 @@ inline constexpr std::size_t MaxProjectFileSize = 4 * 1024 * 1024;
 
 /// base with every layout number that the project's file gives (mergeSettings over the project's layout).
 [[nodiscard]] TMenuSettings applyLayout(TMenuSettings base, const TProject &project);
+
+/// The first key the classic texts need that the project's file leaves out (a width only without a [style],
+/// which measures it otherwise), as a problem at the place of its table; nothing when the file gives them all.
+[[nodiscard]] std::optional<ProjectProblem> classicGap(const TProject &project);
+
+/// The menu as the classic texts take it: every width that the file leaves out as "auto" (AutoWidth), and no page
+/// for an item or sub item that opens its children, which the classic texts open and never link.
+[[nodiscard]] TMenuContent classicContent(TMenuContent content);
 
 /// The canonical, commented project file of this layout and menu; for a menu that keeps the file's rules,
 /// reading it back gives the same layout and menu. The active path of layout is left out.

@@ -168,6 +168,21 @@ std::optional<Markup> readMarkup(Reader &reader, const toml::table &table, std::
     return std::nullopt;
 }
 
+std::optional<Language> readLanguage(Reader &reader, const toml::table &table, std::string_view key,
+                                     std::string_view place)
+{
+    const std::string start = keyStart(place, key);
+    const std::string accepted = "; accepted: \"uk\" (Ukrainian) or \"en\" (English)";
+    const toml::value<std::string> *text = stringOf(reader, table, key, start, accepted, false);
+    if (text == nullptr)
+        return std::nullopt;
+    const toml::node *node = text;
+    if (const auto language = findLanguage(text->get()))
+        return language;
+    reader.add(*node, start + " is '" + text->get() + "'" + accepted);
+    return std::nullopt;
+}
+
 std::optional<TColour> readColour(Reader &reader, const toml::table &table, std::string_view key,
                                   std::string_view place, bool required)
 {

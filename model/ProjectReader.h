@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <cstdint>
 #include <span>
 #include <optional>
@@ -56,9 +57,33 @@ public:
 
     [[nodiscard]] bool clean() const { return problems_.empty(); }
 
+    /// Whether the file's pages get the nav markup, so that the keys only the classic texts need may be left out.
+    [[nodiscard]] bool leavesClassicOut() const { return leavesClassicOut_; }
+    void setLeavesClassicOut(bool leaves) { leavesClassicOut_ = leaves; }
+
+    /// Notes a classic-only key that the file leaves out, as the problem it would be in a classic file.
+    void addClassicGap(Reader &&gap, bool measurable)
+    {
+        for (ProjectProblem &problem : gap.problems_)
+            classicGaps_.push_back({std::move(problem), measurable});
+    }
+
+    /// The classic-only keys that the file leaves out, in file order.
+    [[nodiscard]] std::vector<ClassicGap> classicGaps() &&
+    {
+        std::ranges::stable_sort(classicGaps_, [](const ClassicGap &a, const ClassicGap &b) {
+            return std::pair(a.problem.line, a.problem.column) < std::pair(b.problem.line, b.problem.column);
+        });
+        return std::move(classicGaps_);
+    }
+
+    [[nodiscard]] const std::string &file() const { return file_; }
+
 private:
     std::string file_;
     std::vector<ProjectProblem> problems_;
+    std::vector<ClassicGap> classicGaps_;
+    bool leavesClassicOut_ = false;
 };
 
 /// Reports every key of table that is not one of allowed; in [layout], the active path's keys say where they belong.
@@ -88,6 +113,10 @@ void checkKeys(Reader &reader, const toml::table &table, std::span<const std::st
 /// The markup named under key ("classic" or "nav"); nothing when it is absent or bad.
 [[nodiscard]] std::optional<Markup> readMarkup(Reader &reader, const toml::table &table, std::string_view key,
                                                std::string_view place);
+
+/// The language named under key ("uk" or "en"); nothing when it is absent or bad.
+[[nodiscard]] std::optional<Language> readLanguage(Reader &reader, const toml::table &table, std::string_view key,
+                                                   std::string_view place);
 
 [[nodiscard]] std::optional<bool> readBoolean(Reader &reader, const toml::table &table, std::string_view key,
                                std::string_view place);

@@ -11,22 +11,23 @@ namespace telvo::projectfile {
 namespace {
 
 constexpr std::array<Key<TMainItem>, 3> mainItemKeys{{
-    {.key = "label", .member = &TMainItem::label, .text = TextKind::PlainText,
+    {.key = "label", .member = &TMainItem::label, .text = TextKind::Label,
+     // The printed file's words stay those of the files written before labels could hold more.
      .comment = "the words on its picture: plain text without < > & \"\n(write quotes as « »)"},
     {.key = "width", .member = &TMainItem::width, .minimum = 1, .maximum = 1000, .orAuto = true,
-     .comment = "width of its picture in pixels, {range}"},
-    {.key = "url", .member = &TMainItem::url, .text = TextKind::Target, .when = When::WithoutChildren,
+     .classicOnly = true, .comment = "width of its picture in pixels, {range}"},
+    {.key = "url", .member = &TMainItem::url, .text = TextKind::Target, .when = When::UnlessChildren,
      .comment = "its page; only for an item without sub items"},
 }};
 
 constexpr std::array<Key<TSubItem>, 4> subItemKeys{{
-    {.key = "label", .member = &TSubItem::label, .text = TextKind::PlainText, .comment = "as for a main item"},
+    {.key = "label", .member = &TSubItem::label, .text = TextKind::Label, .comment = "as for a main item"},
     {.key = "width", .member = &TSubItem::width, .minimum = 1, .maximum = 1000, .orAuto = true,
-     .comment = "as for a main item"},
-    {.key = "url", .member = &TSubItem::url, .text = TextKind::Target, .when = When::WithoutChildren,
+     .classicOnly = true, .comment = "as for a main item"},
+    {.key = "url", .member = &TSubItem::url, .text = TextKind::Target, .when = When::UnlessChildren,
      .comment = "its page; only for a sub item without sub2 links"},
     {.key = "block-height", .member = &TSubItem::blockHeight, .minimum = 1, .maximum = 1000,
-     .when = When::WithChildren,
+     .classicOnly = true, .when = When::WithChildren,
      .comment = "height of its open sub2 block in pixels, {range} ({line-height} per\ntext line); only for a sub "
                 "item with sub2 links"},
 }};
@@ -39,9 +40,16 @@ constexpr std::array<Key<TSub2Link>, 3> linkKeys{{
      .comment = "true when it owns pages one level further down (default false)"},
 }};
 
-constexpr std::array<Key<TMenuContent>, 1> menuKeys{{
+constexpr std::array<Key<TMenuContent>, 4> menuKeys{{
     {.key = "image-path", .member = &TMenuContent::ImagePath, .text = TextKind::Folder, .when = When::Optional,
      .comment = "the folder of the menu pictures, relative to the page or from\nthe site's root (/img/menu/)"},
+    {.key = "language", .member = &TMenuContent::language, .when = When::Optional,
+     .comment = "\"uk\" or \"en\": the language of the texts the program writes by itself (default \"uk\")"},
+    {.key = "label", .member = &TMenuContent::menuName, .text = TextKind::Label, .when = When::Optional,
+     .comment = "the name of the nav markup's menu landmark (default: the language's)"},
+    {.key = "fold-width", .member = &TMenuContent::foldWidth, .minimum = 0, .maximum = 10000, .when = When::Optional,
+     .comment = "below this width of the window in pixels the nav menu folds behind one\ncontrol, {range}; 0 never "
+                "folds (default 640)"},
 }};
 
 constexpr std::array<Key<TQuickJump>, 2> quickJumpKeys{{

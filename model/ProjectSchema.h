@@ -24,6 +24,7 @@ enum class TextKind {
     Target, // a page name or address
     Folder, // the pictures' folder prefix, which may be empty
     PlainText, // shown as written, in element text and in attribute values alike
+    Label, // words shown as text: any character but the control characters, escaped where HTML holds them
     Title, // may hold markup
 };
 
@@ -32,6 +33,7 @@ enum class When {
     Optional, // may be left out: the record keeps what it held
     Always, // must be given
     WithoutChildren, // exactly when its table has no child tables (the page of an item that opens nothing)
+    UnlessChildren, // must be given when its table has no child tables, may be given when it has some
     WithChildren, // exactly when its table has child tables
 };
 
@@ -40,7 +42,9 @@ enum class When {
 /// (a state's colours for each state of a level).
 template <typename Record>
 using Member = std::variant<std::int32_t Record::*, std::string Record::*, bool Record::*, TColour Record::*,
-                            TStateColours Record::*, TLevelStyle Record::*, std::optional<Markup> Record::*>;
+                            TStateColours Record::*, TLevelStyle Record::*, std::optional<Markup> Record::*,
+                            std::optional<Language> Record::*, std::optional<std::string> Record::*,
+                            std::optional<std::int32_t> Record::*>;
 
 /// One key of a table.
 template <typename Record>
@@ -51,6 +55,7 @@ struct Key {
     std::int32_t maximum = 0;
     TextKind text = TextKind::PlainText; // a text's rule
     bool orAuto = false; // an integer that may be the word "auto" instead, held as AutoWidth
+    bool classicOnly = false; // only the classic texts need it: a file in the nav markup may leave it out (NotGiven)
     When when = When::Always;
     // What the printed file says of it; "{range}" stands for the range, "{line-height}" for Sub2LineHeight, and
     // a line break continues the comment on the next line.

@@ -164,9 +164,24 @@ std::optional<std::string> valueText(const Key<Record> &key, const Record &recor
                 if (!value)
                     return std::nullopt;
                 return tomlString(std::string(markupName(*value)));
+            } else if constexpr (std::is_same_v<Value, std::optional<Language>>) {
+                if (!value)
+                    return std::nullopt;
+                return tomlString(std::string(languageCode(*value)));
+            } else if constexpr (std::is_same_v<Value, std::optional<std::string>>) {
+                if (!value)
+                    return std::nullopt;
+                return tomlString(*value);
+            } else if constexpr (std::is_same_v<Value, std::optional<std::int32_t>>) {
+                if (!value)
+                    return std::nullopt;
+                return std::to_string(*value);
             } else {
                 if (key.orAuto && value == AutoWidth)
                     return "\"auto\"";
+                // a key that a file in the nav markup left out stays out
+                if (key.classicOnly && value == NotGiven)
+                    return std::nullopt;
                 return std::to_string(value);
             }
         },
@@ -182,6 +197,12 @@ void appendKeys(std::string &out, const TableSchema<Record> &schema, const Recor
     for (const Key<Record> &key : schema.keys) {
         if ((key.when == When::WithoutChildren && hasChildren) || (key.when == When::WithChildren && !hasChildren))
             continue;
+        // a branch without a page of its own
+        if (key.when == When::UnlessChildren && hasChildren) {
+            const auto *text = std::get_if<std::string Record::*>(&key.member);
+            if (text != nullptr && (record.**text).empty())
+                continue;
+        }
         if (const auto value = valueText(key, record))
             out += std::string(key.key) + " = " + *value + "\n";
     }

@@ -54,6 +54,15 @@ std::optional<std::string> markupProblem(std::string_view place, std::string_vie
     });
 }
 
+std::optional<std::string> languageProblem(std::string_view place, std::string_view key, std::string_view text)
+{
+    toml::table table;
+    table.insert(key, std::string(text));
+    return firstProblem(std::move(table), [&](Reader &reader, const toml::table &t) {
+        (void)readLanguage(reader, t, key, place);
+    });
+}
+
 std::optional<std::string> colourProblem(std::string_view place, std::string_view key, std::string_view text,
                                          TColour *colour)
 {

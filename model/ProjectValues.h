@@ -34,4 +34,9 @@ namespace telvo::projectfile {
 [[nodiscard]] std::optional<std::string> markupProblem(std::string_view place, std::string_view key,
                                                        std::string_view text);
 
+/// What reading a file says of this text as the language under key at place ("uk" or "en"), or nothing when it is
+/// accepted.
+[[nodiscard]] std::optional<std::string> languageProblem(std::string_view place, std::string_view key,
+                                                         std::string_view text);
+
 } // namespace telvo::projectfile

@@ -131,6 +131,8 @@ std::string_view acceptedText(TextKind kind)
                "control characters or blanks at either end";
     case TextKind::PlainText:
         return "plain text, not empty, without <, >, &, \" or control characters (write quotes as « »)";
+    case TextKind::Label:
+        return "text, not empty, without control characters";
     case TextKind::Title:
         return "text, not empty, without control characters, whose only markup is <br> and character references "
                "such as &nbsp;";
@@ -160,6 +162,7 @@ std::optional<std::string> textFault(std::string_view text, TextKind kind)
     case TextKind::PlainText:
         forbidden = "<>&\"";
         break;
+    case TextKind::Label:
     case TextKind::Title:
         break;
     }

@@ -61,6 +61,8 @@ std::string_view whenText(When when)
         return "required exactly when the table has no tables under it";
     case When::WithChildren:
         return "required exactly when the table has tables under it";
+    case When::UnlessChildren:
+        return "required when the table has no tables under it, optional when it has";
     }
     return "";
 }
@@ -73,9 +75,9 @@ std::string typeText(const Key<Record> &key)
             using Value = std::remove_reference_t<decltype(std::declval<Record>().*member)>;
             if constexpr (std::is_same_v<Value, bool>)
                 return "true or false";
-            else if constexpr (std::is_same_v<Value, std::string>)
+            else if constexpr (std::is_same_v<Value, std::string> || std::is_same_v<Value, std::optional<std::string>>)
                 return "a string";
-            else if constexpr (std::is_same_v<Value, std::int32_t>)
+            else if constexpr (std::is_same_v<Value, std::int32_t> || std::is_same_v<Value, std::optional<std::int32_t>>)
                 return "an integer from " + std::to_string(key.minimum) + " to " + std::to_string(key.maximum) +
                        (key.orAuto ? " or the word \"auto\"" : "");
             else if constexpr (std::is_same_v<Value, TColour>)
@@ -84,7 +86,8 @@ std::string typeText(const Key<Record> &key)
                 return "an inline table { text = COLOUR, background = COLOUR }";
             else if constexpr (std::is_same_v<Value, TLevelStyle>)
                 return "a table";
-            else if constexpr (std::is_enum_v<Value> || std::is_same_v<Value, std::optional<Markup>>)
+            else if constexpr (std::is_enum_v<Value> || std::is_same_v<Value, std::optional<Markup>> ||
+                               std::is_same_v<Value, std::optional<Language>>)
                 return "a word";
             else
                 return "a value"; // a kind of value that its description names
@@ -97,7 +100,8 @@ void keys(std::string &out, const TableSchema<Record> &table)
 {
     for (const Key<Record> &key : table.keys) {
         out += ".TP\n.B " + roff(key.key) + "\n";
-        out += roff(typeText(key)) + ", " + roff(whenText(key.when)) + ": " +
+        out += roff(typeText(key)) + ", " + roff(whenText(key.when)) +
+               (key.classicOnly ? roff(" (a file in the nav markup may leave it out)") : std::string()) + ": " +
                sentence(filled(key.comment, key.minimum, key.maximum)) + ".\n";
     }
 }

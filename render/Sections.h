@@ -35,6 +35,7 @@ struct Section {
     bool layoutOnly = false;        // takes the layout numbers only: no active path, no --sub3, no --encoding
     std::string_view note = {};     // a paragraph of its own help, or ""
     bool takesMarkup = false;       // it writes pages, in either markup
+    bool navMarkup = false;         // a text of the nav markup alone
 };
 
 /// Every section, in the order the help lists them.

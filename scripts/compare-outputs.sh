@@ -31,6 +31,42 @@ path-3-1 $largest --active-item 3 --active-sub-item 1
 path-4-1-9 $smallest --active-item 4 --active-sub-item 1 --active-sub2-item 9 --sub3
 path-6-9-5 --active-item 6 --active-sub-item 9 --active-sub2-item 5"
 
+# The nav text without what the fold adds: its disclosure around the list, its rules and its media query, and
+# the script's pass over a control that is not shown.
+without_fold() {
+    case $1 in
+    nav-css*)
+        awk '/^\/\* From this width up/ { exit } /^\.telvo-nav-fold/ { skip = 1 } !skip { print } /^}/ { skip = 0 }'
+        ;;
+    nav-js*)
+        sed -e '/^\/\/ (a branch whose control is not shown/d' -e '/^\/\/ is passed over)\.$/d' \
+            -e 's/^\(\/\/ closes the innermost open branch around the focus and focuses its control\)$/\1./' \
+            -e '/^    while (branch && menu.contains(branch) && branch.querySelector/d' \
+            -e '/^      branch = branch.parentElement.closest/d'
+        ;;
+    *)
+        sed -e '/^<details class="telvo-nav-fold"><summary>[^<]*<\/summary>$/d' -e '$!N' \
+            -e 's|^</details>\n</nav>$|</nav>|' -e 'P' -e 'D'
+        ;;
+    esac
+}
+
+# A nav site folder of the new build as the old build, which writes no fold, would have written it.
+unfold_folder() {
+    # $1: the old folder, $2: the new one
+    if [ -f "$1/nav.css" ] && ! grep -q telvo-nav-fold "$1/nav.css"; then
+        find "$2" -type f | while IFS= read -r file; do
+            case $file in
+            */nav.css) kind=nav-css ;;
+            */nav.js) kind=nav-js ;;
+            *) kind=nav ;;
+            esac
+            without_fold $kind <"$file" >"$file.unfolded"
+            mv "$file.unfolded" "$file"
+        done
+    fi
+}
+
 failed=0
 compared=0
 run_both() {
@@ -39,6 +75,13 @@ run_both() {
     shift
     "$old" "$@" >"$work/old.out" 2>"$work/old.err" || echo "exit $?" >>"$work/old.err"
     "$new" "$@" >"$work/new.out" 2>"$work/new.err" || echo "exit $?" >>"$work/new.err"
+    # The nav texts fold on a narrow screen since the build that writes the fold; the rest stays as it was.
+    case $1 in nav*)
+        if ! grep -q 'telvo-nav-fold\|control is not shown' "$work/old.out"; then
+            without_fold "$1" <"$work/new.out" >"$work/unfolded.out"
+            mv "$work/unfolded.out" "$work/new.out"
+        fi
+    esac
     compared=$((compared + 1))
     # The picture list names the navigation block's separator line last since the build that draws it; the
     # lines before it stay as they were.
@@ -85,6 +128,12 @@ for section in head body script css compat pictures nav nav-css; do
     run_both "$section bakery" $section --project "$project"
     run_both "$section bakery 2.2" $section --project "$project" --active-item 2 --active-sub-item 2
 done
+
+# The printed project file: the compiled-in site's, and the bakery example's as read back.
+run_both "project" project
+run_both "project bakery" project --project "$project"
+# shellcheck disable=SC2086
+run_both "project smallest" project $smallest
 
 # The folders: every page of the site, and the menu texts of the preview.
 for values in "" "$smallest" "$largest"; do
@@ -298,6 +347,7 @@ for project in "$here/examples/bakery.toml" "$work/escapes.toml" "$work/styled.t
         rm -rf "$work/old-site" "$work/new-site"
         "$old" site --out "$work/old-site" --project "$project" --markup $markup >/dev/null 2>&1
         "$new" site --out "$work/new-site" --project "$project" --markup $markup >/dev/null 2>&1
+        unfold_folder "$work/old-site" "$work/new-site"
         # With a [style] the classic site draws the navigation block's separator line since the build that
         # draws it, at the path the picture list names last.
         separator=$("$new" pictures --project "$project" | sed -n "\$ s/$(printf '\t')80$(printf '\t')4\$//p")
@@ -323,6 +373,7 @@ for project in "$here/examples/bakery.toml" "$work/escapes.toml" "$work/styled.t
         --template "$here/examples/nav/template.html" >/dev/null 2>&1
     "$new" site --out "$work/new-site" --project "$project" --markup nav \
         --template "$here/examples/nav/template.html" >/dev/null 2>&1
+    unfold_folder "$work/old-site" "$work/new-site"
     compared=$((compared + 1))
     if ! diff -r "$work/old-site" "$work/new-site" >&2; then
         echo "DIFFERS: site $name nav template" >&2
@@ -334,6 +385,7 @@ done
 rm -rf "$work/old-site" "$work/new-site"
 "$old" site --out "$work/old-site" --markup nav >/dev/null 2>&1
 "$new" site --out "$work/new-site" --markup nav >/dev/null 2>&1
+unfold_folder "$work/old-site" "$work/new-site"
 compared=$((compared + 1))
 if ! diff -r "$work/old-site" "$work/new-site" >&2; then
     echo "DIFFERS: site nav" >&2

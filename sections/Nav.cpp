@@ -58,21 +58,28 @@ void openBranch(TextOut &out, bool open)
 }
 
 // An entry of the upper two levels: without children, its own link (current as link takes it); with them, a
-// branch, open on the active path, whose list of listClass the caller fills and closes. Says whether it opened one.
+// branch, open on the active path, whose list of listClass the caller fills and closes, and whose own page, when
+// it has one, is the first entry of that list (a disclosure's control opens it and links nowhere). Says whether
+// it opened a branch.
 bool openEntry(TextOut &out, std::string_view linkBase, std::string_view label, std::string_view url,
                const EntryTexts *forms, bool leaf, bool onPath, std::string_view current, std::string_view listClass)
 {
     const FormedText *labelForm = forms != nullptr ? &forms->labelMarkup : nullptr;
-    if (leaf) {
+    const auto ownLink = [&] {
         out += "<li>";
         link(out, linkBase, url, forms, current);
         escaped(out, labelForm, label);
         out += "</a></li>\n";
+    };
+    if (leaf) {
+        ownLink();
         return false;
     }
     openBranch(out, onPath);
     escaped(out, labelForm, label);
     out.append("</summary>\n<ul class=\"", listClass, "\">\n");
+    if (!url.empty())
+        ownLink();
     return true;
 }
 
@@ -80,7 +87,7 @@ bool openEntry(TextOut &out, std::string_view linkBase, std::string_view label, 
 // that needs more only grows once more.
 std::size_t roomFor(const TMenuContent &content, std::size_t linkBase)
 {
-    std::size_t room = 256;
+    std::size_t room = 320 + (content.menuName ? content.menuName->size() : 0);
     const auto entry = [&room, linkBase](std::string_view text, std::string_view url) {
         room += 96 + linkBase + text.size() + url.size() + (text.size() + url.size()) / 8;
     };
@@ -99,7 +106,11 @@ void writeNav(TextOut &out, const TMenuSettings &s, const TMenuContent &content,
 {
     // Where the page lies: "page" on its own link; "true" on the sub2 link whose pages it lies below.
     const std::string_view page = s.Sub3Active ? "true" : "page";
-    out.append("<nav class=\"telvo-nav\" aria-label=\"", NavLandmarkName, "\">\n<ul class=\"telvo-nav-main\">\n");
+    const Language language = siteLanguage(content);
+    out += "<nav class=\"telvo-nav\" aria-label=\"";
+    escaped(out, content.menuName ? std::string_view(*content.menuName) : navLandmarkName(language));
+    out.append("\">\n<details class=\"telvo-nav-fold\"><summary>", navFoldControlName(language),
+               "</summary>\n<ul class=\"telvo-nav-main\">\n");
     const MenuTexts *texts = content.textForms.get();
     const auto formsOf = [texts](std::int32_t i, std::int32_t j, std::int32_t k) {
         return texts != nullptr ? texts->entry(i, j, k) : nullptr;
@@ -129,7 +140,7 @@ void writeNav(TextOut &out, const TMenuSettings &s, const TMenuContent &content,
         }
         out += "</ul>\n</details></li>\n";
     }
-    out += "</ul>\n</nav>\n";
+    out += "</ul>\n</details>\n</nav>\n";
 }
 
 } // namespace

@@ -17,11 +17,21 @@ namespace telvo {
 inline constexpr std::string_view NavStyleSheetFile = "nav.css";
 /// The script's file name beside the site's root pages.
 inline constexpr std::string_view NavScriptFile = "nav.js";
-/// The accessible name of the menu's landmark.
-inline constexpr std::string_view NavLandmarkName = "Меню сайту";
+/// The accessible name of the menu's landmark where the project gives none, in the site's language.
+[[nodiscard]] constexpr std::string_view navLandmarkName(Language language)
+{
+    return language == Language::English ? "Site menu" : "Меню сайту";
+}
+
+/// The words of the control behind which the menu folds on a narrow screen, in the site's language.
+[[nodiscard]] constexpr std::string_view navFoldControlName(Language language)
+{
+    return language == Language::English ? "Menu" : "Меню";
+}
 
 /// The menu for the page at the settings' active path: the current page's link
-/// has aria-current="page" and every branch above it is open.
+/// has aria-current="page" and every branch above it is open. The whole list
+/// folds behind one control, which the style sheet shows only on a narrow screen.
 [[nodiscard]] std::string navMarkup(const TMenuSettings &settings, const TMenuContent &content);
 
 /// The same, appended to out; linkBase ("../" per folder of the page, or "")

@@ -53,8 +53,8 @@ void appendHex(std::string &out, const TColour &colour)
     }
 }
 
-// Pixels at the usual 16-pixel root size as rem, exact: sixteenths have at most four decimals.
-void appendRem(std::string &out, std::int32_t pixels)
+// Pixels at the usual 16-pixel size as a number of 16-pixel units, exact: sixteenths have at most four decimals.
+void appendSixteenths(std::string &out, std::int32_t pixels)
 {
     const std::int32_t whole = pixels / 16;
     const std::int32_t sixteenths = pixels % 16;
@@ -74,6 +74,12 @@ void appendRem(std::string &out, std::int32_t pixels)
         out += '.';
         out.append(decimals, length);
     }
+}
+
+// Pixels at the usual 16-pixel root size as rem.
+void appendRem(std::string &out, std::int32_t pixels)
+{
+    appendSixteenths(out, pixels);
     out += "rem";
 }
 
@@ -236,6 +242,19 @@ constexpr std::string_view rules = R"(  display: block;
   outline: 0.1875rem solid var(--telvo-nav-focus);
   outline-offset: 0.0625rem;
 }
+.telvo-nav-fold > summary {
+  color: var(--telvo-nav-main-text);
+  background: var(--telvo-nav-main-background);
+}
+.telvo-nav-fold[open] > summary {
+  margin-block-end: var(--telvo-nav-item-gap);
+  color: var(--telvo-nav-main-open-text);
+  background: var(--telvo-nav-main-open-background);
+}
+.telvo-nav-fold > summary:hover {
+  color: var(--telvo-nav-main-over-text);
+  background: var(--telvo-nav-main-over-background);
+}
 @media (forced-colors: active) {
   .telvo-nav a,
   .telvo-nav summary {
@@ -293,6 +312,18 @@ std::string navStyleSheet(const TMenuSettings &s, const TMenuContent &content)
     stateProperties(out, "link", "current", style.sub.open);
     property(out, {"focus"}, "#000000");
     out += rules;
+    // From the fold width up the menu stands open and its control is not shown; a closed fold's list shows all the
+    // same. Media queries count em at the browser's 16-pixel start size, whatever the page's own.
+    out += "/* From this width up the menu stands open, without its control. */\n@media (min-width: ";
+    appendSixteenths(out, content.foldWidth.value_or(NavFoldWidth));
+    out += "em) {\n"
+           "  .telvo-nav-fold > summary {\n"
+           "    display: none;\n"
+           "  }\n"
+           "  .telvo-nav-fold::details-content {\n"
+           "    content-visibility: visible;\n"
+           "  }\n"
+           "}\n";
     return out;
 }
 

@@ -124,9 +124,9 @@ std::string classicPageText(const SitePage &page, std::size_t n, const TMenuSett
     if (!pageTemplate)
         return GenBody(here, seen);
     const MenuPlace &place = page.activePath;
-    return fillTemplate(*pageTemplate, startLine(here, content) + classicHeadLines(settings, content, base),
-                        menuLayers(here, seen), navEntryText(content, place.item, place.subItem, place.sub2Item),
-                        base);
+    return fillTemplatePage(*pageTemplate, startLine(here, content) + classicHeadLines(settings, content, base),
+                            menuLayers(here, seen), navEntryText(content, place.item, place.subItem, place.sub2Item),
+                            base);
 }
 
 std::vector<SiteText> classicSiteTexts(const SitePlan &plan, const TMenuSettings &settings,

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "site/NavSite.h"
 
+#include "site/Preview.h"
+
 #include "sections/Nav.h"
 #include "sections/NavCss.h"
 #include "sections/NavJs.h"
@@ -23,7 +25,7 @@ std::string_view withoutLastBreak(std::string_view text)
 
 // The demo page: a header, the menu beside the main text (below it on a narrow screen), a footer.
 constexpr std::string_view previewTemplate = R"(<!DOCTYPE html>
-<html lang="uk">
+<html lang="{lang}">
 <head>
 <meta charset="{charset}">
 <meta name="viewport" content="width=device-width, initial-scale=1">
@@ -39,19 +41,43 @@ body { margin: 0; font-family: sans-serif; line-height: 1.5; color: #1a1a1a; bac
 </style>
 </head>
 <body>
-<header class="page-header"><p>Меню сайту</p></header>
+<header class="page-header"><p>{header}</p></header>
 <div class="page-columns">
 <!-- telvo-menu -->
 <main>
 <h1><!-- telvo-menu-title --></h1>
-<p>Перегляд меню сайту в розмітці nav: списки, текстові посилання і розділи, що розгортаються без скрипту.
-Поточна сторінка позначена в меню, її розділ відкритий.</p>
+<p>{about}</p>
 </main>
 </div>
-<footer class="page-footer"><p>Сторінка для перегляду меню.</p></footer>
+<footer class="page-footer"><p>{footer}</p></footer>
 </body>
 </html>
 )";
+
+// The demo page's own words in each language: its header, its text and its footer.
+struct DemoTexts {
+    std::string_view header;
+    std::string_view about;
+    std::string_view footer;
+};
+
+constexpr DemoTexts demoTexts(Language language)
+{
+    if (language == Language::English)
+        return {"Site menu",
+                "A preview of the site menu in the nav markup: lists, text links and sections that open without "
+                "script.\nThe current page is marked in the menu, and its section is open.",
+                "A page to preview the menu."};
+    return {"Меню сайту",
+            "Перегляд меню сайту в розмітці nav: списки, текстові посилання і розділи, що розгортаються без "
+            "скрипту.\nПоточна сторінка позначена в меню, її розділ відкритий.",
+            "Сторінка для перегляду меню."};
+}
+
+void replaceToken(std::string &page, std::string_view token, std::string_view value)
+{
+    page.replace(page.find(token), token.size(), value);
+}
 
 } // namespace
 
@@ -158,9 +184,14 @@ std::vector<SiteText> navSiteTexts(const SitePlan &plan, const TMenuSettings &se
 std::string navPreviewPage(const TMenuSettings &settings, const TMenuContent &content, std::string_view charset)
 {
     std::string page(previewTemplate);
-    const std::string_view token = "{charset}";
-    page.replace(page.find(token), token.size(), charset);
-    std::string title = "Меню сайту: перегляд";
+    const Language language = siteLanguage(content);
+    const DemoTexts texts = demoTexts(language);
+    replaceToken(page, "{lang}", languageCode(language));
+    replaceToken(page, "{charset}", charset);
+    replaceToken(page, "{header}", texts.header);
+    replaceToken(page, "{about}", texts.about);
+    replaceToken(page, "{footer}", texts.footer);
+    std::string title(previewTitle(language));
     if (settings.ActiveItem != 0) {
         const std::string entry =
             navEntryText(content, settings.ActiveItem, settings.ActiveSubItem, settings.ActiveSub2Item);

@@ -66,7 +66,7 @@ struct RegionTexts {
                                                  const TMenuContent &content,
                                                  const std::optional<std::string> &pageTemplate);
 
-/// The nav markup's demo page in Ukrainian, declaring this charset, for the settings' active path; it loads
+/// The nav markup's demo page in the site's language, declaring this charset, for the settings' active path; it loads
 /// nav.css and nav.js beside it.
 [[nodiscard]] std::string navPreviewPage(const TMenuSettings &settings, const TMenuContent &content,
                                          std::string_view charset);

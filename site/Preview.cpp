@@ -38,14 +38,24 @@ void addNavigationPicture(std::vector<PreviewPicture> &pictures, PreviewPicture 
 
 } // namespace
 
+std::string_view previewTitle(Language language)
+{
+    return language == Language::English ? "Site menu: preview" : "Меню сайту: перегляд";
+}
+
 std::string previewPage(const TMenuSettings &settings, const TMenuContent &content, std::string_view charset,
                         bool quirks)
 {
     // Old pages of the site have no doctype and put the browser in quirks mode.
     std::string page = quirks ? "" : "<!DOCTYPE html>\n";
-    page += "<html lang=\"uk\"><head>\n<meta charset=\"";
+    const Language language = siteLanguage(content);
+    page += "<html lang=\"";
+    page += languageCode(language);
+    page += "\"><head>\n<meta charset=\"";
     page += charset;
-    page += "\">\n<title>Меню сайту: перегляд</title>\n";
+    page += "\">\n<title>";
+    page += previewTitle(language);
+    page += "</title>\n";
     page += GenHead(settings, content);
     page += "</head>\n";
     page += GenBody(settings, content);

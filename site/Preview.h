@@ -13,8 +13,11 @@
 // The preview page that shows the menu with placeholder pictures.
 namespace telvo {
 
-/// A whole HTML page in Ukrainian declaring this charset, with the HEAD and the BODY text of these settings;
-/// a standards-mode page, or with quirks a page without a doctype.
+/// The title of the preview pages in the site's language.
+[[nodiscard]] std::string_view previewTitle(Language language);
+
+/// A whole HTML page in the site's language declaring this charset, with the HEAD and the BODY text of these
+/// settings; a standards-mode page, or with quirks a page without a doctype.
 [[nodiscard]] std::string previewPage(const TMenuSettings &settings, const TMenuContent &content,
                                       std::string_view charset, bool quirks = false);
 

@@ -23,7 +23,13 @@ const sites = {
     current: 'Дитячі торти та капкейки' },
   // examples/nav/pro-nas.html as it stands in the repository, beside the files it loads
   example: { page: 'example/pro-nas.html', open: [], current: 'Про пекарню' },
+  // a site in English in the nav markup alone: no widths, an & in a label, branches with pages of their own
+  music: { page: 'music/index.html', open: ['Lessons', 'Strings'], current: 'Violin' },
 };
+const musicProject = path.join(__dirname, 'fixtures', 'music-school.toml');
+const musicPath = ['--active-item', '1', '--active-sub-item', '2', '--active-sub2-item', '1'];
+// The control the menu folds behind on a narrow screen, in each site's language.
+const foldControl = { compiled: 'Меню', music: 'Menu' };
 const axeTags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
 
 // Runs in the page: a short name of each visible control and link of the menu, in document order.
@@ -94,6 +100,7 @@ for (const engine of engines) {
     before(async () => {
       const scratch = scratchFolder();
       runMenu(['preview', '--markup', 'nav', '--out', path.join(scratch, 'compiled'), ...deepPath]);
+      runMenu(['preview', '--project', musicProject, '--out', path.join(scratch, 'music'), ...musicPath]);
       const bakery = path.join(scratch, 'bakery');
       runMenu(['site', '--markup', 'nav', '--project', path.join(examples, 'bakery.toml'), '--template',
         path.join(examples, 'nav', 'template.html'), '--out', bakery]);
@@ -175,11 +182,60 @@ for (const engine of engines) {
         });
       }
 
+      for (const site of Object.keys(foldControl)) {
+        test(`${mode}, ${site}: at 360 pixels the menu folds behind one control that opens it; at 1280 it stands open`,
+          async () => {
+            const page = await open(site);
+            const control = foldControl[site];
+            await page.resize(360, 800);
+            const narrow = await page.evaluate(() => ({
+              heading: Math.round(document.querySelector('h1').getBoundingClientRect().top),
+              entries: [...document.querySelectorAll('.telvo-nav a, .telvo-nav summary')]
+                .filter((element) => element.checkVisibility()).map((element) => element.textContent.trim()),
+            }));
+            assert.ok(narrow.heading <= 300, `the heading starts ${narrow.heading} pixels down`);
+            assert.deepEqual(narrow.entries, [control], 'only the control shows');
+            const folded = await page.evaluate(() => document.querySelector('.telvo-nav-fold > summary')
+              .getBoundingClientRect().height);
+            assert.ok(folded >= 24, `the control is ${folded} pixels tall`);
+            await page.evaluate(loadModule('axe-core').source);
+            const axe = () => page.evaluate(async (runOnly) => {
+              const result = await window.axe.run(document, { runOnly, resultTypes: ['violations'] });
+              return result.violations.map((v) => ({ id: v.id, targets: v.nodes.map((node) => node.target.join(' ')) }));
+            }, axeTags);
+            assert.deepEqual(await axe(), [], 'axe, folded');
+
+            // the keyboard reaches the control first, opens it, and walks on into the menu in its order
+            await page.press('Tab');
+            assert.equal(await focusedText(page), control);
+            await page.press('Enter');
+            const unfolded = await page.evaluate(visibleEntries);
+            assert.equal(unfolded[0], control);
+            assert.ok(unfolded.includes(sites[site].current), 'the current page shows once unfolded');
+            assert.deepEqual((await page.evaluate(openBranches)).slice(1), sites[site].open, 'its branch is open');
+            await page.press('Tab');
+            assert.equal(await focusedText(page), unfolded[1]);
+            assert.deepEqual(await axe(), [], 'axe, unfolded');
+            // the mouse folds it again
+            const [x, y] = await page.evaluate(centreOf, control);
+            await page.click(x, y);
+            assert.deepEqual(await page.evaluate(visibleEntries), [control]);
+
+            await page.resize(1280, 800);
+            const wide = await page.evaluate(visibleEntries);
+            assert.equal(wide.includes(control), false, 'no control on a wide screen');
+            assert.ok(wide.includes(sites[site].current), 'the menu stands open');
+            assert.deepEqual(await axe(), [], 'axe, wide');
+            assert.deepEqual(problems(page), []);
+            await page.close();
+          });
+      }
+
       test(`${mode}: every target is at least 24 by 24 pixels`, async () => {
         const page = await open('compiled');
         await openEverything(page);
         const small = await page.evaluate(() => [...document.querySelectorAll('.telvo-nav a, .telvo-nav summary')]
-          .map((element) => [element.textContent.trim(), element.getBoundingClientRect()])
+          .filter((element) => element.checkVisibility()).map((element) => [element.textContent.trim(), element.getBoundingClientRect()])
           .filter(([, box]) => box.width < 24 || box.height < 24).map(([text]) => text));
         assert.deepEqual(small, []);
         await page.close();
@@ -280,7 +336,7 @@ for (const engine of engines) {
         await page.goto(`${server.base}/${sites.compiled.page}`);
         await openEverything(page);
         const edgeless = await page.evaluate(() => [...document.querySelectorAll('.telvo-nav a, .telvo-nav summary')]
-          .filter((element) => parseFloat(getComputedStyle(element).borderTopWidth) < 1)
+          .filter((element) => element.checkVisibility() && parseFloat(getComputedStyle(element).borderTopWidth) < 1)
           .map((element) => element.textContent.trim()));
         assert.deepEqual(edgeless, []);
         await page.close();

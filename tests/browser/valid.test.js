@@ -48,6 +48,17 @@ test('the nav pages and style sheets have no error and no warning', () => {
       pages.push(path.join(bakery, entry));
   }
   pages.push(path.join(examples, 'nav', 'pro-nas.html'));
+  // a site in English in the nav markup alone, its demo page at a page three levels down and its pages whole
+  const project = path.join(__dirname, 'fixtures', 'music-school.toml');
+  runMenu(['preview', '--project', project, '--out', path.join(scratch, 'music-demo'), '--active-item', '1',
+    '--active-sub-item', '2', '--active-sub2-item', '1']);
+  pages.push(path.join(scratch, 'music-demo', 'index.html'));
+  const music = path.join(scratch, 'music');
+  runMenu(['site', '--project', project, '--template', path.join(examples, 'nav', 'template.html'), '--out', music]);
+  for (const entry of fs.readdirSync(music, { recursive: true })) {
+    if (entry.endsWith('.html'))
+      pages.push(path.join(music, entry));
+  }
   const sheets = [path.join(scratch, 'none', 'nav.css'), path.join(bakery, 'nav.css'), path.join(examples, 'nav', 'site.css')];
   assert.deepEqual(checkerMessages(['--also-check-css', ...pages]), []);
   assert.deepEqual(checkerMessages(['--css', ...sheets]), []);

@@ -329,9 +329,9 @@ TEST(Project, ABadFileIsRefusedWholeWithEveryProblemAndNothingWritten)
          {"FILE:33:1: main items: this is number 9 of 9; accepted: 1 to 8"}},
         {"not UTF-8", "[[item]]\nlabel = \"\xca\xee\"\n",
          {"FILE:2:10: the byte 0xCA at offset 18 (counted from 0) is not UTF-8; accepted: UTF-8 text"}},
-        {"a label with markup", "[[item]]\nlabel = \"<b>Головна</b>\"\nwidth = 40\nurl = \"index_u.html\"\n",
-         {"FILE:2:9: main item 1: label holds <; accepted: plain text, not empty, without <, >, &, \" or control "
-          "characters (write quotes as « »)"}},
+        {"a label with a control character", "[[item]]\nlabel = \"Го\\u0007ловна\"\nwidth = 40\nurl = \"index_u.html\"\n",
+         {"FILE:2:9: main item 1: label holds the control character U+0007; accepted: text, not empty, without "
+          "control characters"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -244,8 +244,8 @@ private slots:
             return QStringLiteral("; accepted: ") + QString::fromUtf8(telvo::projectfile::acceptedText(kind).data());
         };
         using telvo::projectfile::TextKind;
-        QTest::newRow("label with markup") << 0 << "main item 1/label" << "<b>Компанія</b>"
-                                           << "main item 1: label holds <" + accepted(TextKind::PlainText);
+        QTest::newRow("empty label") << 0 << "main item 1/label" << ""
+                                     << "main item 1: label is empty" + accepted(TextKind::Label);
         QTest::newRow("layout out of range") << 1 << "[layout]/top" << "1001"
                                              << "[layout]: top is 1001; accepted: an integer from 0 to 1000";
         QTest::newRow("folder outside the page") << 2 << "[menu]/image-path" << "../img/"

@@ -147,9 +147,9 @@ private slots:
 
         QSignalSpy refused(&r.model, &MenuModel::renameRefused);
         const TMenuContent before = r.model.content();
-        QVERIFY(!r.model.setData(added, QStringLiteral("<b>")));
+        QVERIFY(!r.model.setData(added, QStringLiteral("\t")));
         QCOMPARE(refused.count(), 1);
-        QVERIFY(refused.front().at(1).toString().startsWith(QStringLiteral("main item 2: label holds <")));
+        QVERIFY(refused.front().at(1).toString().startsWith(QStringLiteral("main item 2: label holds the control")));
         QCOMPARE(r.model.content(), before);
         // The same text again is no step.
         const std::size_t steps = r.steps.size();

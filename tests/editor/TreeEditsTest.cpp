@@ -225,9 +225,11 @@ TEST(TreeEdits, APageFollowsTheLabelWhileItIsTheOneTheEditorMade)
 
 TEST(TreeEdits, ALabelIsCheckedAsTheFileIsRead)
 {
-    EXPECT_EQ(renameProblem({2, 0, 0}, "A <b>"),
-              "main item 2: label holds <; accepted: plain text, not empty, without <, >, &, \" or control "
-              "characters (write quotes as « »)");
+    // a label's & < > and quotes are words, which the pages escape
+    EXPECT_FALSE(renameProblem({2, 0, 0}, "Piano & <keys> \"A\""));
+    EXPECT_EQ(renameProblem({2, 0, 0}, "A\tB"),
+              "main item 2: label holds the control character U+0009; accepted: text, not empty, without control "
+              "characters");
     EXPECT_FALSE(renameProblem({1, 1, 1}, "Two<br>lines"));
     EXPECT_TRUE(renameProblem({1, 1, 1}, ""));
 }

@@ -358,6 +358,7 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
     const std::string item = "[[item]]\nlabel = \"Контакти\"\nwidth = 58\nurl = \"contacts_u.php\"\n";
     const std::string target = "; accepted: a page name, a relative path, an http:, https:, mailto: or tel: address or a call javascript:NAME(), not empty, without \", <, >, control "
                                "characters or blanks at either end";
+    const std::string label = "; accepted: text, not empty, without control characters";
     const std::string plain = "; accepted: plain text, not empty, without <, >, &, \" or control characters "
                               "(write quotes as « »)";
     const std::string folder = "; accepted: a folder prefix below the page such as \"img/menu_u/\", or from the site's "
@@ -462,13 +463,7 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
         {"missing width", "[[item]]\nlabel = \"Контакти\"\nurl = \"contacts_u.php\"\n", 1, 1,
          "main item 1: width is missing; accepted: an integer from 1 to 1000, or \"auto\""},
         {"missing label", "\n[[item]]\nwidth = 58\nurl = \"contacts_u.php\"\n", 2, 1,
-         "main item 1: label is missing" + plain},
-        {"item with sub items and a url",
-         "[[item]]\nlabel = \"Послуги\"\nwidth = 106\nurl = \"services_u.html\"\n[[item.sub-item]]\n"
-         "label = \"Аудит\"\nwidth = 73\nurl = \"audit_u.html\"\n",
-         4, 7,
-         "main item 1: url is given, but the item opens its sub items; accepted: a url only for a main item "
-         "without [[item.sub-item]] tables"},
+         "main item 1: label is missing" + label},
         {"item with neither", "[[item]]\nlabel = \"Послуги\"\nwidth = 106\n", 1, 1,
          "main item 1: url is missing; accepted: a url for a main item without sub items, or [[item.sub-item]] "
          "tables under it"},
@@ -482,13 +477,6 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
          8, 16,
          "sub item 1.1: block-height is given, but the sub item has no sub2 links; accepted: block-height only "
          "for a sub item with [[item.sub-item.link]] tables"},
-        {"sub item with links and a url",
-         "[[item]]\nlabel = \"Послуги\"\nwidth = 106\n[[item.sub-item]]\nlabel = \"Супровід\"\nwidth = 59\n"
-         "url = \"support_u.html\"\nblock-height = 12\n[[item.sub-item.link]]\ntitle = \"Підтримка\"\n"
-         "url = \"support_u.html\"\n",
-         7, 7,
-         "sub item 1.1: url is given, but the sub item opens its sub2 links; accepted: a url only for a sub item "
-         "without [[item.sub-item.link]] tables"},
         {"quote in a url", "[[item]]\nlabel = \"Контакти\"\nwidth = 58\nurl = 'contacts\"_u.php'\n", 4, 7,
          "main item 1: url holds \"" + target},
         {"angle bracket in a url", "[[item]]\nlabel = \"Контакти\"\nwidth = 58\nurl = \"<contacts_u.php\"\n", 4, 7,
@@ -499,13 +487,24 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
          "main item 1: url begins with a blank" + target},
         {"empty url", "[[item]]\nlabel = \"Контакти\"\nwidth = 58\nurl = \"\"\n", 4, 7,
          "main item 1: url is empty" + target},
-        {"markup in a label", "[[item]]\nlabel = \"<b>Контакти</b>\"\nwidth = 58\nurl = \"contacts_u.php\"\n", 2, 9,
-         "main item 1: label holds <" + plain},
-        {"ampersand in a label", "[[item]]\nlabel = \"Ми &amp; ви\"\nwidth = 58\nurl = \"contacts_u.php\"\n", 2, 9,
-         "main item 1: label holds &" + plain},
+        {"tab in a label", "[[item]]\nlabel = \"Ми\\tви\"\nwidth = 58\nurl = \"contacts_u.php\"\n", 2, 9,
+         "main item 1: label holds the control character U+0009" + label},
+        {"empty landmark name", item + "[menu]\nlabel = \"\"\n", 6, 9, "[menu]: label is empty" + label},
+        {"language of another name", item + "[menu]\nlanguage = \"de\"\n", 6, 12,
+         "[menu]: language is 'de'; accepted: \"uk\" (Ukrainian) or \"en\" (English)"},
+        {"fold width out of range", item + "[menu]\nfold-width = -1\n", 6, 14,
+         "[menu]: fold-width is -1; accepted: an integer from 0 to 10000"},
+        {"block height left out of a classic file",
+         "markup = \"classic\"\n[[item]]\nlabel = \"Послуги\"\nwidth = 106\n[[item.sub-item]]\n"
+         "label = \"Супровід\"\nwidth = 59\n[[item.sub-item.link]]\ntitle = \"Підтримка\"\nurl = \"support_u.html\"\n",
+         5, 1, "sub item 1.1: block-height is missing; accepted: an integer from 1 to 1000"},
+        {"url of a branch in a nav file still a target",
+         "markup = \"nav\"\n[[item]]\nlabel = \"Lessons\"\nurl = \"<lessons>\"\n[[item.sub-item]]\n"
+         "label = \"Piano\"\nurl = \"piano.html\"\n",
+         4, 7, "main item 1: url holds <" + target},
         {"second block of control characters in a label",
          "[[item]]\nlabel = \"Кон\\u0085такти\"\nwidth = 58\nurl = \"contacts_u.php\"\n", 2, 9,
-         "main item 1: label holds the control character U+0085" + plain},
+         "main item 1: label holds the control character U+0085" + label},
         {"tab in a title",
          "[[item]]\nlabel = \"Послуги\"\nwidth = 106\n[[item.sub-item]]\nlabel = \"Супровід\"\nwidth = 59\n"
          "block-height = 12\n[[item.sub-item.link]]\ntitle = \"Під\\tтримка\"\nurl = \"support_u.html\"\n",
@@ -616,6 +615,101 @@ TEST(ProjectFile, TargetsAndTitlesWithinTheRulesRead)
     }
 }
 
+// A site in the nav markup alone, in English: no widths or block heights, words with & < > and quotes, branches
+// with pages of their own.
+TEST(ProjectFile, ANavFileLeavesTheClassicKeysOutAndItsBranchesMayHavePages)
+{
+    const std::string text = "markup = \"nav\"\n"
+                             "[menu]\n"
+                             "language = \"en\"\n"
+                             "label = \"Lessons & courses\"\n"
+                             "fold-width = 800\n"
+                             "[[item]]\n"
+                             "label = \"Lessons\"\n"
+                             "url = \"lessons/\"\n"
+                             "[[item.sub-item]]\n"
+                             "label = \"Piano & <keyboard>\"\n"
+                             "url = \"lessons/piano.html\"\n"
+                             "[[item.sub-item]]\n"
+                             "label = 'Strings \"Allegro\"'\n"
+                             "url = \"lessons/strings/\"\n"
+                             "[[item.sub-item.link]]\n"
+                             "title = \"Violin\"\n"
+                             "url = \"lessons/strings/violin.html\"\n"
+                             "[[item]]\n"
+                             "label = \"Teachers\"\n"
+                             "width = 90\n"
+                             "url = \"teachers.html\"\n";
+    const ProjectReading reading = readProject(text, "music.toml", MenuContent);
+    ASSERT_EQ(problemLines(reading), std::vector<std::string>{});
+    const TProject &project = *reading.project;
+    const TMenuContent &content = project.content;
+    EXPECT_EQ(content.language, Language::English);
+    EXPECT_EQ(content.menuName, "Lessons & courses");
+    EXPECT_EQ(content.foldWidth, 800);
+    ASSERT_EQ(content.items.size(), 2U);
+    EXPECT_EQ(content.items[0].url, "lessons/");
+    EXPECT_EQ(content.items[0].width, NotGiven);
+    EXPECT_EQ(content.items[0].subItems[0].label, "Piano & <keyboard>");
+    EXPECT_EQ(content.items[0].subItems[1].url, "lessons/strings/");
+    EXPECT_EQ(content.items[0].subItems[1].blockHeight, NotGiven);
+    EXPECT_EQ(content.items[1].width, 90);
+    // an English site's navigation block speaks English and lists none of the compiled-in site's pages
+    EXPECT_EQ(content.navigation.searchText, "Search the site");
+    EXPECT_TRUE(content.navigation.quickJumps.empty());
+
+    // what the classic texts would lack, at the header of each table, in file order
+    std::vector<std::string> gaps;
+    for (const ClassicGap &gap : project.classicGaps)
+        gaps.push_back(gap.problem.text() + (gap.measurable ? " (measurable)" : ""));
+    EXPECT_EQ(gaps, (std::vector<std::string>{
+                        "music.toml:6:1: main item 1: width is missing; accepted: an integer from 1 to 1000, or "
+                        "\"auto\" (measurable)",
+                        "music.toml:9:1: sub item 1.1: width is missing; accepted: an integer from 1 to 1000, or "
+                        "\"auto\" (measurable)",
+                        "music.toml:12:1: sub item 1.2: width is missing; accepted: an integer from 1 to 1000, or "
+                        "\"auto\" (measurable)",
+                        "music.toml:12:1: sub item 1.2: block-height is missing; accepted: an integer from 1 to 1000",
+                    }));
+    const auto first = classicGap(project);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->line, 6U);
+    TProject styled = project;
+    styled.content.style = TMenuStyle{};
+    const auto unmeasurable = classicGap(styled);
+    ASSERT_TRUE(unmeasurable.has_value());
+    EXPECT_EQ(unmeasurable->line, 12U);
+    EXPECT_EQ(unmeasurable->message.substr(0, 38), "sub item 1.2: block-height is missing;");
+
+    // the classic texts see the widths as "auto" and no page of a branch
+    const TMenuContent classic = classicContent(content);
+    EXPECT_EQ(classic.items[0].width, AutoWidth);
+    EXPECT_EQ(classic.items[0].url, "");
+    EXPECT_EQ(classic.items[0].subItems[1].url, "");
+    EXPECT_EQ(classic.items[0].subItems[0].url, "lessons/piano.html");
+
+    // printed, the keys left out stay out, and the file reads back the same
+    const std::string printed = projectText(project.layout, content);
+    const std::string tree = printed.substr(printed.find("\n[[item]]"), printed.find("\n[navigation]"));
+    EXPECT_EQ(tree.find("width ="), tree.find("width = 90\n"));
+    EXPECT_EQ(printed.find("block-height ="), std::string::npos);
+    EXPECT_NE(printed.find("label = \"Piano & <keyboard>\"\n"), std::string::npos);
+    EXPECT_NE(printed.find("language = \"en\"\nlabel = \"Lessons & courses\"\nfold-width = 800\n"), std::string::npos);
+    const ProjectReading again = readProject(printed, "music.toml", MenuContent);
+    ASSERT_EQ(problemLines(again), std::vector<std::string>{});
+    EXPECT_EQ(again.project->content, content);
+}
+
+TEST(ProjectFile, AClassicFileStillNeedsItsWidthsAndItsBranchPagesAreNotLinked)
+{
+    const ProjectReading reading = readProject("[[item]]\nlabel = \"Послуги\"\nurl = \"poslugy/\"\n"
+                                               "[[item.sub-item]]\nlabel = \"Аудит\"\nwidth = 73\n"
+                                               "url = \"audit_u.html\"\n",
+                                               "site.toml", MenuContent);
+    EXPECT_EQ(problemLines(reading), (std::vector<std::string>{"site.toml:1:1: main item 1: width is missing; "
+                                                               "accepted: an integer from 1 to 1000, or \"auto\""}));
+}
+
 TEST(ProjectFile, EveryProblemAtOnceInFileOrder)
 {
     const std::string text = "[layout]\n"
@@ -633,8 +727,8 @@ TEST(ProjectFile, EveryProblemAtOnceInFileOrder)
                   "dir/site.toml:3:1: [layout]: unknown key 'wrong'; the keys here are top, items-left, "
                   "sub-items-left, sub2-items-left, item-height, sub-item-height, item-spacing, sub-item-spacing, "
                   "sub2-item-spacing, end-item-spacing",
-                  "dir/site.toml:5:9: main item 1: label is empty; accepted: plain text, not empty, without <, >, "
-                  "&, \" or control characters (write quotes as « »)",
+                  "dir/site.toml:5:9: main item 1: label is empty; accepted: text, not empty, without control "
+                  "characters",
                   "dir/site.toml:6:9: main item 1: width is 0; accepted: an integer from 1 to 1000, or \"auto\"",
                   "dir/site.toml:7:7: main item 1: url ends with a blank; accepted: a page name, a relative path, "
                   "an http:, https:, mailto: or tel: address or a call javascript:NAME(), not empty, without \", <, >, control characters or blanks at either end",

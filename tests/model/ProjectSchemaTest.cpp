@@ -82,10 +82,12 @@ Row expectedRow(const Key<Record> &key)
     std::visit(
         [&](auto member) {
             using Value = std::remove_cvref_t<decltype(std::declval<Record>().*member)>;
-            if constexpr (std::is_same_v<Value, std::int32_t>) {
+            if constexpr (std::is_same_v<Value, std::int32_t> || std::is_same_v<Value, std::optional<std::int32_t>>) {
                 row.push_back(key.orAuto ? "integer or `\"auto\"`" : "integer");
                 row.push_back(std::to_string(key.minimum) + " to " + std::to_string(key.maximum));
-            } else if constexpr (std::is_same_v<Value, std::string> || std::is_same_v<Value, std::optional<Markup>>) {
+            } else if constexpr (std::is_same_v<Value, std::string> || std::is_same_v<Value, std::optional<Markup>> ||
+                                 std::is_same_v<Value, std::optional<Language>> ||
+                                 std::is_same_v<Value, std::optional<std::string>>) {
                 row.push_back("string");
                 row.push_back("");
             } else if constexpr (std::is_same_v<Value, TColour>) {
@@ -113,6 +115,9 @@ Row expectedRow(const Key<Record> &key)
     case When::WithoutChildren:
     case When::WithChildren:
         row.push_back("exactly when");
+        break;
+    case When::UnlessChildren:
+        row.push_back("when");
         break;
     }
     return row;

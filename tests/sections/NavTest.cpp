@@ -118,7 +118,7 @@ TEST(Nav, EveryEntryOfTheTreeOnce)
         }
     }
     EXPECT_EQ(countOf(text, "<a href="), links);
-    EXPECT_EQ(countOf(text, "<summary>"), branches);
+    EXPECT_EQ(countOf(text, "<summary>"), branches + 1); // and the fold's control
     EXPECT_EQ(countOf(text, "<li>"), countOf(text, "</li>"));
     EXPECT_EQ(countOf(text, "<details"), countOf(text, "</details>"));
     EXPECT_EQ(countOf(text, "<ul"), countOf(text, "</ul>"));
@@ -147,6 +147,65 @@ TEST(Nav, LabelsAndTargetsAreEscaped)
     const std::string text = navMarkup({}, content);
     EXPECT_NE(text.find("<summary>Пошук &lt;нове&gt; &amp; &quot;старе&quot;</summary>"), std::string::npos) << text;
     EXPECT_NE(text.find("<a href=\"find.php?q=a&amp;b=&quot;c&quot;\">"), std::string::npos) << text;
+}
+
+TEST(Nav, TheLandmarkAndItsFoldSpeakTheSitesLanguage)
+{
+    struct Case {
+        std::optional<Language> language;
+        std::optional<std::string> name;
+        std::string opening;
+    };
+    const Case cases[] = {
+        {std::nullopt, std::nullopt,
+         "<nav class=\"telvo-nav\" aria-label=\"Меню сайту\">\n<details class=\"telvo-nav-fold\"><summary>Меню</summary>\n"},
+        {Language::English, std::nullopt,
+         "<nav class=\"telvo-nav\" aria-label=\"Site menu\">\n<details class=\"telvo-nav-fold\"><summary>Menu</summary>\n"},
+        {Language::English, "Shop & \"More\" <here>",
+         "<nav class=\"telvo-nav\" aria-label=\"Shop &amp; &quot;More&quot; &lt;here&gt;\">\n"
+         "<details class=\"telvo-nav-fold\"><summary>Menu</summary>\n"},
+        {Language::Ukrainian, "Розділи",
+         "<nav class=\"telvo-nav\" aria-label=\"Розділи\">\n<details class=\"telvo-nav-fold\"><summary>Меню</summary>\n"},
+    };
+    for (const Case &c : cases) {
+        TMenuContent content = bakery();
+        content.language = c.language;
+        content.menuName = c.name;
+        const std::string text = navMarkup({}, content);
+        EXPECT_EQ(text.substr(0, c.opening.size()), c.opening);
+        EXPECT_TRUE(text.ends_with("</ul>\n</details>\n</nav>\n")) << text;
+    }
+}
+
+TEST(Nav, ABranchWithAPageLinksItFirstInItsListAndMarksItThere)
+{
+    TMenuContent content;
+    content.language = Language::English;
+    content.items.push_back({NotGiven, "lessons/", "Lessons",
+                             {{NotGiven, "lessons/strings/", "Strings", NotGiven,
+                               {{"lessons/strings/violin.html", "Violin", false}}}}});
+    EXPECT_EQ(navMarkup(path(1, 0, 0), content),
+              "<nav class=\"telvo-nav\" aria-label=\"Site menu\">\n"
+              "<details class=\"telvo-nav-fold\"><summary>Menu</summary>\n"
+              "<ul class=\"telvo-nav-main\">\n"
+              "<li><details open><summary>Lessons</summary>\n"
+              "<ul class=\"telvo-nav-sub\">\n"
+              "<li><a href=\"lessons/\" aria-current=\"page\">Lessons</a></li>\n"
+              "<li><details><summary>Strings</summary>\n"
+              "<ul class=\"telvo-nav-sub2\">\n"
+              "<li><a href=\"lessons/strings/\">Strings</a></li>\n"
+              "<li><a href=\"lessons/strings/violin.html\">Violin</a></li>\n"
+              "</ul>\n"
+              "</details></li>\n"
+              "</ul>\n"
+              "</details></li>\n"
+              "</ul>\n"
+              "</details>\n"
+              "</nav>\n");
+    const std::string sub = navMarkup(path(1, 1, 0), content);
+    EXPECT_EQ(currentLink(sub), "page lessons/strings/");
+    EXPECT_EQ(openBranches(sub), (std::vector<std::string>{"Lessons", "Strings"}));
+    EXPECT_EQ(navEntryText(content, 1, 1, 0), "Strings");
 }
 
 TEST(Nav, LinkBaseGoesOnlyBeforeTargetsFromTheRoot)
@@ -299,6 +358,28 @@ TEST(NavCss, HeightsAndGapsFromTheSettings)
             EXPECT_EQ(property(sheet, gap), c.gap) << gap << " " << c.pixels;
         for (const char *height : {"item-height", "sub-item-height"})
             EXPECT_EQ(property(sheet, height), c.height) << height << " " << c.pixels;
+    }
+}
+
+TEST(NavCss, TheMenuStandsOpenFromTheFoldWidthUp)
+{
+    const auto query = [](const std::string &sheet) {
+        const std::size_t at = sheet.find("@media (min-width: ");
+        return at == std::string::npos ? std::string() : sheet.substr(at, sheet.find('{', at) - at);
+    };
+    const std::pair<std::optional<std::int32_t>, std::string> cases[] = {
+        {std::nullopt, "@media (min-width: 40em) "}, {800, "@media (min-width: 50em) "},
+        {0, "@media (min-width: 0em) "}, {641, "@media (min-width: 40.0625em) "},
+    };
+    for (const auto &[width, expected] : cases) {
+        TMenuContent content;
+        content.foldWidth = width;
+        const std::string sheet = navStyleSheet({}, content);
+        EXPECT_EQ(query(sheet), expected);
+        const std::string rules = sheet.substr(sheet.find("@media (min-width: "));
+        EXPECT_NE(rules.find("  .telvo-nav-fold > summary {\n    display: none;\n  }\n"), std::string::npos);
+        EXPECT_NE(rules.find("  .telvo-nav-fold::details-content {\n    content-visibility: visible;\n  }\n"),
+                  std::string::npos);
     }
 }
 

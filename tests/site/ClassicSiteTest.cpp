@@ -115,10 +115,12 @@ TEST(ClassicSite, WholePagesFromATemplate)
     here.ActiveSub2Item = 1;
     std::string layers = telvo::GenBody(here, content);
     layers.erase(0, layers.find('\n') + 1);
-    EXPECT_EQ(texts[4].text, "<html><head><title>Про нас</title>\n"
+    // Each region stays between its markers, as in the nav markup's pages, for the next run to refresh.
+    EXPECT_EQ(texts[4].text, "<html><head><title>Про нас</title>\n<!-- telvo-menu-head -->\n"
                              "<script type=\"text/javascript\">var menucompatopen=[2,1]</script>\n" +
-                                 telvo::classicHeadLines(settings, content, "") + "</head>\n<body class=\"shkola\">\n" +
-                                 layers + "<p><a href=\"index.html\">Головна</a></p>\n</body></html>\n");
+                                 telvo::classicHeadLines(settings, content, "") +
+                                 "<!-- /telvo-menu-head -->\n</head>\n<body class=\"shkola\">\n<!-- telvo-menu -->\n" +
+                                 layers + "<!-- /telvo-menu -->\n<p><a href=\"index.html\">Головна</a></p>\n</body></html>\n");
     EXPECT_EQ(texts[4].text.find("<BODY"), std::string::npos) << "the template's body tag stays the only one";
 
     // The page of main item 1, a folder down: its item opens nothing, and its files are one folder up.
