@@ -17,7 +17,8 @@ build: setup
 	cmake --preset $(PRESET)
 	cmake --build --preset $(PRESET)
 
-# The window alone: no command line, tests, benchmarks or node.
+# The window alone, with the drawing module it measures labels with: no command line, editor, tests,
+# benchmarks or node.
 run:
 	@scripts/setup.sh window
 	cmake --preset window

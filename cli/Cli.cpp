@@ -5,6 +5,7 @@
 #include "files/FileOutput.h"
 #include "model/MenuContent.h"
 #include "model/MenuPlace.h"
+#include "model/NewProject.h"
 #include "model/ProjectFile.h"
 #include "render/Render.h"
 
@@ -129,6 +130,12 @@ int runRequest(const Request &request, std::ostream &out, std::ostream &err)
             return print(out, versionText());
         case Request::Action::Run:
             break;
+        }
+        if (request.newProject) {
+            if (!request.outputFile)
+                return print(out, std::string(newProjectText()));
+            writeFileCarefully(*request.outputFile, std::string(newProjectText()), OnceWritten::HoldStopSignals);
+            return 0;
         }
         // With a project, its menu and its layout stand in for the compiled-in ones; the sections see only those.
         RunChoices choices{request.settings, request.encoding, request.markup, request.quirks, request.templateFile};

@@ -54,6 +54,10 @@ const std::vector<Option> &options()
                         "with project, make the menu from the pages below DIR: its folders and their index.html "
                         "the entries, each page's <h1> (else its <title>) the words",
                         "a folder name on one line"});
+        list.push_back({"--new", {"--new"}, OptionKind::New, "",
+                        "with project, print the starting project of a new site: a short English menu in the nav "
+                        "markup, to edit",
+                        ""});
         list.push_back({"-h, --help", {"-h", "--help"}, OptionKind::Help, "", "print this help and stop", ""});
         list.push_back({"--version", {"--version"}, OptionKind::Version, "", "print the version and stop", ""});
         return list;
@@ -94,6 +98,8 @@ std::string_view refusalOf(const Section &section, const Option &option)
         return section.name == "site" ? "" : "; it goes with 'site', which writes whole pages";
     case OptionKind::Scan:
         return section.name == "project" ? "" : "; it goes with 'project', which prints the menu it finds";
+    case OptionKind::New:
+        return section.name == "project" ? "" : "; it goes with 'project', which prints a new site's project";
     case OptionKind::Setting:
         if (section.refusesActivePath && isActivePathField(*option.setting))
             return ": every page gets the active path of its place in the menu";

@@ -11,7 +11,7 @@
 // values it takes: read by the parsing of a request and by the help text.
 namespace telvo {
 
-enum class OptionKind { Setting, Sub3, Encoding, OutputFile, Folder, Quirks, Project, Markup, Template, Scan, Help, Version };
+enum class OptionKind { Setting, Sub3, Encoding, OutputFile, Folder, Quirks, Project, Markup, Template, Scan, New, Help, Version };
 
 struct Option {
     std::string name; // as the help shows it: "--top", "-o, --output"

@@ -163,6 +163,7 @@ void apply(Request &request, const Option &option, const std::string &spelling, 
         return;
     case OptionKind::Sub3:
     case OptionKind::Quirks:
+    case OptionKind::New:
     case OptionKind::Help:
     case OptionKind::Version:
         break;
@@ -193,6 +194,14 @@ void checkTogether(const Request &request, const std::set<const Option *> &given
         throw UsageError(name + " needs --out DIR, the folder to write into");
     refuse([](const Option &o) { return o.kind == OptionKind::Folder || o.kind == OptionKind::Quirks; });
     refuse([](const Option &) { return true; });
+    // A new site's project is a text of its own: it reads nothing and takes no layout.
+    if (request.newProject) {
+        for (const Option *option : given) {
+            if (option->kind != OptionKind::New && option->kind != OptionKind::OutputFile)
+                throw UsageError(option->spellings.back() + " is not accepted with --new, which prints the same "
+                                 "starting project every time; give -o FILE to write it to a file");
+        }
+    }
 }
 
 // --help or --version anywhere before "--" wins; a section named before it chooses the help.
@@ -303,6 +312,10 @@ Request parseRequest(const std::vector<std::string> &args)
         }
         if (count == 1 && option->kind == OptionKind::Quirks) {
             request.quirks = true;
+            given.insert(option);
+        }
+        if (count == 1 && option->kind == OptionKind::New) {
+            request.newProject = true;
             given.insert(option);
         }
     }

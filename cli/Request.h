@@ -31,6 +31,7 @@ struct Request {
     std::optional<std::string> projectFile; // --project FILE: the layout and the menu come from it
     std::optional<Markup> markup;           // --markup NAME of a folder section
     std::optional<std::string> templateFile; // --template FILE: site writes whole pages from it
+    bool newProject = false; // --new: project prints the starting project of a new site
     std::optional<std::string> scanFolder;   // --scan DIR: project makes the menu from the pages below DIR
     SettingsGiven givenSettings; // the settings given on the line, which override the file's
 };

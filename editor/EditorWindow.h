@@ -157,6 +157,8 @@ private:
     QAction *redoAct_ = nullptr;
     QAction *renameAct_ = nullptr;
     std::array<QAction *, 5> treeActs_{};
+    std::array<QAction *, 4> clipboardActs_{}; // cut, copy, paste, duplicate
+    std::optional<MenuEntry> copied_;
 };
 
 } // namespace telvo::editor

@@ -18,18 +18,32 @@
 namespace telvo::editor {
 namespace {
 
-// What a new entry of each level is called until the author names it.
-constexpr std::string_view newMainItem = "Новий розділ";
-constexpr std::string_view newSubItem = "Новий підрозділ";
-constexpr std::string_view newLink = "Нове посилання";
+// What a new entry of each level, a new quick-jump option and a new banner are called until the author names
+// them, and how a page named after a label ends, in the site's language.
+struct NewTexts {
+    std::string_view mainItem;
+    std::string_view subItem;
+    std::string_view link;
+    std::string_view quickJumpTitle;
+    std::string_view bannerAlt;
+    std::string_view pageEnding;
+};
+
+constexpr NewTexts ukrainianTexts{"Новий розділ", "Новий підрозділ", "Нове посилання", "Нова сторінка", "Партнер",
+                                  "_u.html"};
+constexpr NewTexts englishTexts{"New section", "New subsection", "New link", "New page", "Partner", ".html"};
+
+const NewTexts &newTexts(const TMenuContent &content)
+{
+    return siteLanguage(content) == Language::English ? englishTexts : ukrainianTexts;
+}
+
 // The picture width of a new entry with no sibling to take it from.
 constexpr std::int32_t newWidth = 100;
 // A new quick-jump option when the menu has no page it does not offer yet, and a new partner banner.
-constexpr std::string_view newQuickJumpTitle = "Нова сторінка";
 constexpr std::string_view newQuickJumpPage = "index.html";
 constexpr std::string_view newBannerAddress = "https://www.example.com/";
 constexpr std::string_view newBannerImage = "img/banner.gif";
-constexpr std::string_view newBannerAlt = "Партнер";
 constexpr std::int32_t newBannerWidth = 88;
 constexpr std::int32_t newBannerHeight = 31;
 
@@ -96,26 +110,26 @@ std::int32_t widthBeside(const std::vector<Entry> &siblings, std::size_t at)
 TSubItem newSubItemOf(const TMenuContent &content, std::int32_t width)
 {
     TSubItem sub;
-    sub.label = std::string(newSubItem);
+    sub.label = std::string(newTexts(content).subItem);
     sub.width = width;
-    sub.url = pageNameFor(content, newSubItem);
+    sub.url = pageNameFor(content, sub.label);
     return sub;
 }
 
 TMainItem newMainItemOf(const TMenuContent &content, std::int32_t width)
 {
     TMainItem item;
-    item.label = std::string(newMainItem);
+    item.label = std::string(newTexts(content).mainItem);
     item.width = width;
-    item.url = pageNameFor(content, newMainItem);
+    item.url = pageNameFor(content, item.label);
     return item;
 }
 
 TSub2Link newLinkOf(const TMenuContent &content)
 {
     TSub2Link link;
-    link.title = std::string(newLink);
-    link.url = pageNameFor(content, newLink);
+    link.title = std::string(newTexts(content).link);
+    link.url = pageNameFor(content, link.title);
     return link;
 }
 
@@ -235,7 +249,7 @@ std::string *urlOf(TMenuContent &content, const MenuPlace &place)
 }
 
 /// An entry of any level, with what lies under it.
-using Entry = std::variant<TMainItem, TSubItem, TSub2Link>;
+using Entry = MenuEntry;
 
 template <typename Value>
 Value takeAt(std::vector<Value> &values, std::int32_t position)
@@ -345,7 +359,7 @@ TQuickJump newQuickJump(const TMenuContent &content)
                 return {sub.url, sub.label};
         }
     }
-    return {std::string(newQuickJumpPage), std::string(newQuickJumpTitle)};
+    return {std::string(newQuickJumpPage), std::string(newTexts(content).quickJumpTitle)};
 }
 
 template <typename Value, typename Make>
@@ -546,15 +560,17 @@ std::string pageNameFor(const TMenuContent &content, std::string_view label)
     const std::string stem = stemOf(label);
     std::set<std::string, std::less<>> targets;
     collectTargets(content, targets);
-    std::string name = stem + "_u.html";
+    const std::string_view ending = newTexts(content).pageEnding;
+    std::string name = stem + std::string(ending);
     for (int n = 2; targets.contains(name); ++n)
-        name = stem + "_" + std::to_string(n) + "_u.html";
+        name = stem + "_" + std::to_string(n) + std::string(ending);
     return name;
 }
 
-bool isPageNameOf(std::string_view page, std::string_view label)
+namespace {
+
+bool isPageNameOf(std::string_view page, std::string_view label, std::string_view ending)
 {
-    constexpr std::string_view ending = "_u.html";
     const std::string stem = stemOf(label);
     if (!page.starts_with(stem) || !page.ends_with(ending) || page.size() < stem.size() + ending.size())
         return false;
@@ -566,6 +582,13 @@ bool isPageNameOf(std::string_view page, std::string_view label)
     number.remove_prefix(1);
     return !number.empty() && number.front() != '0' &&
         std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
+
+bool isPageNameOf(std::string_view page, std::string_view label)
+{
+    return isPageNameOf(page, label, ukrainianTexts.pageEnding) || isPageNameOf(page, label, englishTexts.pageEnding);
 }
 
 std::optional<std::string> renameProblem(const MenuPlace &place, std::string_view text)
@@ -690,6 +713,76 @@ MenuPlace moveEntry(TMenuContent &content, const MenuPlace &from, const MenuPlac
     return placed;
 }
 
+MenuEntry copyEntry(const TMenuContent &content, const MenuPlace &place)
+{
+    const TMainItem &item = content.items[static_cast<std::size_t>(place.item - 1)];
+    switch (levelOf(place)) {
+    case 1:
+        return item;
+    case 2:
+        return item.subItems[static_cast<std::size_t>(place.subItem - 1)];
+    default:
+        return item.subItems[static_cast<std::size_t>(place.subItem - 1)]
+            .links[static_cast<std::size_t>(place.sub2Item - 1)];
+    }
+}
+
+Refusal pasteRefusal(const TMenuContent &content, const MenuPlace &place, const MenuEntry &entry)
+{
+    if (!holds(content, place))
+        return Refusal::NoPlace;
+    const int level = levelOf(place);
+    const int entryLevel = static_cast<int>(entry.index()) + 1;
+    const auto full = [](int of) {
+        return of == 1 ? Refusal::TooManyMainItems : of == 2 ? Refusal::TooManySubItems : Refusal::TooManyLinks;
+    };
+    if (entryLevel == level + 1)
+        return childCount(content, place) >= MaxEntries ? full(entryLevel) : Refusal::Fine;
+    const bool hasChildren = std::visit(
+        [](const auto &value) {
+            using Value = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<Value, TMainItem>)
+                return !value.subItems.empty();
+            else if constexpr (std::is_same_v<Value, TSubItem>)
+                return !value.links.empty();
+            else
+                return false;
+        },
+        entry);
+    if (entryLevel != level && hasChildren)
+        return Refusal::KeepsItsChildren;
+    if (entryLevel == 3 && level < 3 &&
+        projectfile::textProblem("", "", projectfile::TextKind::PlainText, std::get<TSub2Link>(entry).title))
+        return Refusal::TitleIsNoLabel;
+    return childCount(content, parentOf(place)) >= (level == 1 ? MaxMainItems : MaxEntries) ? full(level)
+                                                                                           : Refusal::Fine;
+}
+
+MenuPlace pasteEntry(TMenuContent &content, const MenuPlace &place, MenuEntry entry)
+{
+    const int level = levelOf(place);
+    const bool under = static_cast<int>(entry.index()) == level;
+    const MenuPlace parent = under ? place : parentOf(place);
+    const std::int32_t row = under ? childCount(content, place) : part(place, level);
+    const int toLevel = levelOf(parent) + 1;
+    const MenuPlace placed = insertEntry(content, parent, row, asLevel(content, std::move(entry), toLevel, parent, row));
+    // The copy's own pages: each page the editor made of a label gets a name of its own.
+    const auto renamePage = [&content](const MenuPlace &at) {
+        std::string *url = urlOf(content, at);
+        const std::string text = entryText(content, at);
+        if (!url->empty() && isPageNameOf(*url, text))
+            *url = pageNameFor(content, text);
+    };
+    renamePage(placed);
+    for (std::int32_t j = 0; j < childCount(content, placed); ++j) {
+        const MenuPlace child = childOf(placed, j);
+        renamePage(child);
+        for (std::int32_t k = 0; k < childCount(content, child); ++k)
+            renamePage(childOf(child, k));
+    }
+    return placed;
+}
+
 std::size_t listSize(const TNavigation &navigation, NavigationList list)
 {
     return list == NavigationList::QuickJumps ? navigation.quickJumps.size() : navigation.banners.size();
@@ -716,9 +809,9 @@ std::size_t applyListEdit(TMenuContent &content, NavigationList list, std::size_
     TNavigation &navigation = content.navigation;
     if (list == NavigationList::QuickJumps)
         return editList(navigation.quickJumps, index, edit, [&content] { return newQuickJump(content); });
-    return editList(navigation.banners, index, edit, [] {
+    return editList(navigation.banners, index, edit, [&content] {
         return TBanner{.address = std::string(newBannerAddress), .image = std::string(newBannerImage),
-                       .alt = std::string(newBannerAlt), .width = newBannerWidth, .height = newBannerHeight};
+                       .alt = std::string(newTexts(content).bannerAlt), .width = newBannerWidth, .height = newBannerHeight};
     });
 }
 

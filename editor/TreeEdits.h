@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 // The edits of the menu tree that the editor offers, as functions of the menu: each keeps the project file's
 // rules (the limits of each level, a url exactly without children, a block height exactly with links), so an
@@ -86,6 +87,20 @@ MenuPlace applyEdit(TMenuContent &content, const MenuPlace &place, TreeEdit edit
 /// entry's new place. An entry that changes level keeps its label (or title) and page; a main item or sub item
 /// made from a link takes the width of the entry beside it.
 MenuPlace moveEntry(TMenuContent &content, const MenuPlace &from, const MenuPlace &parent, std::int32_t row);
+
+/// An entry of any level with what lies under it, as copied out of the menu.
+using MenuEntry = std::variant<TMainItem, TSubItem, TSub2Link>;
+
+/// The entry at the place, with what lies under it.
+[[nodiscard]] MenuEntry copyEntry(const TMenuContent &content, const MenuPlace &place);
+
+/// Why the copied entry cannot be pasted at the place, or Refusal::Fine: an entry of the level below goes under the
+/// place as its last entry; any other goes after it, taking its level when it has nothing under it.
+[[nodiscard]] Refusal pasteRefusal(const TMenuContent &content, const MenuPlace &place, const MenuEntry &entry);
+
+/// Pastes the entry as pasteRefusal allows and gives its place. The pages of the copy that the editor made of their
+/// labels are named anew, so that the copy links pages of its own.
+MenuPlace pasteEntry(TMenuContent &content, const MenuPlace &place, MenuEntry entry);
 
 /// The visible text of the entry at the place: a label, or a sub2 link's title.
 [[nodiscard]] std::string entryText(const TMenuContent &content, const MenuPlace &place);

@@ -10,7 +10,7 @@ _telvo_menu()
     local settings='--top --items-left --sub-items-left --sub2-items-left --item-height --sub-item-height
         --active-item --active-sub-item --active-sub2-item --item-spacing --sub-item-spacing --sub2-item-spacing
         --end-item-spacing'
-    local options="$settings --sub3 --encoding -o --output --out --project --quirks --markup --template --scan --help --version"
+    local options="$settings --sub3 --encoding -o --output --out --project --quirks --markup --template --scan --new --help --version"
 
     case $prev in
     -o | --output | --project | --template)
@@ -54,11 +54,11 @@ _telvo_menu()
         local refused=''
         case $section in
         '') ;;
-        site) refused='-o --output --quirks --scan --active-item --active-sub-item --active-sub2-item' ;;
-        preview) refused='-o --output --template --scan' ;;
+        site) refused='-o --output --quirks --scan --new --active-item --active-sub-item --active-sub2-item' ;;
+        preview) refused='-o --output --template --scan --new' ;;
         project) refused='--out --quirks --markup --template --encoding --active-item --active-sub-item --active-sub2-item --sub3' ;;
-        pictures) refused='--quirks --markup --template --scan' ;;
-        *) refused='--out --quirks --markup --template --scan' ;;
+        pictures) refused='--quirks --markup --template --scan --new' ;;
+        *) refused='--out --quirks --markup --template --scan --new' ;;
         esac
         local option taken=''
         for option in $options; do

@@ -90,8 +90,13 @@ FolderPlan sitePlan(const RenderInput &input, const std::string &folder)
     const auto inFolders = std::ranges::count_if(inPlace.missing.pages, [](const SitePage &page) {
         return page.file.find('/') != std::string::npos;
     });
+    // The menu's own pictures, and the separator line drawn with them where the site serves it.
+    const std::size_t menuPictures = std::min(pictures, menuPictureFiles(choices.settings, content).size());
     const std::string drawn =
-        pictures != 0 ? ", " + std::to_string(pictures) + " pictures in " + content.ImagePath : std::string();
+        pictures == 0 ? std::string()
+                      : ", " + std::to_string(menuPictures) + " pictures in " + content.ImagePath +
+                            (pictures > menuPictures ? ", the separator line " + content.navigation.separator
+                                                     : std::string());
     // Every page of the menu in place already: no page is left to paste a fragment into.
     const bool fragments = !inPlace.missing.pages.empty() || inPlace.files.empty();
     if (nav && !pageTemplate && !fragments)

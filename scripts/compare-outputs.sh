@@ -271,7 +271,8 @@ mend_folders() {
         separator=${separator#/}
         if [ -n "$separator" ]; then
             rm -f "$work/old-dir/$separator" "$work/new-dir/$separator"
-            sed -i -e 's/wrote [0-9]* /wrote N /' -e 's/[0-9]* pictures/N pictures/' "$work/old.msg" "$work/new.msg"
+            sed -i -e 's/wrote [0-9]* /wrote N /' -e 's/[0-9]* pictures/N pictures/' -e 's/, the separator line [^ ]*//' \
+                "$work/old.msg" "$work/new.msg"
         fi
     fi
     if [ "$section" = site ] && [ "$markup" = classic ] && [ -d "$work/new-dir/body" ]; then

@@ -17,17 +17,19 @@ window | all) ;;
 esac
 
 # The window: compiler, build tools, Qt with its display plugins and the SVG reader of the icon, Qt's
-# translation tools (the window's translations are compiled into it) and Qt's own translations.
+# translation tools (the window's translations are compiled into it) and Qt's own translations; the project
+# file's reader (toml++) and the drawing module that measures the labels of width = "auto" (giflib and the
+# font libraries).
 packages=(
   cmake g++ ninja-build make
   qt6-base-dev qt6-qpa-plugins libqt6svg6 fonts-dejavu-core
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  pkg-config libtomlplusplus-dev libgif-dev libharfbuzz-dev libfreetype-dev libfontconfig-dev
 )
 if [[ $mode == all ]]; then
   packages+=(
-    pkg-config libgtest-dev libbenchmark-dev
-    libcli11-dev libgif-dev libtomlplusplus-dev
-    libharfbuzz-dev libfreetype-dev libfontconfig-dev
+    libgtest-dev libbenchmark-dev
+    libcli11-dev
     clang libclang-rt-14-dev
     help2man desktop-file-utils appstream lintian dpkg-dev bash-completion shared-mime-info libglib2.0-bin
     xvfb xauth xdotool dosfstools

@@ -420,6 +420,50 @@
         <source>Redo</source>
         <translation>Повторити</translation>
     </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Ви&amp;різати</translation>
+    </message>
+    <message>
+        <source>Copy the selected entry with what lies under it, and delete it</source>
+        <translation>Скопіювати вибраний пункт разом із тим, що під ним, і видалити його</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копіювати</translation>
+    </message>
+    <message>
+        <source>Copy the selected entry with what lies under it</source>
+        <translation>Скопіювати вибраний пункт разом із тим, що під ним</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Вставити</translation>
+    </message>
+    <message>
+        <source>Paste the entry copied after the selected one, or under it</source>
+        <translation>Вставити скопійований пункт після вибраного або під нього</translation>
+    </message>
+    <message>
+        <source>D&amp;uplicate</source>
+        <translation>&amp;Дублювати</translation>
+    </message>
+    <message>
+        <source>Put a copy of the selected entry after it</source>
+        <translation>Поставити копію вибраного пункту після нього</translation>
+    </message>
+    <message>
+        <source>Paste at %1</source>
+        <translation>Вставити біля: %1</translation>
+    </message>
+    <message>
+        <source>Duplicate %1</source>
+        <translation>Дублювати: %1</translation>
+    </message>
+    <message>
+        <source>Copy an entry first.</source>
+        <translation>Спершу скопіюйте пункт.</translation>
+    </message>
 </context>
 <context>
     <name>telvo::editor::FormPage</name>

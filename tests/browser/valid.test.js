@@ -53,6 +53,18 @@ test('the nav pages and style sheets have no error and no warning', () => {
   runMenu(['preview', '--project', project, '--out', path.join(scratch, 'music-demo'), '--active-item', '1',
     '--active-sub-item', '2', '--active-sub2-item', '1']);
   pages.push(path.join(scratch, 'music-demo', 'index.html'));
+  // a new site's starting project: its demo page and its pages whole
+  const fresh = path.join(scratch, 'new-site.toml');
+  fs.writeFileSync(fresh, runMenu(['project', '--new']));
+  runMenu(['preview', '--project', fresh, '--out', path.join(scratch, 'new-demo'), '--active-item', '2',
+    '--active-sub-item', '1']);
+  pages.push(path.join(scratch, 'new-demo', 'index.html'));
+  const freshSite = path.join(scratch, 'new-site');
+  runMenu(['site', '--project', fresh, '--template', path.join(examples, 'nav', 'template.html'), '--out', freshSite]);
+  for (const entry of fs.readdirSync(freshSite, { recursive: true })) {
+    if (entry.endsWith('.html'))
+      pages.push(path.join(freshSite, entry));
+  }
   const music = path.join(scratch, 'music');
   runMenu(['site', '--project', project, '--template', path.join(examples, 'nav', 'template.html'), '--out', music]);
   for (const entry of fs.readdirSync(music, { recursive: true })) {

@@ -420,3 +420,48 @@ TEST(Project, HelpTellsOfTheProject)
 }
 
 } // namespace
+
+TEST(Project, ANewSitesProjectIsEnglishReadsBackCleanAndWritesItsSite)
+{
+    const auto printed = run({"project", "--new"});
+    ASSERT_EQ(printed.status, 0) << printed.err;
+    EXPECT_EQ(printed.err, "");
+    // no Cyrillic letter anywhere: U+0400 to U+04FF are the bytes D0 to D3 first in UTF-8
+    EXPECT_EQ(printed.out.find_first_of("\xD0\xD1\xD2\xD3"), std::string::npos);
+    EXPECT_NE(printed.out.find("markup = \"nav\"\n"), std::string::npos);
+    EXPECT_NE(printed.out.find("language = \"en\"\n"), std::string::npos);
+    EXPECT_NE(printed.out.find("font = \"DejaVu Sans\"\n"), std::string::npos);
+
+    const ScratchFolder scratch;
+    const auto file = scratch.path() / "site.toml";
+    putFile(file, printed.out);
+    const auto again = run({"project", "--project", file.string()});
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.err, "");
+    const auto nav = run({"nav", "--project", file.string(), "--active-item", "2", "--active-sub-item", "3"});
+    ASSERT_EQ(nav.status, 0) << nav.err;
+    EXPECT_NE(nav.out.find("<nav class=\"telvo-nav\" aria-label=\"Site menu\">\n"), std::string::npos) << nav.out;
+    EXPECT_NE(nav.out.find("<a href=\"services/support/\" aria-current=\"page\">Support &amp; care</a>"),
+              std::string::npos)
+        << nav.out;
+    const auto site = run({"site", "--project", file.string(), "--out", (scratch.path() / "out").string()});
+    ASSERT_EQ(site.status, 0) << site.err;
+    for (const char *page : {"nav/index.html", "nav/services/index.html", "nav/services/design/index.html",
+                             "nav/about/contact/index.html"})
+        EXPECT_TRUE(std::filesystem::exists(scratch.path() / "out" / page)) << page;
+
+    const auto written = run({"project", "--new", "-o", (scratch.path() / "new.toml").string()});
+    EXPECT_EQ(written.status, 0) << written.err;
+    EXPECT_EQ(readFile(scratch.path() / "new.toml"), printed.out);
+    for (const std::vector<std::string> &args : {std::vector<std::string>{"project", "--new", "--top", "5"},
+                                                 std::vector<std::string>{"project", "--new", "--project", "a.toml"}}) {
+        const auto refused = run(args);
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_EQ(refused.out, "");
+        EXPECT_EQ(refused.err, "telvo-menu: " + args[2] + " is not accepted with --new, which prints the same starting "
+                                                        "project every time; give -o FILE to write it to a file\n");
+    }
+    const auto elsewhere = run({"body", "--new"});
+    EXPECT_EQ(elsewhere.err,
+              "telvo-menu: --new is not accepted by 'body'; it goes with 'project', which prints a new site's project\n");
+}

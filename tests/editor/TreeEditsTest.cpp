@@ -285,3 +285,63 @@ TEST(TreeEdits, QuickJumpOptionsAndBannersAreAddedRemovedAndReordered)
         applyListEdit(site, NavigationList::QuickJumps, site.navigation.quickJumps.size() - 1, ListEdit::Delete);
     EXPECT_TRUE(readsBack(site));
 }
+
+TEST(TreeEdits, ACopyPastesAfterAnEntryOrUnderItWithPagesOfItsOwn)
+{
+    // A duplicate of "Супровід" with its link: after it, its link's page named anew.
+    TMenuContent content = twoItems();
+    content.items[0].subItems[0].links[0].url = "pidtrymka_u.html";
+    const MenuEntry sub = copyEntry(content, {1, 1, 0});
+    ASSERT_EQ(pasteRefusal(content, {1, 1, 0}, sub), Refusal::Fine);
+    EXPECT_EQ(pasteEntry(content, {1, 1, 0}, sub), (MenuPlace{1, 2, 0}));
+    EXPECT_EQ(content.SubItemLabel(1, 2), "Супровід");
+    EXPECT_EQ(content.Sub2ItemUrl(1, 2, 1), "pidtrymka_2_u.html");
+    EXPECT_EQ(content.Sub2BlockHeight(1, 2), Sub2LineHeight);
+    EXPECT_TRUE(readsBack(content));
+
+    // A link pasted onto a sub item without links goes under it; the sub item gives up its page.
+    content = twoItems();
+    const MenuEntry link = copyEntry(content, {1, 1, 1});
+    ASSERT_EQ(pasteRefusal(content, {1, 2, 0}, link), Refusal::Fine);
+    EXPECT_EQ(pasteEntry(content, {1, 2, 0}, link), (MenuPlace{1, 2, 1}));
+    EXPECT_EQ(content.SubItemUrl(1, 2), "");
+    EXPECT_TRUE(readsBack(content));
+
+    // A main item with nothing under it pasted after a link becomes a link; an author's page stays, given twice.
+    content = twoItems();
+    content.items[1].url = "contacts.php";
+    const MenuEntry own = copyEntry(content, {2, 0, 0});
+    EXPECT_EQ(pasteEntry(content, {1, 1, 1}, own), (MenuPlace{1, 1, 2}));
+    EXPECT_EQ(content.Sub2ItemTitle(1, 1, 2), "Контакти");
+    EXPECT_EQ(content.Sub2ItemUrl(1, 1, 2), "contacts.php");
+    EXPECT_TRUE(repeatedPageNote(content, {1, 1, 2}));
+    EXPECT_TRUE(readsBack(content));
+
+    // What the rules refuse.
+    content = twoItems();
+    EXPECT_EQ(pasteRefusal(content, {1, 1, 1}, copyEntry(content, {1, 0, 0})), Refusal::KeepsItsChildren);
+    EXPECT_EQ(pasteRefusal(content, {4, 0, 0}, sub), Refusal::NoPlace);
+    content.items.resize(MaxMainItems, content.items[1]);
+    EXPECT_EQ(pasteRefusal(content, {1, 0, 0}, copyEntry(content, {2, 0, 0})), Refusal::TooManyMainItems);
+}
+
+TEST(TreeEdits, AnEnglishSitesNewEntriesAndTheirPagesAreEnglish)
+{
+    TMenuContent content = MenuContent;
+    content.language = Language::English;
+    content.items = {{.width = 80, .url = "", .label = "Services", .subItems = {{
+                          .width = 60, .url = "", .label = "Support", .blockHeight = 12,
+                          .links = {{.url = "support.html", .title = "Help desk", .sub3 = false}}}}}};
+    EXPECT_EQ(applyEdit(content, {1, 0, 0}, TreeEdit::AddAfter), (MenuPlace{2, 0, 0}));
+    EXPECT_EQ(content.ItemLabel(2), "New section");
+    EXPECT_EQ(content.ItemUrl(2), "new_section.html");
+    EXPECT_EQ(applyEdit(content, {1, 1, 1}, TreeEdit::AddAfter), (MenuPlace{1, 1, 2}));
+    EXPECT_EQ(content.Sub2ItemTitle(1, 1, 2), "New link");
+    EXPECT_EQ(content.Sub2ItemUrl(1, 1, 2), "new_link.html");
+    // a page named after its label follows the label, in either language's spelling
+    EXPECT_TRUE(isPageNameOf("new_section.html", "New section"));
+    EXPECT_TRUE(isPageNameOf("new_section_2.html", "New section"));
+    EXPECT_TRUE(isPageNameOf("novyi_rozdil_u.html", "Новий розділ"));
+    EXPECT_FALSE(isPageNameOf("new_section_u2.html", "New section"));
+    EXPECT_TRUE(readsBack(content));
+}

@@ -101,8 +101,7 @@ private slots:
             if (dialog == nullptr || answered)
                 return;
             answered = true;
-            dialog->setDirectory(folder_.path());
-            dialog->selectFile(QStringLiteral("guesthouse"));
+            dialog->selectFile(folder_.filePath(QStringLiteral("guesthouse")));
             static_cast<QDialog *>(dialog)->accept();
         });
         timer.start(10);
@@ -158,6 +157,47 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_COMPARE(window.size(), QSize(1200, 760));
         QCOMPARE(window.findChild<QSplitter *>()->sizes().front(), 150);
+    }
+
+    // Cut, copy, paste and duplicate in the tree, by keys and in its context menu; each is one step.
+    void theTreeCopiesPastesAndDuplicatesEntries()
+    {
+        EditorWindow window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("menuTree"));
+        QCOMPARE(QApplication::focusWidget(), tree);
+        QStringList menu;
+        for (QAction *act : tree->actions())
+            menu.append(act->text().remove(QLatin1Char('&')));
+        QVERIFY2(menu.mid(0, 4) == (QStringList{QStringLiteral("Cut"), QStringLiteral("Copy"), QStringLiteral("Paste"),
+                                                QStringLiteral("Duplicate")}),
+                 qPrintable(menu.join(QLatin1Char(','))));
+
+        const std::int32_t items = MenuContent.MainItemCount();
+        press(Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(window.state().content.MainItemCount(), items + 1);
+        QCOMPARE(window.selectedPlace(), (MenuPlace{2, 0, 0}));
+        QCOMPARE(window.state().content.ItemLabel(2), MenuContent.ItemLabel(1));
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window.state().content, MenuContent);
+
+        // The first sub item of main item 1, copied, pasted onto main item 2: its last sub item.
+        QTest::keyClick(tree, Qt::Key_Right);
+        QTest::keyClick(tree, Qt::Key_Down);
+        QCOMPARE(window.selectedPlace(), (MenuPlace{1, 1, 0}));
+        press(Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(tree, Qt::Key_Left); // to main item 1
+        QTest::keyClick(tree, Qt::Key_Left); // closed
+        QTest::keyClick(tree, Qt::Key_Down);
+        QCOMPARE(window.selectedPlace(), (MenuPlace{2, 0, 0}));
+        press(Qt::Key_V, Qt::ControlModifier);
+        const std::int32_t subs = MenuContent.SubItemCount(2) + 1;
+        QCOMPARE(window.selectedPlace(), (MenuPlace{2, subs, 0}));
+        QCOMPARE(window.state().content.SubItemLabel(2, subs), MenuContent.SubItemLabel(1, 1));
+        QCOMPARE(window.undoStack()->index(), 1); // the undone duplicate gave way to the paste
+        window.undoStack()->setClean();
     }
 
     void keyboardShortcutsListEveryCommandWithKeys()

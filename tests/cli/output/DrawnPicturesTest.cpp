@@ -136,7 +136,8 @@ TEST(DrawnPictures, SiteAndPreviewWriteTheSamePicturesAndTheTextsTheirWidths)
     const auto site = runCli({"site", "--project", project.string(), "--out", (scratch / "site").string()});
     ASSERT_EQ(site.status, 0) << site.err;
     EXPECT_NE(site.err.find("wrote 16 files to '" + (scratch / "site").string() +
-                            "': head.html, all.css, menu_u.js, compat.js, 10 pictures in img/menu/ and 2 pages in body/"),
+                            "': head.html, all.css, menu_u.js, compat.js, 9 pictures in img/menu/, the separator line "
+                            "img/menu_line_u.gif and 2 pages in body/"),
               std::string::npos)
         << site.err;
     ASSERT_EQ(runCli({"preview", "--project", project.string(), "--out", (scratch / "preview").string()}).status, 0);

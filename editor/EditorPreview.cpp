@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: MIT
+// The editor's preview: the module started after the first frame, and the page of the selected entry.
+#include "editor/EditorWindow.h"
+
+#include "editor/PreviewPane.h"
+#include "model/MenuContent.h"
+#include "render/Render.h"
+#include "site/SitePlan.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLibrary>
+#include <QOpenGLContext>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
+
+#include <exception>
+
+// Qt's GUI library keeps the context that every other shares with; it sets it at start only when asked to.
+void qt_gl_set_global_share_context(QOpenGLContext *context);
+
+namespace telvo::editor {
+namespace {
+
+/// Where the preview module lies: beside the program in the build tree, or in the library folder installed.
+QStringList previewModuleCandidates()
+{
+    const QString here = QCoreApplication::applicationDirPath();
+    return {here + QStringLiteral("/" TELVO_PREVIEW_MODULE),
+            here + QStringLiteral("/" TELVO_PREVIEW_MODULE_DIR "/" TELVO_PREVIEW_MODULE)};
+}
+
+/// The OpenGL context that the browser engine shares with the window, made as Qt makes it at start for a program
+/// that asks for it (Qt::AA_ShareOpenGLContexts); made only when the preview starts, it keeps the cost of
+/// OpenGL out of the editor's first frame. The engine looks for the context, not for the attribute, which Qt
+/// takes only before the application is made.
+void shareOpenGLContexts()
+{
+    if (QOpenGLContext::globalShareContext() != nullptr)
+        return;
+    auto *context = new QOpenGLContext(QCoreApplication::instance());
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    context->create();
+    qt_gl_set_global_share_context(context);
+}
+
+} // namespace
+
+void EditorWindow::startPreview()
+{
+    if (qEnvironmentVariableIsSet("TELVO_EDITOR_NO_PREVIEW")) {
+        previewProblem_ = tr("The preview is turned off.");
+        previewNote_->setText(previewProblem_);
+        return;
+    }
+    shareOpenGLContexts();
+    QString why;
+    for (const QString &candidate : previewModuleCandidates()) {
+        if (!QFileInfo::exists(candidate))
+            continue;
+        QLibrary module(candidate);
+        auto factory = reinterpret_cast<PreviewFactory>(module.resolve(previewFactoryName));
+        if (factory == nullptr) {
+            why = module.errorString();
+            continue;
+        }
+        try {
+            preview_.reset(factory(nullptr));
+        } catch (const std::exception &error) {
+            why = QString::fromLocal8Bit(error.what());
+            continue;
+        }
+        break;
+    }
+    if (!preview_) {
+        previewProblem_ = why.isEmpty() ? tr("The preview module is not installed.") : why;
+        previewNote_->setText(tr("No preview: %1").arg(previewProblem_));
+        return;
+    }
+    QWidget *view = preview_->widget();
+    view->setAccessibleName(tr("Preview"));
+    view->setAccessibleDescription(tr("The page of the selected entry, as a browser shows it"));
+    const QList<int> sizes = splitter_->sizes();
+    splitter_->replaceWidget(2, view);
+    splitter_->setSizes(sizes);
+    // Room the window gains goes to the page.
+    splitter_->setStretchFactor(2, 1);
+    previewNote_->deleteLater();
+    previewNote_ = nullptr;
+    sendPreview();
+}
+
+void EditorWindow::requestPreview()
+{
+    previewTimer_->start();
+}
+
+void EditorWindow::sendPreview()
+{
+    if (!preview_)
+        return;
+    try {
+        RunChoices choices;
+        choices.settings = withActivePath(state_.layout, selected_);
+        ProjectOrigin origin;
+        origin.markup = state_.content.markup;
+        if (path_)
+            origin.fontFolder = fontFolder(*path_);
+        const TMenuContent content = measuredMenu(state_.content, origin.fontFolder);
+        const WindowPreview preview = windowPreview({content, origin, choices});
+        if (preview.pictureProblem)
+            statusBar()->showMessage(
+                tr("Pictures shown as placeholders: %1").arg(QString::fromStdString(*preview.pictureProblem)));
+        else
+            statusBar()->clearMessage();
+        preview_->showPage(preview.files);
+        emit previewRequested();
+    } catch (const std::exception &error) {
+        statusBar()->showMessage(tr("No preview: %1").arg(QString::fromLocal8Bit(error.what())));
+    }
+}
+
+} // namespace telvo::editor
