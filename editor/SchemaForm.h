@@ -4,12 +4,14 @@
 #include "editor/TreeEdits.h"
 #include "model/MenuPlace.h"
 #include "model/ProjectSchema.h"
+#include "model/ValueCodecs.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,22 +28,16 @@ namespace telvo::editor {
 
 /// One key of the project as a field of the form: where its value lives in the state and how it is checked.
 struct FormField {
-    enum class Kind { Integer, Text, Flag, Colour, Markup, Language };
-
     std::string place; // how the reader names the table: "[layout]", "main item 3", "banner 2"
     std::string key; // "width"
-    Kind kind = Kind::Text;
-    std::int32_t minimum = 0;
-    std::int32_t maximum = 0;
-    projectfile::TextKind text = projectfile::TextKind::PlainText;
-    bool orAuto = false; // an integer that may be the word "auto"
+    projectfile::ValueShape shape; // the kind of value, which says the field to show, and its limits
     bool required = false;
-    bool clearable = false; // left empty, the file does not say, and the start value holds
     QString caption; // when the key's own name does not say it
     std::string help; // the key's comment, with its range filled in
     QString unused; // why the key does not apply to this entry; empty when it does
     std::function<std::string(const EditorState &)> read; // the value as the field shows it
     std::function<void(EditorState &, const std::string &)> write; // stores a value that problemOf accepts
+    std::function<std::optional<std::string>(const std::string &)> check; // the reader's words; none for a box
 
     /// What the reader would say of this text as the key's value, or nothing when it is accepted.
     [[nodiscard]] std::optional<std::string> problemOf(const std::string &value) const;
@@ -91,6 +87,8 @@ private:
         QCheckBox *flag = nullptr;
         QLabel *problem = nullptr;
     };
+    /// The widget of field n for the kind of its value, stored in row; it commits the field when left.
+    QWidget *makeField(std::size_t n, Row &row, const QString &help);
     void commit(std::size_t n);
 
     std::vector<FormField> fields_;

@@ -15,8 +15,6 @@
 #include <cstring>
 #include <memory>
 #include <thread>
-#include <type_traits>
-#include <variant>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -44,7 +42,8 @@ void readLayout(Reader &reader, const toml::table &document, TProject &project)
     for (const SettingField &field : settingFields) {
         if (isActivePathField(field))
             continue;
-        if (const auto value = readInteger(reader, *layout, field.key, field.minimum, field.maximum, place, false)) {
+        const ValueShape shape{ValueKind::Integer, field.minimum, field.maximum};
+        if (const auto value = readValue<IntegerCodec>(reader, *layout, field.key, shape, place, false)) {
             project.layout.*field.field = *value;
             project.layoutGiven.set(settingIndex(field));
         }
@@ -74,53 +73,24 @@ void readInnerTable(Reader &reader, const toml::table &table, std::string_view k
     readKeys(reader, *inner, schema, innerPlace, false, record);
 }
 
-/// The value under key into its member of record; required says whether a missing key is a problem.
+/// The value under key into its member of record, by the codec of its kind; required says whether a missing key
+/// is a problem.
 template <typename Record>
 void readKey(Reader &reader, const toml::table &table, const Key<Record> &key, const std::string &place,
              bool required, Record &record)
 {
-    std::visit(
-        [&](auto member) {
-            using Value = std::remove_cvref_t<decltype(record.*member)>;
-            if constexpr (std::is_same_v<Value, std::int32_t>) {
-                const auto value = key.orAuto
-                    ? readIntegerOrAuto(reader, table, key.key, key.minimum, key.maximum, place, required)
-                    : readInteger(reader, table, key.key, key.minimum, key.maximum, place, required);
-                if (value)
-                    record.*member = *value;
-            } else if constexpr (std::is_same_v<Value, TColour>) {
-                if (const auto value = readColour(reader, table, key.key, place, required))
-                    record.*member = *value;
-            } else if constexpr (std::is_same_v<Value, TStateColours>) {
-                readInnerTable(reader, table, key.key, stateColoursTable, place, place + " " + std::string(key.key),
-                               "an inline table such as { text = \"#FFFFFF\", background = \"#336699\" }",
-                               record.*member);
-            } else if constexpr (std::is_same_v<Value, TLevelStyle>) {
-                // A table below [style] is named by its header: [style.main].
-                const std::string header = "[" + place.substr(1, place.size() - 2) + "." + std::string(key.key) + "]";
-                readInnerTable(reader, table, key.key, levelStyleTable, place, header, "a table, written " + header,
-                               record.*member);
-            } else if constexpr (std::is_same_v<Value, std::string>) {
-                if (auto value = readText(reader, table, key.key, key.text, place, required))
-                    record.*member = std::move(*value);
-            } else if constexpr (std::is_same_v<Value, std::optional<Markup>>) {
-                if (const auto value = readMarkup(reader, table, key.key, place))
-                    record.*member = *value;
-            } else if constexpr (std::is_same_v<Value, std::optional<Language>>) {
-                if (const auto value = readLanguage(reader, table, key.key, place))
-                    record.*member = *value;
-            } else if constexpr (std::is_same_v<Value, std::optional<std::string>>) {
-                if (auto value = readText(reader, table, key.key, key.text, place, required))
-                    record.*member = std::move(*value);
-            } else if constexpr (std::is_same_v<Value, std::optional<std::int32_t>>) {
-                if (const auto value = readInteger(reader, table, key.key, key.minimum, key.maximum, place, required))
-                    record.*member = *value;
-            } else {
-                if (const auto value = readBoolean(reader, table, key.key, place))
-                    record.*member = *value;
-            }
-        },
-        key.member);
+    withCodec(key, [&](auto codec, auto member) {
+        using Codec = decltype(codec);
+        if constexpr (isTableCodec<Codec>) {
+            const std::string innerPlace = Codec::placeOf(place, key.key);
+            readInnerTable(reader, table, key.key, Codec::schema(), place, innerPlace, Codec::accepted(innerPlace),
+                           record.*member);
+        } else {
+            const ValueShape shape{Codec::kind, key.minimum, key.maximum, key.text};
+            if (auto value = readValue<Codec>(reader, table, key.key, shape, place, required))
+                record.*member = std::move(*value);
+        }
+    });
 }
 
 /// Every key of schema from table into record, each by its rule; hasChildren says whether table lists children.

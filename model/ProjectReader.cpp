@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "model/ProjectReader.h"
 
-#include "model/TextRules.h"
-
 #include <algorithm>
 #include <cstdio>
 
@@ -47,51 +45,24 @@ std::string joined(std::span<const std::string_view> words)
     return out;
 }
 
-std::string integerRange(std::int64_t minimum, std::int64_t maximum)
-{
-    return "an integer from " + std::to_string(minimum) + " to " + std::to_string(maximum);
-}
-
-// How a key's problems begin: "main item 1: width", then what is wrong and what is accepted.
-std::string keyStart(std::string_view place, std::string_view key)
-{
-    return std::string(place) + ": " + std::string(key);
-}
-
-/// The value under key; a required key that is absent is a problem.
-const toml::node *valueOf(Reader &reader, const toml::table &table, std::string_view key, const std::string &start,
-                          const std::string &accepted, bool required)
-{
-    const toml::node *node = table.get(key);
-    if (node == nullptr && required)
-        reader.add(table, start + " is missing" + accepted);
-    return node;
-}
-
-/// Reports that node holds a value of another type than the key takes.
-void wrongType(Reader &reader, const toml::node &node, const std::string &start, const std::string &accepted)
-{
-    reader.add(node, start + " is " + std::string(typeName(node.type())) + accepted);
-}
-
-/// The integer that node holds, checked against its range; nothing when it holds none or one outside the range.
-std::optional<std::int32_t> integerIn(Reader &reader, const toml::node &node, std::int32_t minimum,
-                                      std::int32_t maximum, const std::string &start, const std::string &accepted)
-{
-    const auto *integer = node.as_integer();
-    if (integer == nullptr) {
-        wrongType(reader, node, start, accepted);
-        return std::nullopt;
-    }
-    const std::int64_t value = integer->get();
-    if (value < minimum || value > maximum) {
-        reader.add(node, start + " is " + std::to_string(value) + accepted);
-        return std::nullopt;
-    }
-    return static_cast<std::int32_t>(value);
-}
-
 } // namespace
+
+GivenValue givenOf(const toml::node &node)
+{
+    GivenValue given;
+    given.typeName = typeName(node.type());
+    if (const auto *integer = node.as_integer()) {
+        given.type = GivenValue::Type::Integer;
+        given.integer = integer->get();
+    } else if (const auto *text = node.as_string()) {
+        given.type = GivenValue::Type::String;
+        given.text = text->get();
+    } else if (const auto *flag = node.as_boolean()) {
+        given.type = GivenValue::Type::Boolean;
+        given.flag = flag->get();
+    }
+    return given;
+}
 
 void checkKeys(Reader &reader, const toml::table &table, std::span<const std::string_view> allowed,
                std::string_view place, bool layout)
@@ -108,132 +79,6 @@ void checkKeys(Reader &reader, const toml::table &table, std::span<const std::st
             message += "the keys here are " + joined(allowed);
         reader.add(key.source().begin, std::move(message));
     }
-}
-
-/// The string under key, or nothing when it is absent (a problem when required) or not a string (a problem).
-const toml::value<std::string> *stringOf(Reader &reader, const toml::table &table, std::string_view key,
-                                         const std::string &start, const std::string &accepted, bool required)
-{
-    const toml::node *node = valueOf(reader, table, key, start, accepted, required);
-    if (node == nullptr)
-        return nullptr;
-    const auto *text = node->as_string();
-    if (text == nullptr)
-        wrongType(reader, *node, start, accepted);
-    return text;
-}
-
-/// The integer under key, checked against its range; nothing when it is absent or bad.
-std::optional<std::int32_t> readInteger(Reader &reader, const toml::table &table, std::string_view key,
-                                        std::int32_t minimum, std::int32_t maximum, std::string_view place,
-                                        bool required)
-{
-    const std::string start = keyStart(place, key);
-    const std::string accepted = "; accepted: " + integerRange(minimum, maximum);
-    const toml::node *node = valueOf(reader, table, key, start, accepted, required);
-    if (node == nullptr)
-        return std::nullopt;
-    return integerIn(reader, *node, minimum, maximum, start, accepted);
-}
-
-/// The text under key, checked against the rule of kind; nothing when it is absent or bad.
-std::optional<std::string> readText(Reader &reader, const toml::table &table, std::string_view key, TextKind kind,
-                                    std::string_view place, bool required)
-{
-    const std::string start = keyStart(place, key);
-    const std::string accepted = "; accepted: " + std::string(acceptedText(kind));
-    const toml::value<std::string> *text = stringOf(reader, table, key, start, accepted, required);
-    if (text == nullptr)
-        return std::nullopt;
-    const toml::node *node = text;
-    if (const auto fault = textFault(text->get(), kind)) {
-        reader.add(*node, start + " " + *fault + accepted);
-        return std::nullopt;
-    }
-    return text->get();
-}
-
-std::optional<Markup> readMarkup(Reader &reader, const toml::table &table, std::string_view key,
-                                 std::string_view place)
-{
-    const std::string start = keyStart(place, key);
-    const std::string accepted = "; accepted: \"classic\" or \"nav\"";
-    const toml::value<std::string> *text = stringOf(reader, table, key, start, accepted, false);
-    if (text == nullptr)
-        return std::nullopt;
-    const toml::node *node = text;
-    if (const auto markup = findMarkup(text->get()))
-        return markup;
-    reader.add(*node, start + " is '" + text->get() + "'" + accepted);
-    return std::nullopt;
-}
-
-std::optional<Language> readLanguage(Reader &reader, const toml::table &table, std::string_view key,
-                                     std::string_view place)
-{
-    const std::string start = keyStart(place, key);
-    const std::string accepted = "; accepted: \"uk\" (Ukrainian) or \"en\" (English)";
-    const toml::value<std::string> *text = stringOf(reader, table, key, start, accepted, false);
-    if (text == nullptr)
-        return std::nullopt;
-    const toml::node *node = text;
-    if (const auto language = findLanguage(text->get()))
-        return language;
-    reader.add(*node, start + " is '" + text->get() + "'" + accepted);
-    return std::nullopt;
-}
-
-std::optional<TColour> readColour(Reader &reader, const toml::table &table, std::string_view key,
-                                  std::string_view place, bool required)
-{
-    const std::string start = keyStart(place, key);
-    const std::string accepted = "; accepted: a colour written #RRGGBB, six hexadecimal digits such as \"#336699\"";
-    const toml::value<std::string> *text = stringOf(reader, table, key, start, accepted, required);
-    if (text == nullptr)
-        return std::nullopt;
-    const toml::node *node = text;
-    const std::string_view value = text->get();
-    const auto digit = [](char c) {
-        return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-    };
-    const bool sound = value.size() == 7 && value[0] == '#' &&
-        std::all_of(value.begin() + 1, value.end(), [&digit](char c) { return digit(c) >= 0; });
-    if (!sound) {
-        reader.add(*node, start + " is \"" + std::string(value) + "\"" + accepted);
-        return std::nullopt;
-    }
-    const auto channel = [&](std::size_t at) { return static_cast<std::uint8_t>(digit(value[at]) * 16 + digit(value[at + 1])); };
-    return TColour{channel(1), channel(3), channel(5)};
-}
-
-std::optional<std::int32_t> readIntegerOrAuto(Reader &reader, const toml::table &table, std::string_view key,
-                                              std::int32_t minimum, std::int32_t maximum, std::string_view place,
-                                              bool required)
-{
-    const std::string start = keyStart(place, key);
-    const std::string accepted = "; accepted: " + integerRange(minimum, maximum) + ", or \"auto\"";
-    const toml::node *node = valueOf(reader, table, key, start, accepted, required);
-    if (node == nullptr)
-        return std::nullopt;
-    if (const auto *text = node->as_string()) {
-        if (text->get() == "auto")
-            return AutoWidth;
-        reader.add(*node, start + " is \"" + text->get() + "\"" + accepted);
-        return std::nullopt;
-    }
-    return integerIn(reader, *node, minimum, maximum, start, accepted);
-}
-
-/// The boolean under key; nothing when it is absent or bad.
-std::optional<bool> readBoolean(Reader &reader, const toml::table &table, std::string_view key, std::string_view place)
-{
-    const toml::node *node = table.get(key);
-    if (node == nullptr)
-        return std::nullopt;
-    if (const auto *flag = node->as_boolean())
-        return flag->get();
-    wrongType(reader, *node, keyStart(place, key), "; accepted: true or false");
-    return std::nullopt;
 }
 
 /// The table under key, or nothing when it is absent or not a table.

@@ -4,6 +4,7 @@
 #include "model/ProjectFile.h"
 #include "model/ProjectSchema.h"
 #include "model/Utf8.h"
+#include "model/ValueCodecs.h"
 
 #include <toml++/toml.h>
 
@@ -90,36 +91,27 @@ private:
 void checkKeys(Reader &reader, const toml::table &table, std::span<const std::string_view> allowed,
                std::string_view place, bool layout = false);
 
-/// The integer under key, checked against its range; nothing when it is absent or bad.
-[[nodiscard]] std::optional<std::int32_t> readInteger(Reader &reader, const toml::table &table, std::string_view key,
-                                                      std::int32_t minimum, std::int32_t maximum,
-                                                      std::string_view place, bool required);
+/// The value that node holds, as a codec decodes it.
+[[nodiscard]] GivenValue givenOf(const toml::node &node);
 
-/// The text under key, checked against the rule of kind; nothing when it is absent or bad.
-[[nodiscard]] std::optional<std::string> readText(Reader &reader, const toml::table &table, std::string_view key,
-                                                  TextKind kind, std::string_view place, bool required);
-
-/// The colour under key, written "#RRGGBB"; nothing when it is absent or bad.
-[[nodiscard]] std::optional<TColour> readColour(Reader &reader, const toml::table &table, std::string_view key,
-                                                std::string_view place, bool required);
-
-/// The integer under key or the word "auto" (AutoWidth), the integer checked against its range.
-[[nodiscard]] std::optional<std::int32_t> readIntegerOrAuto(Reader &reader, const toml::table &table,
-                                                            std::string_view key, std::int32_t minimum,
-                                                            std::int32_t maximum, std::string_view place,
-                                                            bool required);
-
-/// The boolean under key; nothing when it is absent or bad.
-/// The markup named under key ("classic" or "nav"); nothing when it is absent or bad.
-[[nodiscard]] std::optional<Markup> readMarkup(Reader &reader, const toml::table &table, std::string_view key,
-                                               std::string_view place);
-
-/// The language named under key ("uk" or "en"); nothing when it is absent or bad.
-[[nodiscard]] std::optional<Language> readLanguage(Reader &reader, const toml::table &table, std::string_view key,
-                                                   std::string_view place);
-
-[[nodiscard]] std::optional<bool> readBoolean(Reader &reader, const toml::table &table, std::string_view key,
-                               std::string_view place);
+/// The value under key, decoded by Codec with the limits of shape; nothing when it is absent (a problem when
+/// required) or refused (a problem at the value).
+template <typename Codec>
+[[nodiscard]] std::optional<typename Codec::Value> readValue(Reader &reader, const toml::table &table,
+                                                             std::string_view key, const ValueShape &shape,
+                                                             std::string_view place, bool required)
+{
+    const toml::node *node = table.get(key);
+    if (node == nullptr) {
+        if (required)
+            reader.add(table, problemText(place, key, " is missing", Codec::accepted(shape)));
+        return std::nullopt;
+    }
+    Decoded<typename Codec::Value> decoded = Codec::decode(givenOf(*node), shape);
+    if (!decoded.value)
+        reader.add(*node, problemText(place, key, decoded.wrong, Codec::accepted(shape)));
+    return std::move(decoded.value);
+}
 
 /// The table under key, or nothing when it is absent or not a table.
 [[nodiscard]] const toml::table *readTable(Reader &reader, const toml::table &parent, std::string_view key);

@@ -2,13 +2,10 @@
 #include "model/ProjectFile.h"
 
 #include "model/MenuPlace.h"
-#include "model/ProjectReader.h"
 #include "model/ProjectSchema.h"
+#include "model/ValueCodecs.h"
 
 #include <optional>
-#include <sstream>
-#include <type_traits>
-#include <variant>
 
 // Printing a project in the canonical, commented form that reading takes back. What each table holds and what
 // its comments say comes from the schema; this file only lays it out.
@@ -17,17 +14,6 @@ namespace telvo {
 using namespace projectfile;
 
 namespace {
-
-std::string tomlString(std::string_view text)
-{
-    // A literal string spares the reader the escapes of the quotes that titles hold.
-    toml::format_flags flags = toml::format_flags::allow_unicode_strings;
-    if (text.find('"') != std::string_view::npos)
-        flags = flags | toml::format_flags::allow_literal_strings;
-    std::ostringstream out;
-    out << toml::toml_formatter{toml::value<std::string>(std::string(text)), flags};
-    return std::move(out).str();
-}
 
 void appendPadded(std::string &out, const std::string &statement, std::string_view comment, std::size_t width)
 {
@@ -123,76 +109,21 @@ void appendLegend(std::string &out, const ListSchema &list, const TableSchema<Re
     }
 }
 
-std::string colourText(const TColour &colour)
-{
-    constexpr std::string_view digits = "0123456789ABCDEF";
-    std::string text = "\"#";
-    for (const std::uint8_t channel : {colour.red, colour.green, colour.blue}) {
-        text += digits[channel >> 4];
-        text += digits[channel & 0xF];
-    }
-    return text + "\"";
-}
-
-/// The value of a key as the file writes it; nothing for a flag that is the one a new record holds, and for a
-/// table of its own.
+/// The value of a key as the file writes it, by the codec of its kind; nothing for a flag that is the one a new
+/// record holds, and for a table under a header of its own.
 template <typename Record>
 std::optional<std::string> valueText(const Key<Record> &key, const Record &record)
 {
-    return std::visit(
-        [&](auto member) -> std::optional<std::string> {
-            const auto &value = record.*member;
-            using Value = std::remove_cvref_t<decltype(value)>;
-            if constexpr (std::is_same_v<Value, bool>) {
-                static const Record fresh{};
-                if (value == fresh.*member)
-                    return std::nullopt;
-                return value ? "true" : "false";
-            } else if constexpr (std::is_same_v<Value, std::string>) {
-                return tomlString(value);
-            } else if constexpr (std::is_same_v<Value, TColour>) {
-                return colourText(value);
-            } else if constexpr (std::is_same_v<Value, TStateColours>) {
-                std::string text = "{ ";
-                for (const Key<TStateColours> &inner : stateColoursTable.keys)
-                    text += (text.size() > 2 ? ", " : "") + std::string(inner.key) + " = " +
-                        valueText(inner, value).value_or("");
-                return text + " }";
-            } else if constexpr (std::is_same_v<Value, TLevelStyle>) {
-                return std::nullopt;
-            } else if constexpr (std::is_same_v<Value, std::optional<Markup>>) {
-                if (!value)
-                    return std::nullopt;
-                return tomlString(std::string(markupName(*value)));
-            } else if constexpr (std::is_same_v<Value, std::optional<Language>>) {
-                if (!value)
-                    return std::nullopt;
-                return tomlString(std::string(languageCode(*value)));
-            } else if constexpr (std::is_same_v<Value, std::optional<std::string>>) {
-                if (!value)
-                    return std::nullopt;
-                return tomlString(*value);
-            } else if constexpr (std::is_same_v<Value, std::optional<std::int32_t>>) {
-                if (!value)
-                    return std::nullopt;
-                return std::to_string(*value);
-            } else {
-                if (key.orAuto && value == AutoWidth)
-                    return "\"auto\"";
-                // a key that a file in the nav markup left out stays out
-                if (key.classicOnly && value == NotGiven)
-                    return std::nullopt;
-                return std::to_string(value);
-            }
-        },
-        key.member);
+    static const Record fresh{};
+    return withCodec(key, [&](auto codec, auto member) {
+        return decltype(codec)::encode(record.*member, fresh.*member);
+    });
 }
 
 /// Every key of schema that record gives, as "key = value" lines; a flag stands only when it is not the one
 /// that a new record holds. The tables of its own that a key holds follow under their headers, [path.key].
 template <typename Record>
-void appendKeys(std::string &out, const TableSchema<Record> &schema, const Record &record, bool hasChildren,
-                std::string_view path = {})
+void appendKeys(std::string &out, const TableSchema<Record> &schema, const Record &record, bool hasChildren)
 {
     for (const Key<Record> &key : schema.keys) {
         if ((key.when == When::WithoutChildren && hasChildren) || (key.when == When::WithChildren && !hasChildren))
@@ -207,10 +138,15 @@ void appendKeys(std::string &out, const TableSchema<Record> &schema, const Recor
             out += std::string(key.key) + " = " + *value + "\n";
     }
     for (const Key<Record> &key : schema.keys) {
-        if (const auto *member = std::get_if<TLevelStyle Record::*>(&key.member)) {
-            out += "\n[" + std::string(path) + "." + std::string(key.key) + "]\n";
-            appendKeys(out, levelStyleTable, record.**member, false);
-        }
+        withCodec(key, [&](auto codec, auto member) {
+            using Codec = decltype(codec);
+            if constexpr (isTableCodec<Codec>) {
+                if (Codec::ownHeader) {
+                    out += "\n" + Codec::placeOf(schema.level, key.key) + "\n";
+                    appendKeys(out, Codec::schema(), record.*member, false);
+                }
+            }
+        });
     }
 }
 
@@ -313,7 +249,7 @@ std::string projectText(const TMenuSettings &layout, const TMenuContent &content
         out += "\n" + std::string(styleTable.comment);
         appendKeyLines(out, styleTable.table);
         out += "[" + std::string(styleTable.key) + "]\n";
-        appendKeys(out, styleTable.table, *content.style, false, styleTable.key);
+        appendKeys(out, styleTable.table, *content.style, false);
     }
     return out;
 }

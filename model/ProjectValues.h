@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-// One value of a project file checked on its own, by the rules and with the words of the reader, for a form that
-// edits the project one key at a time.
+// One value of a project file checked on its own, by the codec of its kind (model/ValueCodecs.h) that the reader
+// uses too, for a form that edits the project one key at a time.
 namespace telvo::projectfile {
 
 /// What reading a file says of this text as the integer under key at place ("main item 3: width is 0; accepted:
@@ -30,7 +30,7 @@ namespace telvo::projectfile {
                                                      std::string_view text);
 
 /// What reading a file says of this text as the markup under key at place ("classic" or "nav"), or nothing when
-/// it is accepted.
+/// it is accepted; an empty text leaves the markup unsaid and is accepted.
 [[nodiscard]] std::optional<std::string> markupProblem(std::string_view place, std::string_view key,
                                                        std::string_view text);
 

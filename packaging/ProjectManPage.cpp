@@ -5,6 +5,7 @@
 
 #include "model/MenuStyle.h"
 #include "model/ProjectSchema.h"
+#include "model/ValueCodecs.h"
 #include "model/SettingFields.h"
 
 #include <cstdint>
@@ -13,8 +14,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
-#include <variant>
 
 namespace {
 
@@ -70,29 +69,26 @@ std::string_view whenText(When when)
 template <typename Record>
 std::string typeText(const Key<Record> &key)
 {
-    return std::visit(
-        [&](auto member) -> std::string {
-            using Value = std::remove_reference_t<decltype(std::declval<Record>().*member)>;
-            if constexpr (std::is_same_v<Value, bool>)
-                return "true or false";
-            else if constexpr (std::is_same_v<Value, std::string> || std::is_same_v<Value, std::optional<std::string>>)
-                return "a string";
-            else if constexpr (std::is_same_v<Value, std::int32_t> || std::is_same_v<Value, std::optional<std::int32_t>>)
-                return "an integer from " + std::to_string(key.minimum) + " to " + std::to_string(key.maximum) +
-                       (key.orAuto ? " or the word \"auto\"" : "");
-            else if constexpr (std::is_same_v<Value, TColour>)
-                return "a colour \"#RRGGBB\"";
-            else if constexpr (std::is_same_v<Value, TStateColours>)
-                return "an inline table { text = COLOUR, background = COLOUR }";
-            else if constexpr (std::is_same_v<Value, TLevelStyle>)
-                return "a table";
-            else if constexpr (std::is_enum_v<Value> || std::is_same_v<Value, std::optional<Markup>> ||
-                               std::is_same_v<Value, std::optional<Language>>)
-                return "a word";
-            else
-                return "a value"; // a kind of value that its description names
-        },
-        key.member);
+    switch (shapeOf(key).kind) {
+    case ValueKind::Flag:
+        return "true or false";
+    case ValueKind::Text:
+        return "a string";
+    case ValueKind::Integer:
+    case ValueKind::IntegerOrAuto:
+        return "an integer from " + std::to_string(key.minimum) + " to " + std::to_string(key.maximum) +
+               (key.orAuto ? " or the word \"auto\"" : "");
+    case ValueKind::Colour:
+        return "a colour \"#RRGGBB\"";
+    case ValueKind::StateColours:
+        return "an inline table { text = COLOUR, background = COLOUR }";
+    case ValueKind::LevelStyle:
+        return "a table";
+    case ValueKind::Markup:
+    case ValueKind::Language:
+        return "a word";
+    }
+    return "a value";
 }
 
 template <typename Record>

@@ -2,6 +2,7 @@
 #include "model/MenuContent.h"
 #include "model/ProjectFile.h"
 #include "model/ProjectSchema.h"
+#include "model/ValueCodecs.h"
 
 #include <gtest/gtest.h>
 
@@ -79,32 +80,35 @@ template <typename Record>
 Row expectedRow(const Key<Record> &key)
 {
     Row row{"`" + std::string(key.key) + "`"};
-    std::visit(
-        [&](auto member) {
-            using Value = std::remove_cvref_t<decltype(std::declval<Record>().*member)>;
-            if constexpr (std::is_same_v<Value, std::int32_t> || std::is_same_v<Value, std::optional<std::int32_t>>) {
-                row.push_back(key.orAuto ? "integer or `\"auto\"`" : "integer");
-                row.push_back(std::to_string(key.minimum) + " to " + std::to_string(key.maximum));
-            } else if constexpr (std::is_same_v<Value, std::string> || std::is_same_v<Value, std::optional<Markup>> ||
-                                 std::is_same_v<Value, std::optional<Language>> ||
-                                 std::is_same_v<Value, std::optional<std::string>>) {
-                row.push_back("string");
-                row.push_back("");
-            } else if constexpr (std::is_same_v<Value, TColour>) {
-                row.push_back("colour");
-                row.push_back("`\"#RRGGBB\"`");
-            } else if constexpr (std::is_same_v<Value, TStateColours>) {
-                row.push_back("inline table");
-                row.push_back("");
-            } else if constexpr (std::is_same_v<Value, TLevelStyle>) {
-                row.push_back("table `[style." + std::string(key.key) + "]`");
-                row.push_back("");
-            } else {
-                row.push_back("boolean");
-                row.push_back("");
-            }
-        },
-        key.member);
+    switch (shapeOf(key).kind) {
+    case ValueKind::Integer:
+    case ValueKind::IntegerOrAuto:
+        row.push_back(key.orAuto ? "integer or `\"auto\"`" : "integer");
+        row.push_back(std::to_string(key.minimum) + " to " + std::to_string(key.maximum));
+        break;
+    case ValueKind::Text:
+    case ValueKind::Markup:
+    case ValueKind::Language:
+        row.push_back("string");
+        row.push_back("");
+        break;
+    case ValueKind::Colour:
+        row.push_back("colour");
+        row.push_back("`\"#RRGGBB\"`");
+        break;
+    case ValueKind::StateColours:
+        row.push_back("inline table");
+        row.push_back("");
+        break;
+    case ValueKind::LevelStyle:
+        row.push_back("table `[style." + std::string(key.key) + "]`");
+        row.push_back("");
+        break;
+    case ValueKind::Flag:
+        row.push_back("boolean");
+        row.push_back("");
+        break;
+    }
     switch (key.when) {
     case When::Optional:
         row.push_back("no");
