@@ -2,6 +2,8 @@
 #include "editor/TreeEdits.h"
 
 #include "model/MenuContent.h"
+#include "model/NewProject.h"
+#include "model/ProjectFile.h"
 #include "model/ProjectValues.h"
 #include "model/SettingFields.h"
 #include "model/Utf8.h"
@@ -391,7 +393,11 @@ std::size_t editList(std::vector<Value> &values, std::size_t index, ListEdit edi
 
 EditorState startingState()
 {
-    return {startSettings(), MenuContent};
+    // The text that `telvo-menu project --new` prints, which always reads back.
+    ProjectReading reading = readProject(newProjectText(), "new project", MenuContent);
+    if (!reading.project)
+        return {startSettings(), MenuContent};
+    return {applyLayout(startSettings(), *reading.project), std::move(reading.project->content)};
 }
 
 int levelOf(const MenuPlace &place)

@@ -25,7 +25,7 @@ struct EditorState {
     friend bool operator==(const EditorState &, const EditorState &) = default;
 };
 
-/// What File > New starts from: the layout numbers of the start and a menu to make one's own.
+/// What File > New starts from: the new English site that `telvo-menu project --new` prints.
 [[nodiscard]] EditorState startingState();
 
 /// The edits of the tree.

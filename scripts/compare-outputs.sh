@@ -45,7 +45,7 @@ without_fold() {
             -e '/^      branch = branch.parentElement.closest/d'
         ;;
     *)
-        sed -e '/^<details class="telvo-nav-fold"><summary>[^<]*<\/summary>$/d' -e '$!N' \
+        LC_ALL=C sed -e '/^<details class="telvo-nav-fold"><summary>[^<]*<\/summary>$/d' -e '$!N' \
             -e 's|^</details>\n</nav>$|</nav>|' -e 'P' -e 'D'
         ;;
     esac
@@ -292,6 +292,7 @@ compare_folders() {
     sed "s|$work/old-dir|DIR|g" "$work/old.err" >"$work/old.msg"
     sed "s|$work/new-dir|DIR|g" "$work/new.err" >"$work/new.msg"
     mend_folders "$@"
+    unfold_folder "$work/old-dir" "$work/new-dir"
     compared=$((compared + 1))
     if ! diff -r "$work/old-dir" "$work/new-dir" >&2 || ! cmp -s "$work/old.msg" "$work/new.msg"; then
         echo "DIFFERS: $label" >&2

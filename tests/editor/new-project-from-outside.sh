@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The real editor started on a file that does not exist yet, driven from outside by key presses alone under a
 # virtual X server: a new main item named in the tree, whose page follows its name; Tab from the tree to its label,
-# a change there taken by Tab and undone by Ctrl+Z; Ctrl+S. The file saved is a project the command line builds,
+# a change there taken by Tab and undone by Ctrl+Z; Ctrl+S. The file saved is an English project the command line
+# builds,
 # and the editor has said nothing on standard error.
 # Usage: tests/editor/new-project-from-outside.sh EDITOR TELVO_MENU
 set -euo pipefail
@@ -54,7 +55,8 @@ QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config TELVO_EDI
 "$menu" project --project "$file" >"$work/printed.toml" || fail "the command line refuses the file"
 cmp "$file" "$work/printed.toml" || fail "the file saved is not what the command line prints for it"
 "$menu" site --project "$file" --out "$work/site" >"$work/site.log" 2>&1 || fail "the site does not build: $(cat "$work/site.log")"
-grep -A3 -x 'label = "Prices"' "$file" | grep -qE '^url = "prices(_[0-9]+)?_u\.html"$' ||
+grep -qx 'language = "en"' "$file" || fail "the new project is not an English one"
+grep -A3 -x 'label = "Prices"' "$file" | grep -qE '^url = "prices(_[0-9]+)?\.html"$' ||
   fail "the entry named Prices has no page named after it: $(grep -A3 -x 'label = "Prices"' "$file")"
 grep -q 'Rates' "$file" && fail "the label's change taken by Tab was not undone by Ctrl+Z"
 echo "new-project-from-outside: a new file by keyboard: a page named after its entry, Ctrl+Z from the form, built"
