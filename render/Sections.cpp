@@ -18,6 +18,7 @@
 #include "sections/PictureList.h"
 #include "sections/Script.h"
 #include "sections/TestReport.h"
+#include "site/ClassicSite.h"
 #include "site/NavSite.h"
 #include "site/SitePlan.h"
 
@@ -57,16 +58,13 @@ FolderPlan sitePlan(const RenderInput &input, const std::string &folder)
     if (choices.templateFile)
         pageTemplate = readTemplate(*choices.templateFile);
     // The pages the folder holds already keep everything of their own but the menu's regions.
-    const PageRegionTexts regions = [&content](const TMenuSettings &here, std::string_view file) {
-        return navRegionTexts(here, content, file);
+    const PageRegionTexts regions = [&content, nav](const TMenuSettings &here, std::string_view file) {
+        return nav ? navRegionTexts(here, content, file) : classicRegionTexts(here, content, file);
     };
-    PagesInPlace inPlace;
-    if (nav)
-        inPlace = pagesInPlace(folder, plan, choices.settings, regions, choices.encoding);
-    else
-        inPlace.missing = plan;
+    PagesInPlace inPlace = pagesInPlace(folder, plan, choices.settings, regions, choices.encoding);
     FolderPlan written{nav ? navSiteFiles(inPlace.missing, choices.settings, content, choices.encoding, pageTemplate)
-                           : siteFiles(inPlace.missing, choices.settings, content, choices.encoding, pageTemplate),
+                           : siteFiles(inPlace.missing, choices.settings, content, choices.encoding, pageTemplate,
+                                       !inPlace.files.empty()),
                        {}};
     if (pageTemplate) {
         for (const SitePage &page : inPlace.missing.pages)
@@ -99,10 +97,11 @@ FolderPlan sitePlan(const RenderInput &input, const std::string &folder)
                                                      : std::string());
     // Every page of the menu in place already: no page is left to paste a fragment into.
     const bool fragments = !inPlace.missing.pages.empty() || inPlace.files.empty();
-    if (nav && !pageTemplate && !fragments)
+    if (!pageTemplate && !fragments)
         std::erase_if(written.files, [](const OutputFile &file) { return file.path == "head.html"; });
     std::string what =
         !nav ? (pageTemplate ? "all.css, menu_u.js, compat.js" + drawn + " and " + pages + " pages from the template"
+                : !fragments ? "all.css, menu_u.js, compat.js" + drawn
                              : "head.html, all.css, menu_u.js, compat.js" + drawn + " and " + pages + " pages in body/" +
                                    (inFolders != 0 ? ", with " + std::to_string(inFolders) +
                                                          " heads in head/ for the pages in folders"

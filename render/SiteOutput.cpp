@@ -87,14 +87,15 @@ std::string refusedPageName(const SitePage &page)
 }
 
 std::vector<OutputFile> siteFiles(const SitePlan &plan, const TMenuSettings &settings, const TMenuContent &content,
-                                  TextEncoding encoding, const std::optional<std::string> &pageTemplate)
+                                  TextEncoding encoding, const std::optional<std::string> &pageTemplate,
+                                  bool pagesInPlace)
 {
     for (const SitePage &page : plan.pages) {
         if (page.file.empty())
             throw OutputError(refusedPageName(page));
     }
     std::vector<OutputFile> files;
-    for (const SiteText &text : classicSiteTexts({}, settings, content, pageTemplate))
+    for (const SiteText &text : classicSiteTexts({}, settings, content, pageTemplate, pagesInPlace))
         files.push_back(textFile(text.path, text.text, encoding));
     // Each page is made as it is written, so that the folder's pages are never all held at once; the caller
     // keeps the content until then.

@@ -23,7 +23,8 @@ namespace telvo {
 /// must outlive the files; its EncodingError comes then.
 [[nodiscard]] std::vector<OutputFile> siteFiles(const SitePlan &plan, const TMenuSettings &settings,
                                                 const TMenuContent &content, TextEncoding encoding,
-                                                const std::optional<std::string> &pageTemplate = std::nullopt);
+                                                const std::optional<std::string> &pageTemplate = std::nullopt,
+                                                bool pagesInPlace = false);
 
 /// The text files of a preview folder, their paths relative to it: index.html, all.css, menu_u.js and all.js. The
 /// page is a standards-mode page, or with quirks one without a doctype.

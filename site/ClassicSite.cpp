@@ -129,15 +129,24 @@ std::string classicPageText(const SitePage &page, std::size_t n, const TMenuSett
                             base);
 }
 
+RegionTexts classicRegionTexts(const TMenuSettings &settings, const TMenuContent &content, std::string_view file)
+{
+    const std::string base = linkBaseOf(file);
+    return {startLine(settings, content) + classicHeadLines(settings, content, base),
+            menuLayers(settings, contentFromFolder(content, base))};
+}
+
 std::vector<SiteText> classicSiteTexts(const SitePlan &plan, const TMenuSettings &settings,
-                                       const TMenuContent &content, const std::optional<std::string> &pageTemplate)
+                                       const TMenuContent &content, const std::optional<std::string> &pageTemplate,
+                                       bool pagesInPlace)
 {
     std::vector<SiteText> texts;
     texts.push_back({"head.html", GenHead(settings, content)});
     texts.push_back({"all.css", GenCss(settings, content)});
     texts.push_back({"menu_u.js", sharedScript(settings, content)});
     // A file of its own, so that a rebuild replaces it where appending to all.js would add a second copy.
-    texts.push_back({"compat.js", GenCompat(settings, content, pageTemplate ? MenuStart::Compat : MenuStart::BodyTag)});
+    texts.push_back({"compat.js", GenCompat(settings, content,
+                                            pageTemplate || pagesInPlace ? MenuStart::Compat : MenuStart::BodyTag)});
     if (pageTemplate)
         texts.erase(texts.begin());
     for (const SitePage &page : plan.pages) {

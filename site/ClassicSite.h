@@ -37,12 +37,20 @@ namespace telvo {
 [[nodiscard]] std::string classicPageText(const SitePage &page, std::size_t n, const TMenuSettings &settings,
                                           const TMenuContent &content, const std::optional<std::string> &pageTemplate);
 
+/// The classic markup's regions of a page at this file below the site's folder, for the settings' active path:
+/// the head's lines (the item compat.js opens, then classicHeadLines) and the menu's layers without a BODY tag,
+/// every file and link reached from the page's folder.
+[[nodiscard]] RegionTexts classicRegionTexts(const TMenuSettings &settings, const TMenuContent &content,
+                                             std::string_view file);
+
 /// The site in the classic markup: head.html, all.css, menu_u.js and compat.js, then for every page of the plan
 /// either the BODY text body/FILE (with head/FILE beside it for a page in a folder), or with a template the whole
 /// page FILE, whose body tag is the template's own and whose menu compat.js opens. Every page's files and links
-/// are reached from its own folder. A page whose file is "" is left to the caller to refuse.
+/// are reached from its own folder. A page whose file is "" is left to the caller to refuse. With a template, or
+/// with pagesInPlace (pages of the folder that keep their own body tag), compat.js opens the menu of such pages.
 [[nodiscard]] std::vector<SiteText> classicSiteTexts(const SitePlan &plan, const TMenuSettings &settings,
                                                      const TMenuContent &content,
-                                                     const std::optional<std::string> &pageTemplate);
+                                                     const std::optional<std::string> &pageTemplate,
+                                                     bool pagesInPlace = false);
 
 } // namespace telvo

@@ -101,7 +101,10 @@ private slots:
             if (dialog == nullptr || answered)
                 return;
             answered = true;
-            dialog->selectFile(folder_.filePath(QStringLiteral("guesthouse")));
+            // Typed into the name field, as a user types it: selectFile would race the dialog's loading of its folder.
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name != nullptr);
+            name->setText(folder_.filePath(QStringLiteral("guesthouse")));
             static_cast<QDialog *>(dialog)->accept();
         });
         timer.start(10);

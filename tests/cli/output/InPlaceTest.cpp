@@ -278,4 +278,38 @@ TEST(InPlace, EveryByteOutsideTheRegionsStaysInAnyEncodingAndSize)
     }
 }
 
+TEST(InPlace, TheClassicMenuKeepsThePagesBodyTagAndStartsThroughCompat)
+{
+    const School school;
+    std::vector<std::string> args{"site", "--markup", "classic", "--project", school.project.string(), "--template",
+                                  school.templateFile.string(), "--out", school.site.string()};
+    const auto written = runCli(args);
+    ASSERT_EQ(written.status, 0) << written.err;
+    for (const auto &[file, text] : school.pages) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(outsideRegions(readFile(school.site / file)), outsideRegions(text));
+    }
+    const std::string home = readFile(school.site / "index.html");
+    EXPECT_EQ(home.find("<BODY"), std::string::npos) << home;
+    EXPECT_NE(home.find("<body class=\"own\">\n<!-- telvo-menu -->\n<!--1 ACTIVE--><DIV id=\"mcont0-1\""),
+              std::string::npos)
+        << home;
+    EXPECT_NE(home.find("<!-- telvo-menu-head -->\n<script type=\"text/javascript\">var menucompatopen=[1,0]</script>\n"
+                        "<link rel=\"stylesheet\" href=\"all.css\" type=\"text/css\">\n"),
+              std::string::npos)
+        << home;
+    EXPECT_NE(home.find("<script type=\"text/javascript\" src=\"compat.js\"></script>\n<!-- /telvo-menu-head -->"),
+              std::string::npos);
+    EXPECT_NE(readFile(school.site / "compat.js").find("function menucompatstart()"), std::string::npos);
+    // The page outside the menu opens the path of its folder's page, with its files two folders up.
+    const std::string may = readFile(school.site / "kontserty" / "2027" / "traven.html");
+    EXPECT_NE(may.find("var menucompatopen=[2,0]"), std::string::npos) << may;
+    EXPECT_NE(may.find("src=\"../../compat.js\""), std::string::npos);
+    EXPECT_NE(may.find("<!--2.1 ACTIVE-->"), std::string::npos);
+    // Nothing rewritten for nothing.
+    const Stamps before = stamps(school.site);
+    ASSERT_EQ(runCli(args).status, 0);
+    EXPECT_EQ(stamps(school.site), before);
+}
+
 } // namespace
