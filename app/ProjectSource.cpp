@@ -49,7 +49,7 @@ std::vector<ProjectProblem> ProjectSource::refresh()
     // The texts need the widths of the items that are as wide as their labels; a label that cannot be drawn is
     // a problem of the file like any other.
     try {
-        reading.project->content = measuredMenu(std::move(reading.project->content), fontFolder(path_));
+        reading.project->content = measuredMenu(std::move(reading.project->content), reading.project->fontFolder);
     } catch (const DrawingError &error) {
         readWell_.reset();
         std::vector<ProjectProblem> problems;

@@ -107,7 +107,7 @@ void EditorWindow::sendPreview()
         ProjectOrigin origin;
         origin.markup = state_.content.markup;
         if (path_)
-            origin.fontFolder = fontFolder(*path_);
+            origin.fontFolder = fontFolderOf(*path_);
         const TMenuContent content = measuredMenu(state_.content, origin.fontFolder);
         const WindowPreview preview = windowPreview({content, origin, choices});
         if (preview.pictureProblem)

@@ -1,45 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "editor/MenuModel.h"
+#include "editor/MenuModelNode.h"
 
-#include <QMimeData>
-#include <QPointer>
-
-#include <algorithm>
 #include <utility>
 
 namespace telvo::editor {
 
-/// One entry of the tree as the views know it: it stays the same object while the entry moves, so that an index
-/// the views keep (the selection, an open branch) follows the entry.
-struct MenuModel::Node {
-    Node *up = nullptr;
-    std::vector<std::unique_ptr<Node>> children;
-
-    [[nodiscard]] int row() const
-    {
-        if (up == nullptr)
-            return 0;
-        const auto found = std::ranges::find_if(up->children, [this](const auto &child) { return child.get() == this; });
-        return static_cast<int>(found - up->children.begin());
-    }
-};
-
 namespace {
-
-constexpr auto entryMimeType = "application/x-telvo-menu-entry";
-
-/// What a drag of the tree carries: the entry's place, and the model it is a place of.
-class EntryMimeData : public QMimeData {
-public:
-    EntryMimeData(const MenuModel *of, const MenuPlace &at) : model(of), place(at)
-    {
-        setData(QString::fromLatin1(entryMimeType),
-                QByteArray::fromStdString(describePlace(place))); // read by no one else; it names the entry
-    }
-
-    QPointer<const MenuModel> model;
-    MenuPlace place;
-};
 
 std::int32_t positionAt(const MenuPlace &place, int level)
 {
@@ -61,11 +28,6 @@ MenuPlace shiftedByInsertion(MenuPlace place, const MenuPlace &inserted)
     if (position >= positionAt(inserted, level))
         ++position;
     return place;
-}
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
@@ -299,130 +261,6 @@ void MenuModel::announceTexts()
             self(self, child.get());
     };
     announce(announce, root_.get());
-}
-
-QModelIndex MenuModel::index(int row, int column, const QModelIndex &parent) const
-{
-    Node *up = nodeOf(parent);
-    if (column != 0 || row < 0 || row >= static_cast<int>(up->children.size()))
-        return {};
-    return createIndex(row, 0, up->children[static_cast<std::size_t>(row)].get());
-}
-
-QModelIndex MenuModel::parent(const QModelIndex &child) const
-{
-    Node *node = nodeOf(child);
-    if (node == root_.get() || node->up == root_.get())
-        return {};
-    return createIndex(node->up->row(), 0, node->up);
-}
-
-int MenuModel::rowCount(const QModelIndex &parent) const
-{
-    if (parent.column() > 0)
-        return 0;
-    return static_cast<int>(nodeOf(parent)->children.size());
-}
-
-int MenuModel::columnCount(const QModelIndex &) const
-{
-    return 1;
-}
-
-QVariant MenuModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid())
-        return {};
-    const MenuPlace place = placeOf(index);
-    switch (role) {
-    case Qt::DisplayRole:
-    case Qt::EditRole:
-        return fromUtf8(entryText(content_, place));
-    case Qt::ToolTipRole:
-    case Qt::AccessibleDescriptionRole:
-        return fromUtf8(describePlace(place));
-    default:
-        return {};
-    }
-}
-
-bool MenuModel::setData(const QModelIndex &index, const QVariant &value, int role)
-{
-    if (!index.isValid() || role != Qt::EditRole)
-        return false;
-    const MenuPlace place = placeOf(index);
-    const std::string text = value.toString().toStdString();
-    if (text == entryText(content_, place))
-        return true;
-    if (const auto problem = renameProblem(place, text)) {
-        emit renameRefused(place, fromUtf8(*problem));
-        return false;
-    }
-    TMenuContent after = content_;
-    renameEntry(after, place, text);
-    commit(tr("Rename %1").arg(fromUtf8(describePlace(place))), after, {}, place);
-    return true;
-}
-
-Qt::ItemFlags MenuModel::flags(const QModelIndex &index) const
-{
-    if (!index.isValid())
-        return Qt::ItemIsDropEnabled;
-    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDragEnabled;
-    if (levelOf(placeOf(index)) < 3)
-        flags |= Qt::ItemIsDropEnabled;
-    return flags;
-}
-
-Qt::DropActions MenuModel::supportedDragActions() const
-{
-    return Qt::MoveAction;
-}
-
-Qt::DropActions MenuModel::supportedDropActions() const
-{
-    return Qt::MoveAction;
-}
-
-QStringList MenuModel::mimeTypes() const
-{
-    return {QString::fromLatin1(entryMimeType)};
-}
-
-QMimeData *MenuModel::mimeData(const QModelIndexList &indexes) const
-{
-    if (indexes.isEmpty() || !indexes.front().isValid())
-        return nullptr;
-    return new EntryMimeData(this, placeOf(indexes.front()));
-}
-
-std::optional<MenuPlace> MenuModel::draggedPlace(const QMimeData *data) const
-{
-    const auto *entry = dynamic_cast<const EntryMimeData *>(data);
-    if (entry == nullptr || entry->model != this)
-        return std::nullopt;
-    return entry->place;
-}
-
-bool MenuModel::canDropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
-                                const QModelIndex &parent) const
-{
-    const auto from = draggedPlace(data);
-    return from && action == Qt::MoveAction && column <= 0 &&
-        moveRefusal(content_, *from, placeOf(parent), row) == Refusal::Fine;
-}
-
-bool MenuModel::dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
-                             const QModelIndex &parent)
-{
-    if (!canDropMimeData(data, action, row, column, parent))
-        return false;
-    const MenuPlace from = *draggedPlace(data);
-    TMenuContent after = content_;
-    const MenuPlace to = moveEntry(after, from, placeOf(parent), row);
-    commit(tr("Move %1").arg(fromUtf8(describePlace(from))), after, {TreeChange::Kind::Move, from, to}, to);
-    // The entry has moved already: the view must not remove it from where it was.
-    return false;
 }
 
 } // namespace telvo::editor

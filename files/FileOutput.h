@@ -16,6 +16,7 @@ namespace telvo {
 struct OutputFile {
     std::filesystem::path path;
     std::string bytes;
+    std::string what = {}; // how a message names it beside its path ("the page of sub item 1.2"), or ""
     // When set, the bytes are made by this as the file is written, the files of a folder one after the other,
     // so that a folder of many files never holds all their texts at once; bytes is then unused.
     std::function<std::string()> make = {};
@@ -51,8 +52,8 @@ void writeFileCarefully(const std::filesystem::path &file, const std::string &by
 enum class FileOutcome { Made, Changed, Left };
 
 /// Writes every file (paths relative to folder) into folder, all of them or none; a file that already holds the
-/// bytes is left as it stands (its time and inode too). A path that is absolute or
-/// holds a "." or ".." part is refused before anything is written.
+/// bytes is left as it stands (its time and inode too). A path that is absolute or holds a "." or ".." part, and
+/// two files at one path or a file where another needs a folder, are refused before anything is written.
 /// The folder is created when missing and may be a symbolic link; its subfolders are opened without following
 /// links and created when missing, and one that is a link is refused. A lock on the folder and on each subfolder
 /// makes a second run into any of them wait for the first. Temporary files that a killed run left are removed

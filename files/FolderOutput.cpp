@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <ostream>
 
@@ -35,6 +36,42 @@ void checkInside(const std::filesystem::path &folder, const std::vector<OutputFi
             throw OutputError("refusing to write '" + file.path.string() + "': the files go only inside '" +
                               folder.string() + "', by a relative path without '.' or '..' parts");
         }
+    }
+}
+
+std::string describe(const OutputFile &file)
+{
+    return file.what.empty() ? "the file " + file.path.string() : file.what;
+}
+
+// Refuses, before anything is created, two files of the run that would land on one path (the second would replace
+// the first), and a file at a path where another file needs a folder.
+void checkDistinct(const std::filesystem::path &folder, const std::vector<OutputFile> &files)
+{
+    std::map<std::string, const OutputFile *> filesAt;
+    std::map<std::string, const OutputFile *> foldersOf;
+    const auto refuse = [&folder](const std::string &path, const std::string &first, const std::string &second) {
+        throw OutputError("refusing to write '" + (folder / path).string() + "': it would be both " + first +
+                          " and " + second + "; accepted: every file of a run at a path of its own (a page named "
+                          "apart from the menu's own files and pictures)");
+    };
+    for (const OutputFile &file : files) {
+        std::string path;
+        std::string parent;
+        for (const auto &part : file.path) {
+            parent = path;
+            path += (path.empty() ? "" : "/") + part.string();
+            if (parent.empty())
+                continue;
+            if (const auto found = filesAt.find(parent); found != filesAt.end())
+                refuse(parent, describe(*found->second), "the folder of " + describe(file));
+            foldersOf.emplace(parent, &file);
+        }
+        if (const auto found = filesAt.find(path); found != filesAt.end())
+            refuse(path, describe(*found->second), describe(file));
+        if (const auto found = foldersOf.find(path); found != foldersOf.end())
+            refuse(path, "the folder of " + describe(*found->second), describe(file));
+        filesAt.emplace(path, &file);
     }
 }
 
@@ -69,6 +106,7 @@ std::vector<FileOutcome> writeFolderWhole(const std::filesystem::path &folder, c
                                           std::ostream &err, OnceWritten once)
 {
     checkInside(folder, files);
+    checkDistinct(folder, files);
     // Held back before anything is made, so that a stopped run removes every folder it made; let through only
     // while the run waits for another.
     DeferredSignals deferred;

@@ -29,6 +29,13 @@ namespace telvo {
     return hasUrlScheme(target) || target.starts_with("//");
 }
 
+/// Whether a target leads from the site's folder to the folder above it ("../shop/index_u.html", ".."): a page
+/// that is not the site's to write.
+[[nodiscard]] constexpr bool leavesSiteFolder(std::string_view target)
+{
+    return target == ".." || target.starts_with("../");
+}
+
 /// Whether a target is a path from the page's own folder ("cakes/", "about_u.html"), which a page in a
 /// subfolder must reach through "../".
 [[nodiscard]] constexpr bool isFolderRelative(std::string_view target)

@@ -30,6 +30,8 @@ struct TSub2Link {
 
 /// A width of 0 in a menu read from a project stands for width = "auto": as wide as the label drawn in its style.
 inline constexpr std::int32_t AutoWidth = 0;
+/// The widest picture of a main item or a sub item, in page pixels, whether its width is given or measured.
+inline constexpr std::int32_t MaxItemWidth = 1000;
 /// A width or block height that a project in the nav markup leaves out: no text of that markup needs it, and the
 /// classic texts refuse the project until it is given (or, for a width, measure it as "auto" in the [style]).
 inline constexpr std::int32_t NotGiven = -1;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/ProjectFile.h"
 
+#include "model/FileReading.h"
 #include "model/MenuContent.h"
 #include "model/MenuPlace.h"
 #include "model/MenuTexts.h"
@@ -10,16 +11,8 @@
 #include "model/TomlGuard.h"
 
 #include <array>
-#include <cerrno>
-#include <chrono>
-#include <cstring>
-#include <memory>
-#include <thread>
-
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <type_traits>
+#include <variant>
 
 // Reading a project file: its layout, its menu tree and its navigation texts, every problem of them at once.
 // What each table holds comes from the schema; this file only walks it.
@@ -28,9 +21,6 @@ namespace telvo {
 using namespace projectfile;
 
 namespace {
-
-/// How long a FIFO without a writer is given to get one.
-constexpr std::chrono::seconds WriterWait{1};
 
 void readLayout(Reader &reader, const toml::table &document, TProject &project)
 {
@@ -342,67 +332,21 @@ ProjectReading readProject(std::string_view text, std::string_view fileName, con
     return {std::move(project), {}, targetSources(document)};
 }
 
+std::string fontFolderOf(const std::filesystem::path &projectFile)
+{
+    return projectFile.parent_path().string();
+}
+
 ProjectReading readProjectFile(const std::filesystem::path &path, const TMenuContent &base)
 {
     const std::string name = path.string();
-    auto cannotRead = [&name](std::string why) {
-        return ProjectReading{std::nullopt, {{name, 0, 0, "cannot read the file: " + std::move(why)}}};
-    };
-    // Opened without waiting, so that a FIFO that nothing writes into cannot hold the reader; only a regular file
-    // is then read as usual.
-    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return cannotRead(std::strerror(errno));
-    const std::unique_ptr<int, void (*)(int *)> closer(new int(fd), [](int *owned) {
-        ::close(*owned);
-        delete owned;
-    });
-    struct stat status {};
-    if (::fstat(fd, &status) != 0)
-        return cannotRead(std::strerror(errno));
-    const bool pipe = S_ISFIFO(status.st_mode);
-    if (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode))
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-
-    using Clock = std::chrono::steady_clock;
-    const auto writerDeadline = Clock::now() + WriterWait;
-    bool writerSeen = false;
-    std::string text;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got > 0) {
-            writerSeen = true;
-            text.append(buffer, static_cast<std::size_t>(got));
-            if (text.size() > MaxProjectFileSize) {
-                return cannotRead("it is larger than " + std::to_string(MaxProjectFileSize / (1024 * 1024)) +
-                                  " MiB; accepted: a project file of at most that size");
-            }
-            continue;
-        }
-        if (got == 0) {
-            // A FIFO reads as ended while no program has it open for writing; give one a moment to come.
-            if (!pipe || writerSeen)
-                break;
-            if (Clock::now() >= writerDeadline)
-                return cannotRead("it is a FIFO that nothing wrote into within 1 second; accepted: a file, or a pipe "
-                                  "that a program writes the project into");
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            continue;
-        }
-        if (errno == EINTR)
-            continue;
-        if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            // A writer is there: wait for its text as long as it takes, as any reader of a pipe does.
-            writerSeen = true;
-            pollfd ready{fd, POLLIN, 0};
-            if (::poll(&ready, 1, -1) < 0 && errno != EINTR)
-                return cannotRead(std::strerror(errno));
-            continue;
-        }
-        return cannotRead(std::strerror(errno));
-    }
-    return readProject(text, name, base);
+    FileReading file = readWholeFile(path, ProjectFileKind);
+    if (!file.text)
+        return ProjectReading{std::nullopt, {{name, 0, 0, std::move(file.problem)}}};
+    ProjectReading reading = readProject(*file.text, name, base);
+    if (reading.project)
+        reading.project->fontFolder = fontFolderOf(path);
+    return reading;
 }
 
 std::optional<ProjectProblem> classicGap(const TProject &project)

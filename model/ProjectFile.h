@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/FileReading.h"
 #include "model/MenuPlace.h"
 #include "model/MenuSettings.h"
 #include "model/MenuTree.h"
@@ -58,6 +59,9 @@ struct TProject {
     // The keys that only the classic texts need and that a file in the nav markup leaves out, each as the problem
     // it would be in a classic file, in file order; their widths and block heights hold NotGiven.
     std::vector<ClassicGap> classicGaps;
+    // Where a relative [style] font file is found: the folder of the project's file (fontFolderOf), empty for a
+    // project read from text alone and for the compiled-in menu.
+    std::string fontFolder;
 
     friend bool operator==(const TProject &, const TProject &) = default;
 };
@@ -73,13 +77,19 @@ struct ProjectReading {
 inline constexpr std::size_t MaxProblems = 20;
 /// Largest project file read, in bytes.
 inline constexpr std::size_t MaxProjectFileSize = 4 * 1024 * 1024;
+/// How a project file is read.
+inline constexpr FileKind ProjectFileKind{MaxProjectFileSize, "a project file", "the project"};
 
 /// The project that text holds, or every problem of it; fileName names the file in the problems.
 /// The picture folder and the navigation texts come from base where the file is silent.
 [[nodiscard]] ProjectReading readProject(std::string_view text, std::string_view fileName,
                                          const TMenuContent &base);
 
-/// The project in the file at path, read whole, or its problems (a file that cannot be read is one).
+/// The folder that a font file named in the project file at path is found from: the file's own folder.
+[[nodiscard]] std::string fontFolderOf(const std::filesystem::path &projectFile);
+
+/// The project in the file at path, read whole, with its font folder, or its problems (a file that cannot be read
+/// is one).
 [[nodiscard]] ProjectReading readProjectFile(const std::filesystem::path &path, const TMenuContent &base);
 
 /// base with every layout number that the project's file gives (mergeSettings over the project's layout).

@@ -14,7 +14,7 @@ constexpr std::array<Key<TMainItem>, 3> mainItemKeys{{
     {.key = "label", .member = &TMainItem::label, .text = TextKind::Label,
      // The printed file's words stay those of the files written before labels could hold more.
      .comment = "the words on its picture: plain text without < > & \"\n(write quotes as « »)"},
-    {.key = "width", .member = &TMainItem::width, .minimum = 1, .maximum = 1000, .orAuto = true,
+    {.key = "width", .member = &TMainItem::width, .minimum = 1, .maximum = MaxItemWidth, .orAuto = true,
      .classicOnly = true, .comment = "width of its picture in pixels, {range}"},
     {.key = "url", .member = &TMainItem::url, .text = TextKind::Target, .when = When::UnlessChildren,
      .comment = "its page; only for an item without sub items"},
@@ -22,7 +22,7 @@ constexpr std::array<Key<TMainItem>, 3> mainItemKeys{{
 
 constexpr std::array<Key<TSubItem>, 4> subItemKeys{{
     {.key = "label", .member = &TSubItem::label, .text = TextKind::Label, .comment = "as for a main item"},
-    {.key = "width", .member = &TSubItem::width, .minimum = 1, .maximum = 1000, .orAuto = true,
+    {.key = "width", .member = &TSubItem::width, .minimum = 1, .maximum = MaxItemWidth, .orAuto = true,
      .classicOnly = true, .comment = "as for a main item"},
     {.key = "url", .member = &TSubItem::url, .text = TextKind::Target, .when = When::UnlessChildren,
      .comment = "its page; only for a sub item without sub2 links"},

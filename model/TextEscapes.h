@@ -71,6 +71,11 @@ inline constexpr EscapeTable attributeEscapes{{'&', "&amp;"}, {'"', "&quot;"}, {
 /// Plain text (a label, a link target) as element text or in a double-quoted attribute of the nav markup.
 inline constexpr EscapeTable markupEscapes{{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}};
 
+/// Text a page's template takes, already written for element text: the bytes that would end an attribute of either
+/// quoting or a script string of any quote, or start a ${...} in one, as character references.
+inline constexpr EscapeTable templateTextEscapes{
+    {'"', "&quot;"}, {'\'', "&#39;"}, {'\\', "&#92;"}, {'`', "&#96;"}, {'$', "&#36;"}};
+
 /// Text inside a single-quoted script string that stands in an attribute: a quote or a backslash of the text
 /// would end the string or escape what follows.
 inline constexpr EscapeTable quotedScriptEscapes{{'\'', "\\'"}, {'\\', "\\\\"}};

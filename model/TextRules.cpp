@@ -150,6 +150,11 @@ std::optional<std::string> textFault(std::string_view text, TextKind kind)
         at += std::max<std::size_t>(c.length, 1);
         if (c.length > 0 && (c.value < 0x20 || (c.value >= 0x7f && c.value <= 0x9f)))
             return "holds the control character " + codePointName(c.value);
+        // Embeddings, overrides and isolates show the text around them in another order than it is written.
+        if (c.length > 0 && ((c.value >= 0x202A && c.value <= 0x202E) || (c.value >= 0x2066 && c.value <= 0x2069)))
+            return "holds the bidirectional control character " + codePointName(c.value) +
+                   ", which shows the text after it in another order than it is written (none of U+202A to U+202E "
+                   "and U+2066 to U+2069 is accepted)";
     }
     std::string_view forbidden;
     switch (kind) {

@@ -40,8 +40,22 @@ TMenuContent withAutoWidths(TMenuContent content, const std::string &fontFolder)
     if (job.labels.empty())
         return content;
     const DrawingResult measured = drawLabelsOnDemand(job);
-    for (std::size_t n = 0; n < widths.size(); ++n)
-        *widths[n] = autoWidth(measured.neededWidths[n], style.paddingLeft);
+    std::string problems;
+    for (std::size_t n = 0; n < widths.size(); ++n) {
+        const std::int32_t width = autoWidth(measured.neededWidths[n], style.paddingLeft);
+        if (width > MaxItemWidth) {
+            const LabelJob &label = job.labels[n];
+            problems += (problems.empty() ? "" : "\n") + label.place + " '" + label.label +
+                        "': width = \"auto\" needs a width of " + std::to_string(width) + " (" +
+                        std::to_string(style.paddingLeft) + " padding on each side and " +
+                        std::to_string(width - 2 * style.paddingLeft) + " of text in " + measured.fontDescription +
+                        "); accepted: at most " + std::to_string(MaxItemWidth) +
+                        ", as for a fixed width: a shorter label or a smaller font-size";
+        }
+        *widths[n] = width;
+    }
+    if (!problems.empty())
+        throw DrawingError(problems);
     return content;
 }
 

@@ -41,6 +41,14 @@ struct GifCloser {
 std::string encodeGif(std::int32_t width, std::int32_t height, std::span<const TColour> palette,
                       std::span<const std::uint8_t> pixels, int colourResolution)
 {
+    // The screen and the image record each side in 16 bits; a larger side would wrap into another picture.
+    if (width < 0 || height < 0 || width > MaxGifSide || height > MaxGifSide) {
+        throw Error("cannot write a GIF picture of " + std::to_string(width) + " x " + std::to_string(height) +
+                    " pixels; accepted: at most " + std::to_string(MaxGifSide) + " pixels each way");
+    }
+    if (pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        throw Error("cannot write a GIF picture of " + std::to_string(width) + " x " + std::to_string(height) +
+                    " pixels from " + std::to_string(pixels.size()) + " pixels");
     std::vector<GifColorType> colours;
     colours.reserve(palette.size());
     for (const TColour &c : palette)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "pictures/LabelDrawing.h"
 
+#include "model/FileReading.h"
 #include "model/FontNames.h"
-
 #include "model/Utf8.h"
 
 #include <fontconfig/fontconfig.h>
@@ -129,6 +129,30 @@ struct HbBufferDeleter {
 
 std::string freetypeReason(FT_Error error)
 {
+    switch (error) {
+    case FT_Err_Cannot_Open_Resource:
+        return "no such file";
+    // A file of another kind, or a font cut short, ends before the data a font would hold or starts otherwise.
+    case FT_Err_Unknown_File_Format:
+    case FT_Err_Invalid_Stream_Seek:
+    case FT_Err_Invalid_Stream_Skip:
+    case FT_Err_Invalid_Stream_Read:
+    case FT_Err_Invalid_Stream_Operation:
+    case FT_Err_Invalid_Frame_Operation:
+    case FT_Err_Invalid_Frame_Read:
+        return "it is not a font, or not a whole one; accepted: a TrueType, OpenType, Type 1 or WOFF font file";
+    case FT_Err_Invalid_File_Format:
+    case FT_Err_Invalid_Table:
+    case FT_Err_Invalid_Offset:
+    case FT_Err_Array_Too_Large:
+        return "its font data is damaged";
+    case FT_Err_Invalid_Argument:
+        return "the file holds no face with this index";
+    case FT_Err_Out_Of_Memory:
+        return "out of memory";
+    default:
+        break;
+    }
     const char *text = FT_Error_String(error);
     return text ? text : "FreeType error " + std::to_string(error);
 }
@@ -157,8 +181,18 @@ public:
             return;
         }
         library.reset(newLibrary);
+        // FreeType reads the font from memory: the file was read whole by the rules of every file the program reads,
+        // so that a FIFO, a device or a folder named as the font never reaches it.
+        FileReading reading = readWholeFile(file.path, FontFileKind);
+        if (!reading.text) {
+            problems.push_back("font file '" + file.path + "': " + reading.problem);
+            return;
+        }
+        data = std::move(*reading.text);
         FT_Face newFace = nullptr;
-        if (const FT_Error error = FT_New_Face(newLibrary, file.path.c_str(), file.index, &newFace); error != 0) {
+        if (const FT_Error error = FT_New_Memory_Face(newLibrary, reinterpret_cast<const FT_Byte *>(data.data()),
+                                                      static_cast<FT_Long>(data.size()), file.index, &newFace);
+            error != 0) {
             problems.push_back("font file '" + file.path + "': cannot read it as a font: " + freetypeReason(error));
             return;
         }
@@ -281,6 +315,7 @@ public:
     }
 
 private:
+    std::string data; // the font file, which the face reads from for as long as it lives
     std::unique_ptr<FT_LibraryRec_, LibraryDeleter> library;
     std::unique_ptr<FT_FaceRec_, FaceDeleter> face;
     std::unique_ptr<hb_font_t, HbFontDeleter> font;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/FileReading.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,6 +10,9 @@
 // Labels drawn as anti-aliased text: what the drawing code is asked and what it gives. These records cross from
 // the command line into the drawing module, which is loaded only when something is drawn or measured.
 namespace telvo {
+
+/// How a font file is read before the font library sees it: at most 64 MiB.
+inline constexpr FileKind FontFileKind{64 * 1024 * 1024, "a font file", "the font"};
 
 /// The font labels are drawn in.
 struct LabelFont {

@@ -4,11 +4,7 @@
 #include "site/PageRegions.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <system_error>
 
 namespace telvo {
@@ -91,16 +87,10 @@ std::optional<std::string> refreshed(const fs::path &path, const std::string &pa
 
 std::string readPage(const fs::path &file)
 {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (in)
-        text << in.rdbuf();
-    if (!in || in.bad()) {
-        const int error = errno;
-        throw OutputError("cannot read the page '" + file.string() + "': " +
-                          (error != 0 ? std::strerror(error) : "the file could not be read"));
-    }
-    return std::move(text).str();
+    FileReading reading = readWholeFile(file, PageFileKind);
+    if (!reading.text)
+        throw OutputError("page '" + file.string() + "': " + reading.problem);
+    return std::move(*reading.text);
 }
 
 PagesInPlace pagesInPlace(const fs::path &folder, const SitePlan &plan, const TMenuSettings &settings,

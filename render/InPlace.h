@@ -2,6 +2,7 @@
 #pragma once
 
 #include "files/FileOutput.h"
+#include "model/FileReading.h"
 #include "model/MenuSettings.h"
 #include "render/TextEncoding.h"
 #include "site/NavSite.h"
@@ -24,6 +25,9 @@ struct PagesInPlace {
     SitePlan missing;              // the plan's pages that the folder does not hold yet, in the plan's order
     std::vector<OutputFile> files; // every page of the folder that holds the regions, refreshed
 };
+
+/// How a page of the site is read: as a template, at most 64 MiB.
+inline constexpr FileKind PageFileKind{64 * 1024 * 1024, "a page", "the page"};
 
 /// The bytes of a page of the site, read whole; throws OutputError naming the file when it cannot be read.
 [[nodiscard]] std::string readPage(const std::filesystem::path &file);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "render/NavSiteOutput.h"
 
+#include "model/FileReading.h"
 #include "render/Render.h"
 #include "render/SiteOutput.h"
 #include "sections/Nav.h"
@@ -8,22 +9,20 @@
 #include "sections/NavJs.h"
 #include "site/NavSite.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 namespace telvo {
 namespace {
 
 OutputFile encoded(SiteText text, TextEncoding encoding)
 {
+    std::string bytes;
     try {
-        return {std::move(text.path), encodeText(text.text, encoding)};
+        bytes = encodeText(text.text, encoding);
     } catch (const EncodingError &e) {
         throw EncodingError(text.path + ": " + e.what());
     }
+    return {std::move(text.path), std::move(bytes), std::move(text.what)};
 }
 
 } // namespace
@@ -42,8 +41,10 @@ std::vector<OutputFile> navSiteFiles(const SitePlan &plan, const TMenuSettings &
     // keeps the content until then.
     const auto shared = std::make_shared<const std::optional<std::string>>(pageTemplate);
     for (const SitePage &page : plan.pages) {
+        SiteText place = navSitePageFile(page, pageTemplate.has_value());
         OutputFile &file = files.emplace_back();
-        file.path = navSitePagePath(page, pageTemplate.has_value());
+        file.path = std::move(place.path);
+        file.what = std::move(place.what);
         file.make = [page, settings, &content, shared, encoding] {
             return encoded(navSitePage(page, settings, content, *shared), encoding).bytes;
         };
@@ -63,19 +64,12 @@ std::vector<OutputFile> navPreviewFiles(const TMenuSettings &settings, const TMe
 
 std::string readTemplate(const std::string &file)
 {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (in)
-        text << in.rdbuf();
-    if (!in || in.bad()) {
-        const int error = errno;
-        throw UsageError("--template '" + file + "': cannot read the file: " +
-                         (error != 0 ? std::strerror(error) : "the file could not be read"));
-    }
-    const std::string page = text.str();
-    if (const std::string problem = templateProblem(page); !problem.empty())
+    FileReading reading = readWholeFile(file, TemplateFileKind);
+    if (!reading.text)
+        throw UsageError("--template '" + file + "': " + reading.problem);
+    if (const std::string problem = templateProblem(*reading.text); !problem.empty())
         throw UsageError("--template '" + file + "': " + problem);
-    return page;
+    return std::move(*reading.text);
 }
 
 } // namespace telvo

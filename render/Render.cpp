@@ -13,17 +13,12 @@ namespace telvo {
 
 ProjectOrigin originOf(const TProject &project, const std::string &file, std::vector<TargetSource> targets)
 {
-    return {file, std::move(targets), project.content.markup, fontFolder(file)};
+    return {file, std::move(targets), project.content.markup, project.fontFolder};
 }
 
 Markup markupOf(const RenderInput &input)
 {
     return input.choices.markup.value_or(input.origin.markup.value_or(Markup::Classic));
-}
-
-std::string fontFolder(const std::filesystem::path &projectFile)
-{
-    return projectFile.parent_path().string();
 }
 
 TMenuContent measuredMenu(TMenuContent content, const std::string &fontFolder)

@@ -10,7 +10,6 @@
 #include "render/Sections.h"
 #include "render/TextEncoding.h"
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,7 +42,7 @@ struct ProjectOrigin {
     std::string fontFolder;            // where the project's font files are named from
 };
 
-/// The origin of a project read from file, with the targets its reading found.
+/// The origin of a project read from file, with the targets its reading found and the project's font folder.
 [[nodiscard]] ProjectOrigin originOf(const TProject &project, const std::string &file,
                                      std::vector<TargetSource> targets);
 
@@ -56,9 +55,6 @@ struct RenderInput {
 
 /// The markup a run writes: its own, else its project's, else the classic one.
 [[nodiscard]] Markup markupOf(const RenderInput &input);
-
-/// The folder that a font file named in this project file is relative to.
-[[nodiscard]] std::string fontFolder(const std::filesystem::path &projectFile);
 
 /// The menu with every width that a label gives measured, a relative font file lying in fontFolder; the menu as
 /// it is where no width is "auto". Throws DrawingError naming each label that cannot be drawn.

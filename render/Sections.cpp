@@ -37,6 +37,12 @@ constexpr std::string_view navLayoutNote =
     "--end-item-spacing the gap below the menu, each in rem (16 pixels to the rem) so that text zoom\n"
     "scales them; the active path marks the page's link and opens its branches.\n";
 
+// A count with its noun: "1 page", "7 pages".
+std::string counted(std::size_t count, std::string_view one, std::string_view more)
+{
+    return std::to_string(count) + " " + std::string(count == 1 ? one : more);
+}
+
 FolderPlan sitePlan(const RenderInput &input, const std::string &folder)
 {
     const TMenuContent &content = input.content;
@@ -82,9 +88,13 @@ FolderPlan sitePlan(const RenderInput &input, const std::string &folder)
         std::ranges::move(drawn, std::back_inserter(written.files));
     }
     const std::string text = nav ? "menu" : "BODY text";
+    for (const MenuLink &link : plan.above) {
+        written.notes.push_back("the link '" + link.target + "' of " + describePlace(link.place) +
+                                " leads above the site's folder; no page is written for it");
+    }
     for (const RepeatedLink &repeat : plan.repeats)
         written.notes.push_back(repeatedLinkNote(repeat, text));
-    const std::string pages = std::to_string(inPlace.missing.pages.size());
+    const std::size_t pages = inPlace.missing.pages.size();
     const auto inFolders = std::ranges::count_if(inPlace.missing.pages, [](const SitePage &page) {
         return page.file.find('/') != std::string::npos;
     });
@@ -92,7 +102,7 @@ FolderPlan sitePlan(const RenderInput &input, const std::string &folder)
     const std::size_t menuPictures = std::min(pictures, menuPictureFiles(choices.settings, content).size());
     const std::string drawn =
         pictures == 0 ? std::string()
-                      : ", " + std::to_string(menuPictures) + " pictures in " + content.ImagePath +
+                      : ", " + counted(menuPictures, "picture", "pictures") + " in " + content.ImagePath +
                             (pictures > menuPictures ? ", the separator line " + content.navigation.separator
                                                      : std::string());
     // Every page of the menu in place already: no page is left to paste a fragment into.
@@ -100,22 +110,25 @@ FolderPlan sitePlan(const RenderInput &input, const std::string &folder)
     if (!pageTemplate && !fragments)
         std::erase_if(written.files, [](const OutputFile &file) { return file.path == "head.html"; });
     std::string what =
-        !nav ? (pageTemplate ? "all.css, menu_u.js, compat.js" + drawn + " and " + pages + " pages from the template"
-                : !fragments ? "all.css, menu_u.js, compat.js" + drawn
-                             : "head.html, all.css, menu_u.js, compat.js" + drawn + " and " + pages + " pages in body/" +
+        !nav ? (pageTemplate ? "all.css, menu_u.js, compat.js" + drawn + " and " + counted(pages, "page", "pages") +
+                                   " from the template"
+                 : !fragments ? "all.css, menu_u.js, compat.js" + drawn
+                              : "head.html, all.css, menu_u.js, compat.js" + drawn + " and " +
+                                    counted(pages, "page", "pages") + " in body/" +
                                    (inFolders != 0 ? ", with " + std::to_string(inFolders) +
-                                                         " heads in head/ for the pages in folders"
+                                                         (inFolders == 1 ? " head" : " heads") +
+                                                         " in head/ for the pages in folders"
                                                    : std::string()))
-        : pageTemplate ? "nav.css, nav.js and " + pages + " pages from the template"
-        : fragments    ? "nav.css, nav.js, head.html and " + pages + " menus in nav/"
+        : pageTemplate ? "nav.css, nav.js and " + counted(pages, "page", "pages") + " from the template"
+        : fragments    ? "nav.css, nav.js, head.html and " + counted(pages, "menu", "menus") + " in nav/"
                        : "nav.css, nav.js";
     if (pageTemplate && pageTemplate->find(HeadMarker) == std::string::npos) {
         written.notes.push_back("the template holds no " + std::string(HeadMarker) + ": " +
                                 (nav ? "link nav.css from its head" : "load all.css, menu_u.js and compat.js from its head"));
     }
     if (!inPlace.files.empty()) {
-        what += " and " + std::to_string(inPlace.files.size()) +
-                (inPlace.files.size() == 1 ? " page" : " pages") + " of the folder, their menus refreshed in place";
+        what += " and " + counted(inPlace.files.size(), "page", "pages") +
+                " of the folder, their menus refreshed in place";
     }
     written.notes.push_back("wrote " + std::to_string(written.files.size()) + " files to '" + folder + "': " + what);
     return written;
@@ -125,7 +138,7 @@ FolderPlan sitePlan(const RenderInput &input, const std::string &folder)
 FolderPlan picturesPlan(const RenderInput &input, const std::string &folder)
 {
     FolderPlan written{pictureFiles(input), {}};
-    written.notes.push_back("wrote " + std::to_string(written.files.size()) + " pictures to '" + folder + "'" +
+    written.notes.push_back("wrote " + counted(written.files.size(), "picture", "pictures") + " to '" + folder + "'" +
                             (input.content.style ? std::string()
                                            : ": placeholders with their places; a project's [style] draws the labels"));
     return written;

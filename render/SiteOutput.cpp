@@ -20,11 +20,10 @@
 namespace telvo {
 namespace {
 
-OutputFile textFile(const std::string &name, const std::string &text,
-                    TextEncoding encoding)
+OutputFile textFile(const std::string &name, const std::string &text, TextEncoding encoding, std::string what = {})
 {
     try {
-        return {name, encodeText(text, encoding)};
+        return {name, encodeText(text, encoding), std::move(what)};
     } catch (const EncodingError &e) {
         throw EncodingError(name + ": " + e.what());
     }
@@ -96,16 +95,17 @@ std::vector<OutputFile> siteFiles(const SitePlan &plan, const TMenuSettings &set
     }
     std::vector<OutputFile> files;
     for (const SiteText &text : classicSiteTexts({}, settings, content, pageTemplate, pagesInPlace))
-        files.push_back(textFile(text.path, text.text, encoding));
+        files.push_back(textFile(text.path, text.text, encoding, text.what));
     // Each page is made as it is written, so that the folder's pages are never all held at once; the caller
     // keeps the content until then.
     const auto shared = std::make_shared<const std::optional<std::string>>(pageTemplate);
     for (const SitePage &page : plan.pages) {
-        const std::vector<std::string> paths = classicPagePaths(page, pageTemplate.has_value());
-        for (std::size_t n = 0; n < paths.size(); ++n) {
+        std::vector<SiteText> places = classicPageFiles(page, pageTemplate.has_value());
+        for (std::size_t n = 0; n < places.size(); ++n) {
             OutputFile &file = files.emplace_back();
-            file.path = paths[n];
-            file.make = [page, n, name = paths[n], settings, &content, shared, encoding] {
+            file.path = places[n].path;
+            file.what = std::move(places[n].what);
+            file.make = [page, n, name = std::move(places[n].path), settings, &content, shared, encoding] {
                 return textFile(name, classicPageText(page, n, settings, content, *shared), encoding).bytes;
             };
         }
@@ -120,10 +120,11 @@ std::vector<OutputFile> previewFiles(const TMenuSettings &settings, const TMenuC
     const TMenuContent content = picturesFromTop(menu);
     std::vector<OutputFile> files;
     const std::string page = previewPage(settings, content, encodingName(encoding), quirks);
-    files.push_back(textFile("index.html", page, encoding));
-    files.push_back(textFile("all.css", GenCss(settings, content), encoding));
-    files.push_back(textFile("menu_u.js", GenScript(withActivePath(settings, {}), content), encoding));
-    files.push_back(textFile("all.js", GenCompat(settings, content), encoding));
+    files.push_back(textFile("index.html", page, encoding, "the preview's page"));
+    files.push_back(textFile("all.css", GenCss(settings, content), encoding, "the menu's style sheet"));
+    files.push_back(textFile("menu_u.js", GenScript(withActivePath(settings, {}), content), encoding,
+                             "the menu's script"));
+    files.push_back(textFile("all.js", GenCompat(settings, content), encoding, "the compat script"));
     return files;
 }
 

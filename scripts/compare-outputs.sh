@@ -246,6 +246,10 @@ if [ -f "$font" ]; then
         '[style.sub]' 'closed = { text = "#102030", background = "#E0F0FF" }' \
         'over = { text = "#FFFFFF", background = "#2E7D32" }' 'open = { text = "#FFFFFF", background = "#6A1B9A" }' \
         >>"$work/styled.toml"
+    # The same look with its font file named from the project file's folder, which is not the folder we run in.
+    mkdir "$work/beside"
+    cp "$font" "$work/beside/"
+    sed "s|^font = .*|font = \"$(basename "$font")\"|" "$work/styled.toml" >"$work/beside/relative.toml"
 fi
 here=$(cd "$(dirname "$0")/.." && pwd)
 # Folders of two runs, every file and the messages alike; the folder's own name reads DIR in the messages.
@@ -309,9 +313,9 @@ for markup in classic nav; do
     done
 done
 
-# Every example project, and the two made above: the site, the whole preview (its pictures drawn where the
+# Every example project, and the three made above: the site, the whole preview (its pictures drawn where the
 # project has a [style]) and the pictures, in both markups.
-projects="$work/escapes.toml $work/styled.toml"
+projects="$work/escapes.toml $work/styled.toml $work/beside/relative.toml"
 for example in "$here"/examples/*.toml "$here"/examples/*/*.toml; do
     [ -f "$example" ] && projects="$projects $example"
 done
@@ -376,12 +380,40 @@ for project in "$here/examples/bakery.toml" "$work/escapes.toml" "$work/styled.t
     "$new" site --out "$work/new-site" --project "$project" --markup nav \
         --template "$here/examples/nav/template.html" >/dev/null 2>&1
     unfold_folder "$work/old-site" "$work/new-site"
+    # The title a template takes holds its quotes, backslashes, backticks and dollar signs as character references
+    # since the build that makes it safe in attributes and script strings; they are read back on both sides, so
+    # that every other byte is compared.
+    for side in old new; do
+        find "$work/$side-site" -name '*.html' -exec sed -i -e 's/&quot;/"/g' -e "s/&#39;/'/g" -e 's/&#92;/\\/g' \
+            -e 's/&#96;/`/g' -e 's/&#36;/$/g' {} +
+    done
     compared=$((compared + 1))
     if ! diff -r "$work/old-site" "$work/new-site" >&2; then
         echo "DIFFERS: site $name nav template" >&2
         failed=1
     fi
 done
+
+# Widths from the labels, measured in a family that fontconfig finds, and the nav markup's preview.
+{
+    printf '[style]\nfont = "DejaVu Sans"\nfont-size = 11\nscale = 2\n\n'
+    sed 's/^width = 80$/width = "auto"/' "$here/examples/bakery.toml"
+} >"$work/auto.toml"
+for section in body script css nav-css pictures; do
+    run_both "$section auto.toml" $section --project "$work/auto.toml"
+done
+for side in old new; do
+    rm -rf "$work/$side-preview"
+    bin=$old
+    [ "$side" = new ] && bin=$new
+    "$bin" preview --markup nav --out "$work/$side-preview" --active-item 4 --active-sub-item 1 \
+        --active-sub2-item 9 >/dev/null 2>&1
+done
+compared=$((compared + 1))
+if ! diff -r "$work/old-preview" "$work/new-preview" >&2; then
+    echo "DIFFERS: preview --markup nav" >&2
+    failed=1
+fi
 
 # The nav markup's folders of the compiled-in site.
 rm -rf "$work/old-site" "$work/new-site"

@@ -174,7 +174,13 @@ std::string navEntryText(const TMenuContent &content, std::int32_t item, std::in
         else
             escaped(out, formed, entry);
     }
-    return text;
+    // A template may take the text in either quoting of an attribute or in a string of a script.
+    if (templateTextEscapes.firstReplaced(text) == text.size())
+        return text;
+    std::string safe;
+    safe.reserve(text.size() + 16);
+    templateTextEscapes.append(safe, text);
+    return safe;
 }
 
 std::string navHeadLines(std::string_view linkBase)

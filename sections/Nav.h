@@ -40,7 +40,9 @@ void appendNavMarkup(std::string &out, const TMenuSettings &settings, const TMen
                      std::string_view linkBase);
 
 /// The text of the entry at a place of the tree as its link or control shows it, escaped for HTML: a label, or a
-/// sub2 title with its line breaks as spaces; "" outside the tree.
+/// sub2 title with its line breaks as spaces; "" outside the tree. It holds no quote, backslash, backtick or dollar
+/// sign (each is a character reference), so it is safe in element text, in an attribute of either quoting and in a
+/// string of a script.
 [[nodiscard]] std::string navEntryText(const TMenuContent &content, std::int32_t item, std::int32_t subItem,
                                        std::int32_t sub2Item);
 

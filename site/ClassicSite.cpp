@@ -104,13 +104,14 @@ std::string classicHeadLines(const TMenuSettings &settings, const TMenuContent &
     return lines;
 }
 
-std::vector<std::string> classicPagePaths(const SitePage &page, bool fromTemplate)
+std::vector<SiteText> classicPageFiles(const SitePage &page, bool fromTemplate)
 {
     if (fromTemplate)
-        return {page.file};
-    if (linkBaseOf(page.file).empty())
-        return {"body/" + page.file};
-    return {"body/" + page.file, "head/" + page.file};
+        return {{page.file, {}, describePage(page)}};
+    std::vector<SiteText> files{{"body/" + page.file, {}, "the BODY text of " + describePage(page)}};
+    if (!linkBaseOf(page.file).empty())
+        files.push_back({"head/" + page.file, {}, "the head's lines of " + describePage(page)});
+    return files;
 }
 
 std::string classicPageText(const SitePage &page, std::size_t n, const TMenuSettings &settings,
@@ -141,18 +142,21 @@ std::vector<SiteText> classicSiteTexts(const SitePlan &plan, const TMenuSettings
                                        bool pagesInPlace)
 {
     std::vector<SiteText> texts;
-    texts.push_back({"head.html", GenHead(settings, content)});
-    texts.push_back({"all.css", GenCss(settings, content)});
-    texts.push_back({"menu_u.js", sharedScript(settings, content)});
+    texts.push_back({"head.html", GenHead(settings, content), "the lines of the head"});
+    texts.push_back({"all.css", GenCss(settings, content), "the menu's style sheet"});
+    texts.push_back({"menu_u.js", sharedScript(settings, content), "the menu's script"});
     // A file of its own, so that a rebuild replaces it where appending to all.js would add a second copy.
-    texts.push_back({"compat.js", GenCompat(settings, content,
-                                            pageTemplate || pagesInPlace ? MenuStart::Compat : MenuStart::BodyTag)});
+    texts.push_back({"compat.js",
+                     GenCompat(settings, content, pageTemplate || pagesInPlace ? MenuStart::Compat : MenuStart::BodyTag),
+                     "the compat script"});
     if (pageTemplate)
         texts.erase(texts.begin());
     for (const SitePage &page : plan.pages) {
-        const std::vector<std::string> paths = classicPagePaths(page, pageTemplate.has_value());
-        for (std::size_t n = 0; n < paths.size(); ++n)
-            texts.push_back({paths[n], classicPageText(page, n, settings, content, pageTemplate)});
+        std::vector<SiteText> files = classicPageFiles(page, pageTemplate.has_value());
+        for (std::size_t n = 0; n < files.size(); ++n) {
+            files[n].text = classicPageText(page, n, settings, content, pageTemplate);
+            texts.push_back(std::move(files[n]));
+        }
     }
     return texts;
 }

@@ -29,11 +29,12 @@ namespace telvo {
 [[nodiscard]] std::string classicHeadLines(const TMenuSettings &settings, const TMenuContent &content,
                                            std::string_view linkBase);
 
-/// Where the files of one page of the classic site lie in its folder, as classicSiteTexts gives them: body/FILE, and
-/// head/FILE beside it for a page in a folder; with a template the page FILE alone.
-[[nodiscard]] std::vector<std::string> classicPagePaths(const SitePage &page, bool fromTemplate);
+/// Where the files of one page of the classic site lie in its folder and how messages name them, as classicSiteTexts
+/// gives them, their texts left empty: body/FILE, and head/FILE beside it for a page in a folder; with a template
+/// the page FILE alone.
+[[nodiscard]] std::vector<SiteText> classicPageFiles(const SitePage &page, bool fromTemplate);
 
-/// The text of the nth file of classicPagePaths for this page.
+/// The text of the nth file of classicPageFiles for this page.
 [[nodiscard]] std::string classicPageText(const SitePage &page, std::size_t n, const TMenuSettings &settings,
                                           const TMenuContent &content, const std::optional<std::string> &pageTemplate);
 

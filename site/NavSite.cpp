@@ -7,6 +7,8 @@
 #include "sections/NavCss.h"
 #include "sections/NavJs.h"
 
+#include "model/Utf8.h"
+
 namespace telvo {
 namespace {
 
@@ -83,6 +85,13 @@ void replaceToken(std::string &page, std::string_view token, std::string_view va
 
 std::string templateProblem(std::string_view page)
 {
+    // The pages are written in UTF-8, or converted from it to the run's code page, and say so in their head.
+    if (const auto offset = firstNonUtf8Byte(page)) {
+        const TextPosition at = positionOf(page, *offset);
+        return "line " + std::to_string(at.line) + ", column " + std::to_string(at.column) + ": the byte " +
+               byteName(static_cast<unsigned char>(page[*offset])) + " is not UTF-8; accepted: a template in UTF-8 "
+               "(site writes each page in the code page of --encoding)";
+    }
     const std::size_t menus = occurrences(page, MenuMarker);
     if (menus != 1) {
         return "it holds " + std::string(MenuMarker) + " " + (menus == 0 ? "nowhere" : std::to_string(menus) + " times") +
@@ -149,33 +158,39 @@ RegionTexts navRegionTexts(const TMenuSettings &settings, const TMenuContent &co
     return texts;
 }
 
-std::string navSitePagePath(const SitePage &page, bool fromTemplate)
+SiteText navSitePageFile(const SitePage &page, bool fromTemplate)
 {
-    return fromTemplate ? page.file : "nav/" + page.file;
+    if (fromTemplate)
+        return {page.file, {}, describePage(page)};
+    return {"nav/" + page.file, {}, "the menu of " + describePage(page)};
 }
 
 SiteText navSitePage(const SitePage &page, const TMenuSettings &settings, const TMenuContent &content,
                      const std::optional<std::string> &pageTemplate)
 {
+    SiteText file = navSitePageFile(page, pageTemplate.has_value());
     const std::string base = linkBaseOf(page.file);
     const TMenuSettings here = withActivePath(settings, page.activePath);
     std::string menu;
     appendNavMarkup(menu, here, content, base);
-    if (!pageTemplate)
-        return {navSitePagePath(page, false), std::move(menu)};
+    if (!pageTemplate) {
+        file.text = std::move(menu);
+        return file;
+    }
     const MenuPlace &place = page.activePath;
-    return {navSitePagePath(page, true), fillTemplatePage(*pageTemplate, navHeadLines(base), menu,
-                                        navEntryText(content, place.item, place.subItem, place.sub2Item), base)};
+    file.text = fillTemplatePage(*pageTemplate, navHeadLines(base), menu,
+                                 navEntryText(content, place.item, place.subItem, place.sub2Item), base);
+    return file;
 }
 
 std::vector<SiteText> navSiteTexts(const SitePlan &plan, const TMenuSettings &settings, const TMenuContent &content,
                                    const std::optional<std::string> &pageTemplate)
 {
     std::vector<SiteText> texts;
-    texts.push_back({std::string(NavStyleSheetFile), navStyleSheet(settings, content)});
-    texts.push_back({std::string(NavScriptFile), navScript(settings, content)});
+    texts.push_back({std::string(NavStyleSheetFile), navStyleSheet(settings, content), "the menu's style sheet"});
+    texts.push_back({std::string(NavScriptFile), navScript(settings, content), "the menu's script"});
     if (!pageTemplate)
-        texts.push_back({"head.html", navHeadLines("")});
+        texts.push_back({"head.html", navHeadLines(""), "the lines of the head"});
     for (const SitePage &page : plan.pages)
         texts.push_back(navSitePage(page, settings, content, pageTemplate));
     return texts;

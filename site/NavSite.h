@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/FileReading.h"
 #include "model/MenuSettings.h"
 #include "model/MenuTree.h"
 #include "site/PageRegions.h"
@@ -21,13 +22,18 @@ inline constexpr std::string_view TitleMarker = "<!-- telvo-menu-title -->";
 /// that its own files are reached from every page: href="<!-- telvo-menu-root -->site.css".
 inline constexpr std::string_view RootMarker = "<!-- telvo-menu-root -->";
 
+/// How a template is read: a page of at most 64 MiB.
+inline constexpr FileKind TemplateFileKind{64 * 1024 * 1024, "a template", "the template"};
+
 /// One text file of a folder, its path relative to the folder.
 struct SiteText {
     std::string path;
     std::string text;
+    std::string what = {}; // how messages name it: "the page 'cakes/' of sub item 1.1"
 };
 
-/// What is wrong with a template, or "" when it holds the menu's marker once and the head's at most once.
+/// What is wrong with a template, or "" when it is UTF-8 and holds the menu's marker once and the head's at most
+/// once.
 [[nodiscard]] std::string templateProblem(std::string_view page);
 
 /// The page of a template (templateProblem gives "") with its markers replaced; each replacement's last line
@@ -52,8 +58,9 @@ struct RegionTexts {
 [[nodiscard]] RegionTexts navRegionTexts(const TMenuSettings &settings, const TMenuContent &content,
                                          std::string_view file);
 
-/// Where a page of the nav site lies in its folder: with a template, at its own file; without, at nav/FILE.
-[[nodiscard]] std::string navSitePagePath(const SitePage &page, bool fromTemplate);
+/// Where a page of the nav site lies in its folder and how messages name it, its text left empty: with a template,
+/// the page at its own file; without, its fragment at nav/FILE.
+[[nodiscard]] SiteText navSitePageFile(const SitePage &page, bool fromTemplate);
 
 /// One page of the nav site: with a template, the whole page at its own file; without, its fragment nav/FILE.
 [[nodiscard]] SiteText navSitePage(const SitePage &page, const TMenuSettings &settings, const TMenuContent &content,

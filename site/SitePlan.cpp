@@ -48,6 +48,10 @@ SitePlan planSitePages(const std::vector<MenuLink> &links)
         const std::string_view target = link.target;
         if (target.empty() || isOffSite(target) || target.front() == '#' || target.front() == '?')
             continue;
+        if (leavesSiteFolder(target)) {
+            plan.above.push_back(link);
+            continue;
+        }
         std::string file = pageFile(link.target);
         const auto [found, isNew] = firstPlace.try_emplace(file.empty() ? link.target : file, link.place);
         if (isNew)
@@ -80,6 +84,11 @@ std::string pageFile(std::string_view target)
         begin = end + 1;
     }
     return file;
+}
+
+std::string describePage(const SitePage &page)
+{
+    return "the page '" + page.name + "' of " + describePlace(page.activePath);
 }
 
 std::string linkBaseOf(std::string_view file)

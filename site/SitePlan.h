@@ -38,6 +38,7 @@ struct RepeatedLink {
 struct SitePlan {
     std::vector<SitePage> pages;
     std::vector<RepeatedLink> repeats;
+    std::vector<MenuLink> above; // links to pages above the site's folder, which the site does not write
 };
 
 /// What a run says of a page linked again: "page 'a_u.html' is linked from main item 1 and again from sub item
@@ -47,7 +48,8 @@ struct SitePlan {
 /// Every filled link target of the menu, in the order the BODY text writes the layers.
 [[nodiscard]] std::vector<MenuLink> menuLinks(const TMenuContent &content);
 
-/// The pages behind these links: script calls, links off the site and links into the page itself are skipped;
+/// The pages behind these links: script calls, links off the site and links into the page itself are skipped, and
+/// links above the site's folder are listed apart;
 /// a page takes the first place that links to it, targets naming the same file being one page.
 [[nodiscard]] SitePlan planSitePages(const std::vector<MenuLink> &links);
 
@@ -57,6 +59,9 @@ struct SitePlan {
 /// The file below the site's folder that holds the page a target names, its parts joined by '/': "cakes/" and
 /// "/cakes/" give "cakes/index.html", "/a/b.html" gives "a/b.html"; "" when a part is not a safe page name.
 [[nodiscard]] std::string pageFile(std::string_view target);
+
+/// How messages name a page: "the page 'cakes/' of sub item 1.1".
+[[nodiscard]] std::string describePage(const SitePage &page);
 
 /// The "../" that lead from a page's file back to the site's folder: one per folder the file lies in.
 [[nodiscard]] std::string linkBaseOf(std::string_view file);

@@ -370,7 +370,7 @@ TEST(Project, AFileThatCannotBeReadIsOneLine)
     fs::create_directory(scratch / "folder.toml");
     const std::pair<fs::path, std::string> cases[] = {
         {missing, "cannot read the file: No such file or directory"},
-        {scratch / "folder.toml", "cannot read the file: Is a directory"},
+        {scratch / "folder.toml", "cannot read the file: it is a folder; accepted: a project file"},
     };
     for (const auto &[file, why] : cases) {
         const auto result = run({"site", "--project", file.string(), "--out", (scratch / "out").string()});

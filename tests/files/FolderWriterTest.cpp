@@ -87,12 +87,61 @@ TEST(FolderWriter, AFileThatCannotMakeItsBytesLeavesTheFolderAsItWas)
     const auto folder = scratch / "out";
     std::vector<telvo::OutputFile> files;
     files.push_back({"head.html", "given\n"});
-    files.push_back({"body/a.html", "", [] { return std::string("made\n"); }});
-    files.push_back({"body/b.html", "", []() -> std::string { throw std::runtime_error("cannot make b"); }});
+    files.push_back({"body/a.html", "", "", [] { return std::string("made\n"); }});
+    files.push_back({"body/b.html", "", "", []() -> std::string { throw std::runtime_error("cannot make b"); }});
     std::ostringstream err;
     EXPECT_THROW(telvo::writeFolderWhole(folder, files, err, telvo::OnceWritten::HoldStopSignals), std::runtime_error);
     EXPECT_FALSE(std::filesystem::exists(folder));
     EXPECT_EQ(entriesOf(scratch.path()), std::set<std::string>{});
+}
+
+// Two files of one run on one path would leave only the second; a file where another needs a folder would fail
+// half way. Both are refused, naming both files, before anything is made (a page that makes its bytes too).
+TEST(FolderWriter, FilesThatShareAPathAreRefusedNamingBoth)
+{
+    const ScratchFolder scratch;
+    const auto folder = scratch / "out";
+    const auto at = [&folder](const std::string &path) { return "refusing to write '" + (folder / path).string(); };
+    const std::string accepted = "; accepted: every file of a run at a path of its own (a page named apart from "
+                                 "the menu's own files and pictures)";
+    const auto unmade = [] {
+        ADD_FAILURE() << "made";
+        return std::string();
+    };
+    const struct {
+        std::vector<telvo::OutputFile> files;
+        std::string message;
+    } cases[] = {
+        {{{"nav.css", "sheet", "the menu's style sheet"}, {"nav.js", "script"}, {"nav.css", "", "the page 'nav.css' of main item 2", unmade}},
+         at("nav.css") + "': it would be both the menu's style sheet and the page 'nav.css' of main item 2" + accepted},
+        {{{"body/m0-1-cl.gif", "page", "the BODY text of the page 'm0-1-cl.gif' of main item 1"},
+          {"body/m0-1-cl.gif", "picture"}},
+         at("body/m0-1-cl.gif") + "': it would be both the BODY text of the page 'm0-1-cl.gif' of main item 1 and "
+                                  "the file body/m0-1-cl.gif" + accepted},
+        {{{"body/img", "page", "the page 'img' of main item 1"}, {"body/img/m0-1-cl.gif", "picture"}},
+         at("body/img") + "': it would be both the page 'img' of main item 1 and the folder of the file "
+                          "body/img/m0-1-cl.gif" + accepted},
+        {{{"body/img/menu/m0-1-cl.gif", "picture"}, {"body/img", "page", "the page 'img' of main item 1"}},
+         at("body/img") + "': it would be both the folder of the file body/img/menu/m0-1-cl.gif and the page 'img' "
+                          "of main item 1" + accepted},
+        {{{"a//b.html", "one"}, {"a/b.html", "two"}},
+         at("a/b.html") + "': it would be both the file a//b.html and the file a/b.html" + accepted},
+    };
+    for (const auto &c : cases) {
+        std::ostringstream err;
+        try {
+            telvo::writeFolderWhole(folder, c.files, err, telvo::OnceWritten::RestoreSignalMask);
+            ADD_FAILURE() << c.message << ": written";
+        } catch (const telvo::OutputError &error) {
+            EXPECT_EQ(std::string(error.what()), c.message);
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder)) << c.message;
+    }
+    // Files beside each other and below each other's folders go through.
+    std::ostringstream err;
+    telvo::writeFolderWhole(folder, {{"a.html", "a"}, {"a/b.html", "b"}, {"a/b/c.html", "c"}, {"ab", "d"}}, err,
+                            telvo::OnceWritten::RestoreSignalMask);
+    EXPECT_EQ(telvo::test::readFile(folder / "a" / "b" / "c.html"), "c");
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "model/MenuContent.h"
 #include "model/ProjectFile.h"
 
+#include "ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -128,6 +130,13 @@ TMenuSettings layoutAt(std::int32_t SettingField::*bound)
 }
 
 } // namespace
+
+TEST(ProjectFile, FontsAreFoundInTheProjectFilesFolder)
+{
+    EXPECT_EQ(fontFolderOf("/site/menu/project.toml"), "/site/menu");
+    EXPECT_EQ(fontFolderOf("menu/project.toml"), "menu");
+    EXPECT_EQ(fontFolderOf("project.toml"), "");
+}
 
 TEST(ProjectFile, PrintedProjectReadsBackEqual)
 {
@@ -505,6 +514,23 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
         {"second block of control characters in a label",
          "[[item]]\nlabel = \"Кон\\u0085такти\"\nwidth = 58\nurl = \"contacts_u.php\"\n", 2, 9,
          "main item 1: label holds the control character U+0085" + label},
+        // An override shows "Ціни" and what follows reversed: the label would read as another.
+        {"bidirectional override in a label",
+         "[[item]]\nlabel = \"Ціни\\u202Eанижз\"\nwidth = 58\nurl = \"contacts_u.php\"\n", 2, 9,
+         "main item 1: label holds the bidirectional control character U+202E, which shows the text after it in "
+         "another order than it is written (none of U+202A to U+202E and U+2066 to U+2069 is accepted)" + label},
+        {"bidirectional isolate in a title",
+         "[[item]]\nlabel = \"Послуги\"\nwidth = 106\n[[item.sub-item]]\nlabel = \"Супровід\"\nwidth = 59\n"
+         "block-height = 12\n[[item.sub-item.link]]\ntitle = \"Під\u2067тримка\"\nurl = \"support_u.html\"\n",
+         9, 9,
+         "sub2 link 1.1.1: title holds the bidirectional control character U+2067, which shows the text after it in "
+         "another order than it is written (none of U+202A to U+202E and U+2066 to U+2069 is accepted); accepted: "
+         "text, not empty, without control characters, whose only markup is <br> and character references such as "
+         "&nbsp;"},
+        {"bidirectional embedding in a url",
+         "[[item]]\nlabel = \"Контакти\"\nwidth = 58\nurl = \"contacts\\u202B_u.php\"\n", 4, 7,
+         "main item 1: url holds the bidirectional control character U+202B, which shows the text after it in "
+         "another order than it is written (none of U+202A to U+202E and U+2066 to U+2069 is accepted)" + target},
         {"tab in a title",
          "[[item]]\nlabel = \"Послуги\"\nwidth = 106\n[[item.sub-item]]\nlabel = \"Супровід\"\nwidth = 59\n"
          "block-height = 12\n[[item.sub-item.link]]\ntitle = \"Під\\tтримка\"\nurl = \"support_u.html\"\n",
@@ -884,9 +910,9 @@ TEST(ProjectFile, EveryKindOfTomlValueGetsPastTheLookBeforeTheParser)
 
 TEST(ProjectFile, FifoWithoutAWriterIsRefusedAndOneWithAWriterReads)
 {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "project-fifo-test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    // A folder of this run's own: a FIFO at a path that another run of the tests shares would meet its writer.
+    const test::ScratchFolder scratch;
+    const std::filesystem::path &folder = scratch.path();
     const std::filesystem::path fifo = folder / "site.toml";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
 
@@ -907,14 +933,12 @@ TEST(ProjectFile, FifoWithoutAWriterIsRefusedAndOneWithAWriterReads)
     writer.join();
     ASSERT_TRUE(reading.project.has_value()) << ::testing::PrintToString(problemLines(reading));
     EXPECT_EQ(reading.project->content, richContent());
-    std::filesystem::remove_all(folder);
 }
 
 TEST(ProjectFile, ReadsAFileWholeOrSaysWhyNot)
 {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "project-file-test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const test::ScratchFolder scratch;
+    const std::filesystem::path &folder = scratch.path();
     const std::filesystem::path good = folder / "site.toml";
     const std::string text = projectText(startSettings(), richContent());
     std::ofstream(good, std::ios::binary) << text;
@@ -922,6 +946,9 @@ TEST(ProjectFile, ReadsAFileWholeOrSaysWhyNot)
     const ProjectReading reading = readProjectFile(good, baseContent());
     ASSERT_TRUE(reading.project.has_value()) << ::testing::PrintToString(problemLines(reading));
     EXPECT_EQ(reading.project->content, richContent());
+    // A relative font file is found beside the project file; a project read from text alone names no folder.
+    EXPECT_EQ(reading.project->fontFolder, folder.string());
+    EXPECT_EQ(readProject(text, "site.toml", baseContent()).project->fontFolder, "");
 
     const std::filesystem::path large = folder / "large.toml";
     std::ofstream(large, std::ios::binary) << std::string(MaxProjectFileSize + 1, '#');
@@ -931,7 +958,7 @@ TEST(ProjectFile, ReadsAFileWholeOrSaysWhyNot)
         std::string problem;
     } cases[] = {
         {missing, missing.string() + ": cannot read the file: No such file or directory"},
-        {folder, folder.string() + ": cannot read the file: Is a directory"},
+        {folder, folder.string() + ": cannot read the file: it is a folder; accepted: a project file"},
         {large, large.string() + ": cannot read the file: it is larger than 4 MiB; accepted: a project file of at "
                                  "most that size"},
     };

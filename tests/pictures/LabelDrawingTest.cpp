@@ -6,7 +6,11 @@
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 
+#include "ScratchFolder.h"
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -121,7 +125,7 @@ TEST(LabelDrawing, ProblemsNameThePlaceTheCharacterAndTheFont)
         {sans, false, {"Довга назва пункту", "sub item 3.4", 40, 12},
          "sub item 3.4 'Довга назва пункту': the label needs a width of "},
         {fonts + "/NoSuchFont.ttf", false, {"Меню", "main item 1", 80, 12},
-         "font file '" + fonts + "/NoSuchFont.ttf': cannot read it as a font: "},
+         "font file '" + fonts + "/NoSuchFont.ttf': cannot read the file: No such file or directory"},
         {"No Such Family Of Fonts", false, {"Меню", "main item 1", 80, 12},
          "font 'No Such Family Of Fonts': no font of this family is installed"},
         {sans, true, {"Меню", "main item 1", 80, 12}, "font '" + sans + "': bold = true picks the bold face"},
@@ -133,6 +137,46 @@ TEST(LabelDrawing, ProblemsNameThePlaceTheCharacterAndTheFont)
         ASSERT_EQ(result.problems.size(), 1U) << c.problem;
         EXPECT_EQ(result.problems[0].substr(0, c.problem.size()), c.problem) << result.problems[0];
         EXPECT_TRUE(result.pictures.empty());
+    }
+}
+
+// A font file is read by the rules of every file the program reads before the font library sees it: nothing that
+// never ends holds the drawing, and each problem names the file.
+TEST(LabelDrawing, FontFilesThatAreNoFontsAreRefusedInTime)
+{
+    const test::ScratchFolder scratch;
+    ASSERT_EQ(::mkfifo((scratch / "fifo.ttf").c_str(), 0600), 0);
+    std::filesystem::create_directory(scratch / "folder.ttf");
+    test::putFile(scratch / "words.ttf", "These are words, not a font.\n");
+    test::putFile(scratch / "cut.ttf", test::readFile(sans).substr(0, 2000));
+    test::putFile(scratch / "empty.ttf", "");
+    const std::string fifo = (scratch / "fifo.ttf").string();
+    const std::string folder = (scratch / "folder.ttf").string();
+    const std::string words = (scratch / "words.ttf").string();
+    const std::string empty = (scratch / "empty.ttf").string();
+    const std::string cut = (scratch / "cut.ttf").string();
+    const auto notAFont = [](const std::string &file) {
+        return "font file '" + file + "': cannot read it as a font: it is not a font, or not a whole one; accepted: "
+               "a TrueType, OpenType, Type 1 or WOFF font file";
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {fifo, "font file '" + fifo + "': cannot read the file: it is a FIFO that nothing wrote into within 1 "
+               "second; accepted: a file, or a pipe that a program writes the font into"},
+        {"/dev/zero", "font file '/dev/zero': cannot read the file: it is larger than 64 MiB; accepted: a font file "
+                      "of at most that size"},
+        {folder, "font file '" + folder + "': cannot read the file: it is a folder; accepted: a font file"},
+        {words, notAFont(words)},
+        {empty, notAFont(empty)},
+        {cut, notAFont(cut)},
+    };
+    for (const auto &[font, problem] : cases) {
+        for (const bool draw : {false, true}) {
+            DrawingJob job = jobOf(font, {{"Меню", "main item 1", 80, 12}});
+            job.draw = draw;
+            const DrawingResult result = drawLabels(job);
+            EXPECT_EQ(result.problems, std::vector<std::string>{problem});
+            EXPECT_TRUE(result.pictures.empty());
+        }
     }
 }
 

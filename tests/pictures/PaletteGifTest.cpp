@@ -2,6 +2,8 @@
 #include "DecodedGif.h"
 #include "pictures/PaletteGif.h"
 
+#include "model/Error.h"
+
 #include <gtest/gtest.h>
 
 namespace telvo {
@@ -47,6 +49,30 @@ TEST(PaletteGif, SharesThatBlendAlikeShareOneEntry)
     EXPECT_EQ(gif.paletteSize, 2);
     for (std::int32_t x = 0; x < 3; ++x)
         EXPECT_EQ(gif.at(x, 0), grey.background);
+}
+
+// A GIF records each side in 16 bits: a wider picture is refused rather than written as another, narrower one.
+TEST(PaletteGif, ASideTheFileCannotRecordIsRefused)
+{
+    for (const auto &[width, height] : {std::pair{65536, 1}, std::pair{1, 65536}, std::pair{70000, 2}}) {
+        PalettePicture picture;
+        picture.width = width;
+        picture.height = height;
+        picture.palette = {blueOnWhite.background, blueOnWhite.text};
+        picture.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+        try {
+            (void)encodePaletteGif(picture);
+            ADD_FAILURE() << width << " x " << height << " was written";
+        } catch (const Error &e) {
+            EXPECT_EQ(std::string(e.what()), "cannot write a GIF picture of " + std::to_string(width) + " x " +
+                                                 std::to_string(height) +
+                                                 " pixels; accepted: at most 65535 pixels each way");
+        }
+    }
+    PalettePicture widest{65535, 1, {blueOnWhite.background, blueOnWhite.text}, std::vector<std::uint8_t>(65535, 1)};
+    const test::DecodedGif gif = test::decodeGif(encodePaletteGif(widest));
+    EXPECT_EQ(gif.width, 65535);
+    EXPECT_EQ(gif.at(65534, 0), blueOnWhite.text);
 }
 
 } // namespace

@@ -45,11 +45,12 @@ TEST(Render, TheRunsMarkupWinsOverTheProjectsAndClassicIsLeft)
     }
 }
 
-TEST(Render, FontsAreNamedFromTheProjectFilesFolder)
+TEST(Render, FontsAreNamedFromTheProjectsFontFolder)
 {
-    EXPECT_EQ(telvo::fontFolder("/site/menu/project.toml"), "/site/menu");
-    EXPECT_EQ(telvo::fontFolder("project.toml"), "");
-    EXPECT_EQ(telvo::originOf({}, "site/project.toml", {}).fontFolder, "site");
+    telvo::TProject project;
+    project.fontFolder = "/site/menu";
+    EXPECT_EQ(telvo::originOf(project, "elsewhere/project.toml", {}).fontFolder, "/site/menu");
+    EXPECT_EQ(telvo::originOf({}, "site/project.toml", {}).fontFolder, "");
 }
 
 TEST(Render, AWindowsPreviewIsTheFoldersPreview)

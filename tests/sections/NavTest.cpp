@@ -149,6 +149,27 @@ TEST(Nav, LabelsAndTargetsAreEscaped)
     EXPECT_NE(text.find("<a href=\"find.php?q=a&amp;b=&quot;c&quot;\">"), std::string::npos) << text;
 }
 
+// The words a template takes may stand in an attribute of either quoting or in a string of a script, so nothing
+// of them can end the one or the other.
+TEST(Nav, EntryTextIsSafeInTextAttributesAndScriptStrings)
+{
+    const std::pair<std::string, std::string> titles[] = {
+        {"Весільні торти<br>та капкейки", "Весільні торти та капкейки"},
+        {"x\" onerror=\"alert(1)", "x&quot; onerror=&quot;alert(1)"},
+        {"Торт 'Київ' & <b>", "Торт &#39;Київ&#39; &amp; &lt;b&gt;"},
+        {"a\\\", b=`${alert(1)}`", "a&#92;&quot;, b=&#96;&#36;{alert(1)}&#96;"},
+        {"&quot;готово&#39;", "&quot;готово&#39;"},
+    };
+    for (const auto &[title, text] : titles)
+        EXPECT_EQ(navEntryText(withTitle(title), 1, 1, 1), text) << title;
+
+    TMenuContent content = withTitle("Сторінка");
+    content.items[0].label = "Пиріг 'Дідів' \"з вишнями\" $5";
+    EXPECT_EQ(navEntryText(content, 1, 0, 0), "Пиріг &#39;Дідів&#39; &quot;з вишнями&quot; &#36;5");
+    content.items[0].subItems[0].label = "Без лапок";
+    EXPECT_EQ(navEntryText(content, 1, 1, 0), "Без лапок");
+}
+
 TEST(Nav, TheLandmarkAndItsFoldSpeakTheSitesLanguage)
 {
     struct Case {

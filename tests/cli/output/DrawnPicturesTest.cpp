@@ -10,6 +10,8 @@
 #include <set>
 #include <sstream>
 
+#include <sys/stat.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -202,6 +204,64 @@ TEST(DrawnPictures, ALabelThatCannotBeDrawnStopsTheRunWithItsPlace)
     EXPECT_EQ(run.err.rfind("telvo-menu: main item 2 'Послуги': the label needs a width of ", 0), 0U) << run.err;
     EXPECT_NE(run.err.find("; the width is 20\n"), std::string::npos) << run.err;
     EXPECT_FALSE(fs::exists(scratch / "narrow"));
+}
+
+// A font that is a FIFO nothing writes into, or a device that never ends, stops every run that measures or draws
+// labels within a few seconds, with the file's name.
+// A width measured from its label keeps the limit of a fixed one, and no picture wider than a GIF can record is
+// written.
+TEST(DrawnPictures, AnAutoWidthPastTheLimitIsRefusedAtItsPlace)
+{
+    const ScratchFolder scratch;
+    const fs::path project = scratch / "site.toml";
+    std::string wide = styledProject(fonts + "/DejaVuSans.ttf", std::string(80, 'W'), "4");
+    wide.replace(wide.find("font-size = 10"), 14, "font-size = 200");
+    wide.replace(wide.find("item-height = 14"), 16, "item-height = 120");
+    putFile(project, wide);
+    for (const std::vector<std::string> &args : {std::vector<std::string>{"pictures", "--out", (scratch / "out").string()},
+                                                 {"site", "--out", (scratch / "out").string()}, {"body"}}) {
+        std::vector<std::string> all = args;
+        all.insert(all.end(), {"--project", project.string()});
+        const auto run = runCli(all);
+        EXPECT_EQ(run.status, 1) << args[0];
+        EXPECT_EQ(run.err.rfind("telvo-menu: main item 1 '" + std::string(80, 'W') + "': width = \"auto\" needs a width "
+                                "of ", 0), 0U) << run.err;
+        EXPECT_NE(run.err.find("; accepted: at most 1000, as for a fixed width: a shorter label or a smaller "
+                               "font-size\n"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_FALSE(fs::exists(scratch / "out"));
+    }
+}
+
+TEST(DrawnPictures, AFontFileThatNeverEndsStopsTheRunInTime)
+{
+    const ScratchFolder scratch;
+    const fs::path project = scratch / "site.toml";
+    ASSERT_EQ(::mkfifo((scratch / "fifo.ttf").c_str(), 0600), 0);
+    const std::pair<std::string, std::string> endless[] = {
+        {"fifo.ttf", "telvo-menu: font file '" + (scratch / "fifo.ttf").string() +
+                         "': cannot read the file: it is a FIFO that nothing wrote into within 1 second; accepted: a "
+                         "file, or a pipe that a program writes the font into\n"},
+        {"/dev/zero", "telvo-menu: font file '/dev/zero': cannot read the file: it is larger than 64 MiB; accepted: "
+                      "a font file of at most that size\n"},
+    };
+    const std::vector<std::string> runs[] = {
+        {"nav-css"}, {"body"}, {"pictures", "--out", (scratch / "out").string()},
+        {"site", "--out", (scratch / "out").string()}, {"preview", "--out", (scratch / "out").string()},
+    };
+    for (const auto &[font, message] : endless) {
+        putFile(project, styledProject(font));
+        for (std::vector<std::string> args : runs) {
+            SCOPED_TRACE(font + " " + args[0]);
+            args.insert(args.end(), {"--project", project.string()});
+            telvo::test::CliProcess process(args);
+            const auto run = telvo::test::finishWithin(process, std::chrono::seconds(20));
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.err, message);
+            EXPECT_EQ(run.out, "");
+            EXPECT_FALSE(fs::exists(scratch / "out"));
+        }
+    }
 }
 
 TEST(DrawnPictures, AMissingDrawingModuleIsNamedAndTheTextSectionsNeedIt)

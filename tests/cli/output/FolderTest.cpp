@@ -559,7 +559,10 @@ TEST(Folder, AFailedRunLeavesNoFolderItMade)
         std::string reason; // of the file named in the line
     };
     const Case cases[] = {
-        {"pictures where the page goes", {"preview", "--project", file.string()}, {}, "Is a directory"},
+        // refused before anything is made, since the run knows every path it writes
+        {"pictures where the page goes", {"preview", "--project", file.string()}, {},
+         "it would be both the preview's page and the folder of the file index.html/m0-1-cl.gif; accepted: every "
+         "file of a run at a path of its own (a page named apart from the menu's own files and pictures)"},
         {"file size limit", {"preview"}, {.fileSizeLimit = 4096}, "File too large"},
         {"file size limit", {"site"}, {.fileSizeLimit = 8192}, "File too large"},
     };

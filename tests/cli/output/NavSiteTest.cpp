@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -97,6 +100,150 @@ TEST(NavSite, FragmentsOrWholePagesAtTheirFoldersWithLinksFromThere)
         << wedding;
     EXPECT_TRUE(wedding.ends_with("</nav>\n<!-- /telvo-menu -->\n<main></main>\n</body>\n</html>\n")) << wedding;
     EXPECT_NE(wedding.find("aria-current=\"page\">Весільні</a>"), std::string::npos);
+}
+
+// A title or a label with quotes stays inside whatever holds the title's marker: element text, an attribute of
+// either quoting, a string of a script.
+TEST(NavSite, TheTitleStaysInsideTheAttributeOrStringThatTakesIt)
+{
+    const ScratchFolder scratch;
+    putFile(scratch / "site.toml", "[[item]]\nlabel = \"Торт 'Київ'\"\nwidth = 80\nurl = \"kyiv.html\"\n\n"
+                                   "[[item]]\nlabel = \"Розділ\"\nwidth = 80\n\n[[item.sub-item]]\n"
+                                   "label = \"Підрозділ\"\nwidth = 80\nblock-height = 12\n\n"
+                                   "[[item.sub-item.link]]\ntitle = '\" onerror=\"alert(1)<br>\\`${1}'\n"
+                                   "url = \"x.html\"\n");
+    putFile(scratch / "page.html", "<title><!-- telvo-menu-title --></title>\n<!-- telvo-menu -->\n"
+                                   "<img alt=\"<!-- telvo-menu-title -->\" src=\"a.gif\">\n"
+                                   "<meta name=\"x\" content='<!-- telvo-menu-title -->'>\n"
+                                   "<script>var a = \"<!-- telvo-menu-title -->\", b = '<!-- telvo-menu-title -->', "
+                                   "c = `<!-- telvo-menu-title -->`;</script>\n");
+    const auto run = runCli({"site", "--markup", "nav", "--project", (scratch / "site.toml").string(), "--template",
+                             (scratch / "page.html").string(), "--out", (scratch / "out").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string title = "&quot; onerror=&quot;alert(1) &#92;&#96;&#36;{1}";
+    const std::string written = readFile(scratch / "out" / "x.html");
+    EXPECT_TRUE(written.starts_with("<title>" + title + "</title>\n")) << written;
+    EXPECT_TRUE(written.ends_with("<img alt=\"" + title + "\" src=\"a.gif\">\n<meta name=\"x\" content='" + title +
+                               "'>\n<script>var a = \"" + title + "\", b = '" + title + "', c = `" + title +
+                               "`;</script>\n"))
+        << written;
+    const std::string cake = readFile(scratch / "out" / "kyiv.html");
+    EXPECT_TRUE(cake.starts_with("<title>Торт &#39;Київ&#39;</title>\n")) << cake;
+    EXPECT_NE(cake.find("content='Торт &#39;Київ&#39;'>"), std::string::npos) << cake;
+}
+
+// A page named like one of the menu's own files, or like one of its pictures where the pictures lie among the
+// pages, would replace it; the run is refused, naming both, and nothing is written.
+TEST(NavSite, OutputsThatShareAPathAreRefusedBeforeAnythingIsWritten)
+{
+    const ScratchFolder scratch;
+    putFile(scratch / "page.html", page);
+    const std::string out = (scratch / "out").string();
+    const std::string accepted = "; accepted: every file of a run at a path of its own (a page named apart from "
+                                 "the menu's own files and pictures)\n";
+    putFile(scratch / "sheet.toml", bakery + "\n[[item]]\nlabel = \"Стиль\"\nwidth = 80\nurl = \"nav.css\"\n");
+    putFile(scratch / "pictures.toml",
+            "[menu]\nimage-path = \"body/\"\n\n[style]\nfont = \"DejaVu Sans\"\n\n" + bakery +
+                "\n[[item]]\nlabel = \"Картинка\"\nwidth = 80\nurl = \"m0-1-cl.gif\"\n");
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"site", "--markup", "nav", "--project", (scratch / "sheet.toml").string(), "--template",
+          (scratch / "page.html").string(), "--out", out},
+         "telvo-menu: refusing to write '" + out + "/nav.css': it would be both the menu's style sheet and the page "
+         "'nav.css' of main item 3" + accepted},
+        {{"site", "--project", (scratch / "pictures.toml").string(), "--out", out},
+         "telvo-menu: refusing to write '" + out + "/body/m0-1-cl.gif': it would be both the BODY text of the page "
+         "'m0-1-cl.gif' of main item 3 and the file body/m0-1-cl.gif" + accepted},
+    };
+    for (const auto &c : cases) {
+        const auto result = runCli(c.args);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, c.message);
+        EXPECT_FALSE(fs::exists(scratch / "out")) << c.message;
+    }
+    // Without a template the pages' menus lie in nav/, beside the style sheet.
+    const auto fragments = runCli({"site", "--markup", "nav", "--project", (scratch / "sheet.toml").string(),
+                                   "--out", out});
+    EXPECT_EQ(fragments.status, 0) << fragments.err;
+    EXPECT_TRUE(fs::exists(scratch / "out" / "nav" / "nav.css"));
+}
+
+// A character the code page lacks is named with the file that holds it; a site of one page says so.
+TEST(NavSite, ACharacterTheCodePageLacksNamesThePagesFile)
+{
+    const ScratchFolder scratch;
+    putFile(scratch / "site.toml", "[[item]]\nlabel = \"Łódź\"\nwidth = 80\nurl = \"miasta/lodz.html\"\n");
+    putFile(scratch / "page.html", page);
+    const std::string project = (scratch / "site.toml").string();
+    const std::string out = (scratch / "out").string();
+    // where the character stands in the page is the code page's own message
+    const std::string lacks = ": the character 'Ł' (U+0141) at line ";
+    const auto fragments = runCli({"site", "--markup", "nav", "--encoding", "windows-1251", "--project", project,
+                                   "--out", out});
+    EXPECT_EQ(fragments.status, 1);
+    EXPECT_TRUE(fragments.err.starts_with("telvo-menu: nav/miasta/lodz.html" + lacks)) << fragments.err;
+    EXPECT_TRUE(fragments.err.ends_with(" has no form in windows-1251\n")) << fragments.err;
+    const auto whole = runCli({"site", "--markup", "nav", "--encoding", "windows-1251", "--project", project,
+                               "--template", (scratch / "page.html").string(), "--out", out});
+    EXPECT_EQ(whole.status, 1);
+    EXPECT_EQ(whole.err.substr(0, 36), "telvo-menu: miasta/lodz.html: the ch") << whole.err;
+    EXPECT_FALSE(fs::exists(scratch / "out"));
+
+    const struct {
+        std::vector<std::string> args;
+        std::string told;
+    } ones[] = {
+        {{"site", "--project", project, "--out", out + "-classic"},
+         "telvo-menu: wrote 6 files to '" + out + "-classic': head.html, all.css, menu_u.js, compat.js and 1 page in "
+         "body/, with 1 head in head/ for the pages in folders\n"},
+        {{"site", "--markup", "nav", "--project", project, "--out", out + "-nav"},
+         "telvo-menu: wrote 4 files to '" + out + "-nav': nav.css, nav.js, head.html and 1 menu in nav/\n"},
+        {{"site", "--markup", "nav", "--project", project, "--template", (scratch / "page.html").string(), "--out",
+          out + "-whole"},
+         "telvo-menu: wrote 3 files to '" + out + "-whole': nav.css, nav.js and 1 page from the template\n"},
+    };
+    for (const auto &one : ones) {
+        const auto result = runCli(one.args);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_TRUE(result.err.starts_with(one.told)) << result.err;
+    }
+}
+
+// A path to the folder above the site, which the project file accepts, is a link to a page that is not the site's:
+// both markups link to it and write nothing for it, inside the folder or beside it.
+TEST(NavSite, ALinkAboveTheSitesFolderIsLinkedAndNotWritten)
+{
+    const ScratchFolder scratch;
+    putFile(scratch / "site.toml", "[[item]]\nlabel = \"Крамниця\"\nwidth = 80\nurl = \"../shop/index_u.html\"\n\n"
+                                   "[[item]]\nlabel = \"Про нас\"\nwidth = 80\nurl = \"about.html\"\n");
+    putFile(scratch / "page.html", page);
+    const std::string project = (scratch / "site.toml").string();
+    const std::string note = "telvo-menu: the link '../shop/index_u.html' of main item 1 leads above the site's "
+                             "folder; no page is written for it\n";
+    const struct {
+        std::vector<std::string> args;
+        std::string file;
+    } runs[] = {
+        {{"site"}, "body/about.html"},
+        {{"site", "--markup", "nav"}, "nav/about.html"},
+        {{"site", "--markup", "nav", "--template", (scratch / "page.html").string()}, "about.html"},
+    };
+    for (const auto &run : runs) {
+        const fs::path out = scratch / "site" / "out";
+        std::vector<std::string> args = run.args;
+        args.insert(args.end(), {"--project", project, "--out", out.string()});
+        const auto result = runCli(args);
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_TRUE(result.err.starts_with(note)) << result.err;
+        EXPECT_TRUE(fs::exists(out / run.file)) << run.file;
+        EXPECT_EQ(telvo::test::entriesOf(scratch / "site"), std::set<std::string>{"out"});
+        if (run.args.size() > 1) {
+            EXPECT_NE(readFile(out / run.file).find("<a href=\"../shop/index_u.html\">"), std::string::npos);
+        }
+        fs::remove_all(scratch / "site");
+    }
 }
 
 TEST(NavSite, TheClassicSiteWritesPagesInFoldersToo)
@@ -191,6 +338,9 @@ TEST(NavSite, RefusalsSayWhatIsAccepted)
     putFile(scratch / "page.html", page);
     const std::string out = (scratch / "out").string();
     const std::string none = (scratch / "none.html").string();
+    const std::string fifo = (scratch / "fifo.html").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    putFile(scratch / "latin1.html", "<!-- telvo-menu -->\n<p>Caf\xE9</p>\n");
     struct Case {
         std::vector<std::string> args;
         std::string message;
@@ -216,9 +366,23 @@ TEST(NavSite, RefusalsSayWhatIsAccepted)
         {{"site", "--markup", "nav", "--template", (scratch / "missing.html").string(), "--out", out},
          "--template '" + (scratch / "missing.html").string() +
              "': cannot read the file: No such file or directory"},
+        {{"site", "--markup", "nav", "--template", fifo, "--out", out},
+         "--template '" + fifo + "': cannot read the file: it is a FIFO that nothing wrote into within 1 second; "
+                                 "accepted: a file, or a pipe that a program writes the template into"},
+        {{"site", "--markup", "nav", "--template", "/dev/zero", "--out", out},
+         "--template '/dev/zero': cannot read the file: it is larger than 64 MiB; accepted: a template of at most "
+         "that size"},
+        {{"site", "--markup", "nav", "--template", scratch.path().string(), "--out", out},
+         "--template '" + scratch.path().string() + "': cannot read the file: it is a folder; accepted: a template"},
+        {{"site", "--markup", "nav", "--template", (scratch / "latin1.html").string(), "--out", out},
+         "--template '" + (scratch / "latin1.html").string() +
+             "': line 2, column 7: the byte 0xE9 is not UTF-8; accepted: a template in UTF-8 (site writes each page "
+             "in the code page of --encoding)"},
     };
     for (const Case &c : cases) {
-        const auto result = runCli(c.args);
+        SCOPED_TRACE(c.message);
+        telvo::test::CliProcess process(c.args);
+        const auto result = telvo::test::finishWithin(process, std::chrono::seconds(20));
         EXPECT_EQ(result.status, 2) << c.message;
         EXPECT_EQ(result.err, "telvo-menu: " + c.message + "\n");
         EXPECT_EQ(result.out, "");

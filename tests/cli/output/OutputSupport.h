@@ -9,8 +9,11 @@
 #include <iconv.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace telvo::test {
@@ -48,6 +51,21 @@ inline std::vector<std::string> activePathArgs(const MenuPlace &place)
 {
     return {"--active-item",      std::to_string(place.item),    "--active-sub-item", std::to_string(place.subItem),
             "--active-sub2-item", std::to_string(place.sub2Item)};
+}
+
+/// What a run printed when it ends within the time given; otherwise it is killed and the result says so in err, with
+/// the status -1.
+inline CliResult finishWithin(CliProcess &run, std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!run.ended() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (!run.ended()) {
+        run.kill(SIGKILL);
+        CliResult killed = run.finish();
+        return {-1, killed.out, "still running after " + std::to_string(limit.count()) + " ms: " + killed.err};
+    }
+    return run.finish();
 }
 
 /// The arguments joined into one vector.
