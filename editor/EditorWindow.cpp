@@ -3,6 +3,7 @@
 #include "editor/EditorWindow.h"
 
 #include "editor/KeyRouting.h"
+#include "editor/NavigationLists.h"
 #include "editor/PreviewPane.h"
 #include "editor/QtText.h"
 #include "editor/WindowHabits.h"
@@ -201,7 +202,8 @@ void EditorWindow::createPanes()
         auto *area = new QScrollArea(tabs_);
         area->setWidgetResizable(true);
         const int index = tabs_->addTab(area, title);
-        pages_.push_back({area, QString(title).remove(QLatin1Char('&')), fields, nullptr});
+        pages_.push_back(
+            {area, QString(title).remove(QLatin1Char('&')), fields, nullptr, fields == &navigationFields});
         connect(tabs_, &QTabWidget::currentChanged, area, [this, index](int shown) {
             LazyPage &page = pages_[static_cast<std::size_t>(index - 1)];
             if (shown == index && page.page == nullptr)
@@ -293,6 +295,7 @@ void EditorWindow::rebuildEntryPage()
                                                      : false;
     if (entryPage_ != nullptr && entryPageOf_ == selected_ && entryPageHasChildren_ == hasChildren) {
         entryPage_->refresh(state_);
+        showEntryNotes();
         return;
     }
     entryPageOf_ = selected_;
@@ -307,6 +310,14 @@ void EditorWindow::rebuildEntryPage()
     replacePage(entryArea_, page);
     entryPage_ = page;
     tabs_->setTabText(0, tr("Entr&y: %1").arg(fromUtf8(describePlace(selected_))));
+    showEntryNotes();
+}
+
+void EditorWindow::showEntryNotes()
+{
+    // A page that another entry links as well gets one text: the command line warns of it when it builds the site.
+    const std::optional<std::string> repeated = repeatedPageNote(state_.content, selected_);
+    entryPage_->setNote("url", repeated ? fromUtf8(*repeated) : QString());
 }
 
 void EditorWindow::buildPage(LazyPage &lazy)
@@ -317,7 +328,17 @@ void EditorWindow::buildPage(LazyPage &lazy)
                 change(tr("Change %1").arg(caption), edit);
             });
     page->refresh(state_);
-    replacePage(lazy.area, page);
+    if (lazy.withLists && lazy.lists == nullptr) {
+        lazy.lists = new NavigationLists(lazy.area);
+        connect(lazy.lists, &NavigationLists::editAsked, this,
+                [this](const QString &text, const std::function<void(EditorState &)> &edit) { change(text, edit); });
+        lazy.lists->refresh(state_);
+        replacePage(lazy.area, lazy.lists);
+    }
+    if (lazy.lists != nullptr)
+        lazy.lists->setForm(page);
+    else
+        replacePage(lazy.area, page);
     lazy.page = page;
 }
 
@@ -326,6 +347,8 @@ void EditorWindow::refreshPages()
     for (LazyPage &lazy : pages_) {
         if (lazy.page == nullptr)
             continue;
+        if (lazy.lists != nullptr)
+            lazy.lists->refresh(state_);
         // A list of other length or a table given or left out (a file opened, an undo) has other fields.
         const std::vector<FormField> fields = lazy.fields(state_.content);
         const auto sameField = [](const FormField &a, const FormField &b) {

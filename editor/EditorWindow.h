@@ -33,6 +33,7 @@ QT_END_NAMESPACE
 namespace telvo::editor {
 
 class FormPage;
+class NavigationLists;
 class PreviewPane;
 class RecentFiles;
 
@@ -96,6 +97,7 @@ private:
     void startPreview();
     void rebuildTree();
     void rebuildEntryPage();
+    void showEntryNotes();
     void refreshPages();
     void updateActions();
     void updateTitle();
@@ -120,6 +122,8 @@ private:
         QString name;
         Fields fields = nullptr;
         FormPage *page = nullptr;
+        bool withLists = false; // the navigation block's lists above the fields
+        NavigationLists *lists = nullptr;
     };
     void buildPage(LazyPage &lazy);
 
