@@ -3,6 +3,7 @@
 #include "editor/EditorWindow.h"
 
 #include "editor/FileNotice.h"
+#include "editor/MenuTreeView.h"
 #include "editor/QtText.h"
 #include "editor/WindowHabits.h"
 #include "files/FileOutput.h"
@@ -12,7 +13,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -21,7 +21,6 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -113,7 +112,10 @@ bool EditorWindow::openFile(const std::filesystem::path &path)
     EditorState opened;
     opened.layout = applyLayout(startSettings(), *reading.project);
     opened.content = std::move(reading.project->content);
+    rememberBranches();
     undo_->clear();
+    // The entries of another file are other entries, whatever their shape: their branches are the file's own.
+    tree_->collapseAll();
     if (regular) {
         fromScratch_ = false;
         setFile(path, {QByteArray::fromStdString(*file.text), {}});
@@ -129,6 +131,8 @@ bool EditorWindow::openFile(const std::filesystem::path &path)
         undo_->resetClean();
     }
     showState(opened, {1, 0, 0});
+    if (regular)
+        tree_->openBranches(openBranchesOf(nameOf(path)));
     updateTitle();
     tree_->setFocus();
     return true;
@@ -136,9 +140,11 @@ bool EditorWindow::openFile(const std::filesystem::path &path)
 
 void EditorWindow::newProject(std::optional<std::filesystem::path> path)
 {
+    rememberBranches();
     undo_->clear();
     fromScratch_ = true;
     setFile(std::move(path), {});
+    tree_->collapseAll();
     showState(startingState(), {1, 0, 0});
     undo_->resetClean();
     updateTitle();
@@ -154,6 +160,12 @@ void EditorWindow::setFile(std::optional<std::filesystem::path> path, DiskVersio
     undo_->setClean();
     watch();
     updateTitle();
+}
+
+void EditorWindow::rememberBranches()
+{
+    if (path_)
+        rememberOpenBranches(nameOf(*path_), tree_->openBranches());
 }
 
 void EditorWindow::watch()
@@ -173,8 +185,8 @@ void EditorWindow::watch()
 
 bool EditorWindow::save()
 {
-    // A rename just made in the tree is a step that waits for its signal to be over; it is taken first.
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    // A label being typed into the tree is taken first, as Return would take it.
+    tree_->finishEditing();
     for (const LazyPage &lazy : pages_) {
         if (lazy.page != nullptr)
             lazy.page->commitFocused();
@@ -199,6 +211,7 @@ bool EditorWindow::saveTo(const std::filesystem::path &path)
         return false;
     }
     setFile(path, {QByteArray::fromStdString(text), {}});
+    rememberBranches();
     recent_->add(nameOf(path));
     statusBar()->showMessage(tr("Saved %1").arg(nameOf(path)), 5000);
     return true;
@@ -277,6 +290,7 @@ void EditorWindow::closeEvent(QCloseEvent *event)
         return;
     }
     rememberLayout(this, splitter_);
+    rememberBranches();
     event->accept();
 }
 
@@ -349,9 +363,12 @@ void EditorWindow::reload()
     EditorState opened;
     opened.layout = applyLayout(startSettings(), *reading->project);
     opened.content = std::move(reading->project->content);
+    rememberBranches();
     undo_->clear();
     setFile(*path_, now);
+    tree_->collapseAll();
     showState(opened, {1, 0, 0});
+    tree_->openBranches(openBranchesOf(nameOf(*path_)));
     tree_->setFocus();
 }
 
