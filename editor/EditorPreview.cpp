@@ -2,12 +2,14 @@
 // The editor's preview: the module started after the first frame, and the page of the selected entry.
 #include "editor/EditorWindow.h"
 
+#include "editor/BrowserPreview.h"
 #include "editor/PreviewPane.h"
 #include "model/MenuContent.h"
 #include "render/Render.h"
 #include "site/SitePlan.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLibrary>
@@ -44,6 +46,20 @@ void shareOpenGLContexts()
     context->setFormat(QSurfaceFormat::defaultFormat());
     context->create();
     qt_gl_set_global_share_context(context);
+}
+
+/// The preview of the state with the place's page active, as the pane and the browser show it.
+WindowPreview previewOf(const EditorState &state, const MenuPlace &place,
+                        const std::optional<std::filesystem::path> &file)
+{
+    RunChoices choices;
+    choices.settings = withActivePath(state.layout, place);
+    ProjectOrigin origin;
+    origin.markup = state.content.markup;
+    if (file)
+        origin.fontFolder = fontFolderOf(*file);
+    const TMenuContent content = measuredMenu(state.content, origin.fontFolder);
+    return windowPreview({content, origin, choices});
 }
 
 } // namespace
@@ -99,24 +115,39 @@ void EditorWindow::requestPreview()
 
 void EditorWindow::sendPreview()
 {
-    if (!preview_)
+    if (!preview_ && !(browser_ && browser_->opened()))
         return;
     try {
-        RunChoices choices;
-        choices.settings = withActivePath(state_.layout, selected_);
-        ProjectOrigin origin;
-        origin.markup = state_.content.markup;
-        if (path_)
-            origin.fontFolder = fontFolderOf(*path_);
-        const TMenuContent content = measuredMenu(state_.content, origin.fontFolder);
-        const WindowPreview preview = windowPreview({content, origin, choices});
+        const WindowPreview preview = previewOf(state_, selected_, path_);
         if (preview.pictureProblem)
             statusBar()->showMessage(
                 tr("Pictures shown as placeholders: %1").arg(QString::fromStdString(*preview.pictureProblem)));
         else
             statusBar()->clearMessage();
-        preview_->showPage(preview.files);
-        emit previewRequested();
+        if (browser_)
+            browser_->follow(preview.files);
+        if (preview_) {
+            preview_->showPage(preview.files);
+            emit previewRequested();
+        }
+    } catch (const std::exception &error) {
+        statusBar()->showMessage(tr("No preview: %1").arg(QString::fromLocal8Bit(error.what())));
+    }
+}
+
+void EditorWindow::openInBrowser()
+{
+    if (!browser_)
+        browser_ = std::make_unique<BrowserPreview>(urlOpener_ ? urlOpener_ : UrlOpener(&QDesktopServices::openUrl));
+    try {
+        const WindowPreview preview = previewOf(state_, selected_, path_);
+        if (!browser_->open(preview.files, "index.html"))
+            statusBar()->showMessage(tr("No browser opened %1").arg(browser_->pageUrl().toDisplayString()));
+        else if (preview.pictureProblem)
+            statusBar()->showMessage(
+                tr("Pictures shown as placeholders: %1").arg(QString::fromStdString(*preview.pictureProblem)));
+        else
+            statusBar()->showMessage(tr("Opened %1 in the browser").arg(browser_->pageUrl().toDisplayString()));
     } catch (const std::exception &error) {
         statusBar()->showMessage(tr("No preview: %1").arg(QString::fromLocal8Bit(error.what())));
     }
