@@ -4,6 +4,7 @@
 
 #include "editor/BrowserPreview.h"
 #include "editor/PreviewPane.h"
+#include "editor/QtText.h"
 #include "model/MenuContent.h"
 #include "render/Render.h"
 #include "site/SitePlan.h"
@@ -19,6 +20,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <stdexcept>
 
 // Qt's GUI library keeps the context that every other shares with; it sets it at start only when asked to.
 void qt_gl_set_global_share_context(QOpenGLContext *context);
@@ -48,7 +50,8 @@ void shareOpenGLContexts()
     qt_gl_set_global_share_context(context);
 }
 
-/// The preview of the state with the place's page active, as the pane and the browser show it.
+/// The preview of the state with the place's page active, as the pane and the browser show it; a menu that the
+/// markup cannot be written from throws its refusal.
 WindowPreview previewOf(const EditorState &state, const MenuPlace &place,
                         const std::optional<std::filesystem::path> &file)
 {
@@ -58,8 +61,15 @@ WindowPreview previewOf(const EditorState &state, const MenuPlace &place,
     origin.markup = state.content.markup;
     if (file)
         origin.fontFolder = fontFolderOf(*file);
-    const TMenuContent content = measuredMenu(state.content, origin.fontFolder);
-    return windowPreview({content, origin, choices});
+    // The menu as the command line would take it from the file the editor saves.
+    TProject project;
+    project.content = state.content;
+    project.classicGaps = classicGapsOf(state.content, {});
+    project.fontFolder = origin.fontFolder;
+    MarkupMenu menu = markupMenu(std::move(project), markupOf({state.content, origin, choices}));
+    if (menu.refusal)
+        throw std::runtime_error(menu.refusal->message);
+    return windowPreview({*menu.content, origin, choices});
 }
 
 } // namespace
