@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "editor/BrowserPreview.h"
 #include "editor/FileNotice.h"
 #include "editor/MenuModel.h"
 #include "editor/SchemaForm.h"
@@ -17,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 QT_BEGIN_NAMESPACE
@@ -33,6 +35,7 @@ QT_END_NAMESPACE
 
 namespace telvo::editor {
 
+class BrowserPreview;
 class FormPage;
 class MenuTreeView;
 class NavigationLists;
@@ -78,6 +81,8 @@ public:
     [[nodiscard]] PreviewPane *preview() const { return preview_.get(); }
     /// Why the preview could not start; empty while it starts and when it runs.
     [[nodiscard]] QString previewProblem() const { return previewProblem_; }
+    /// What File > Open in Browser hands the previewed page to: the desktop's browser unless a test says otherwise.
+    void setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
 
     /// Puts the state into the editor as one step that can be undone: text names the step.
     void change(const QString &text, const std::function<void(EditorState &)> &edit,
@@ -111,6 +116,7 @@ private:
     void pushStep(const QString &text, EditorState after, const MenuPlace &select, const TreeChange &change = {});
     void requestPreview();
     void sendPreview();
+    void openInBrowser();
     void openAsked();
     void saveAsAsked();
     bool saveAs();
@@ -162,6 +168,8 @@ private:
     QFileSystemWatcher *watcher_ = nullptr;
     FileNotice *notice_ = nullptr;
     std::unique_ptr<PreviewPane> preview_;
+    std::unique_ptr<BrowserPreview> browser_; // made at the first Open in Browser, kept to the end
+    UrlOpener urlOpener_;
     QString previewProblem_;
     bool firstFrame_ = false;
     std::optional<MenuPlace> entryPageOf_;
@@ -173,6 +181,7 @@ private:
     QAction *saveAct_ = nullptr;
     QAction *saveAsAct_ = nullptr;
     QAction *quitAct_ = nullptr;
+    QAction *browserAct_ = nullptr;
     QAction *undoAct_ = nullptr;
     QAction *redoAct_ = nullptr;
     QAction *renameAct_ = nullptr;
