@@ -105,7 +105,7 @@ void EditorWindow::sendPreview()
         RunChoices choices;
         choices.settings = withActivePath(state_.layout, selected_);
         ProjectOrigin origin;
-        origin.markup = state_.content.markup;
+        origin.markup = state_.markup;
         if (path_)
             origin.fontFolder = fontFolderOf(*path_);
         const TMenuContent content = measuredMenu(state_.content, origin.fontFolder);

@@ -61,7 +61,7 @@ struct RenderInput {
 [[nodiscard]] TMenuContent measuredMenu(TMenuContent content, const std::string &fontFolder);
 
 /// A text section's text in the run's code page; EncodingError names the section and the character.
-[[nodiscard]] std::string sectionText(const Section &section, const RunChoices &choices, const TMenuContent &content);
+[[nodiscard]] std::string sectionText(const Section &section, const RenderInput &input);
 
 /// What a folder section writes into folder, which its notes name.
 [[nodiscard]] FolderPlan sectionFolder(const Section &section, const RenderInput &input, const std::string &folder);

@@ -182,8 +182,8 @@ private slots:
         QVERIFY(after != before);
         QCOMPARE(window_->undoStack()->count(), 1);
         // The edited menu keeps every rule of the file: printed and read back, it is the same menu.
-        const auto reading = telvo::readProject(telvo::projectText(after.layout, after.content), "edited.toml",
-                                                telvo::MenuContent);
+        const auto reading = telvo::readProject(telvo::projectText(after.layout, after.content, after.markup),
+                                                "edited.toml", telvo::MenuContent);
         QVERIFY2(reading.project.has_value(),
                  reading.problems.empty() ? "" : reading.problems.front().text().c_str());
         QCOMPARE(reading.project->content, after.content);

@@ -96,7 +96,7 @@ private slots:
     void theProjectsMarkupIsShown()
     {
         window_->change(QStringLiteral("markup"),
-                        [](telvo::editor::EditorState &s) { s.content.markup = telvo::Markup::Nav; });
+                        [](telvo::editor::EditorState &s) { s.markup = telvo::Markup::Nav; });
         waitForPaint();
         QTRY_VERIFY_WITH_TIMEOUT(evaluate(QStringLiteral("document.querySelectorAll('nav').length")).toInt() > 0,
                                  20000);
