@@ -2,6 +2,7 @@
 // The editor's file: opening and saving it, the window's title, and changes that others make on disk.
 #include "editor/EditorWindow.h"
 
+#include "editor/MenuTreeView.h"
 #include "editor/QtText.h"
 #include "editor/WindowHabits.h"
 #include "files/FileOutput.h"
@@ -9,8 +10,6 @@
 #include "model/ProjectFile.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,7 +18,6 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QTreeWidget>
 #include <QUndoStack>
 
 #include <cstdio>
@@ -60,16 +58,19 @@ bool EditorWindow::openFile(const std::filesystem::path &path)
     opened.layout = applyLayout(startSettings(), *reading.project);
     opened.content = std::move(reading.project->content);
     opened.markup = reading.project->markup;
+    rememberBranches();
     undo_->clear();
     setFile(path, bytes);
     recent_->add(nameOf(path));
     showState(opened, {1, 0, 0});
+    tree_->openBranches(openBranchesOf(nameOf(path)));
     tree_->setFocus();
     return true;
 }
 
 void EditorWindow::newProject(std::optional<std::filesystem::path> path)
 {
+    rememberBranches();
     undo_->clear();
     fromScratch_ = true;
     setFile(std::move(path), {});
@@ -88,6 +89,12 @@ void EditorWindow::setFile(std::optional<std::filesystem::path> path, QByteArray
     updateTitle();
 }
 
+void EditorWindow::rememberBranches()
+{
+    if (path_)
+        rememberOpenBranches(nameOf(*path_), tree_->openBranches());
+}
+
 void EditorWindow::watch()
 {
     if (!watcher_->files().isEmpty())
@@ -98,8 +105,8 @@ void EditorWindow::watch()
 
 bool EditorWindow::save()
 {
-    // A rename just made in the tree is a step that waits for its signal to be over; it is taken first.
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    // A label being typed into the tree is taken first, as Return would take it.
+    tree_->finishEditing();
     for (const LazyPage &lazy : pages_) {
         if (lazy.page != nullptr)
             lazy.page->commitFocused();
@@ -122,6 +129,7 @@ bool EditorWindow::saveTo(const std::filesystem::path &path)
         return false;
     }
     setFile(path, QByteArray::fromStdString(text));
+    rememberBranches();
     recent_->add(nameOf(path));
     statusBar()->showMessage(tr("Saved %1").arg(nameOf(path)), 5000);
     return true;
@@ -178,6 +186,7 @@ void EditorWindow::closeEvent(QCloseEvent *event)
         return;
     }
     rememberLayout(this, splitter_);
+    rememberBranches();
     event->accept();
 }
 

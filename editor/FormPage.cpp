@@ -122,6 +122,29 @@ QWidget *FormPage::fieldOf(std::string_view key) const
     return nullptr;
 }
 
+void FormPage::setNote(std::string_view key, const QString &note)
+{
+    for (std::size_t n = 0; n < fields_.size(); ++n) {
+        if (fields_[n].key != key)
+            continue;
+        Row &row = rows_[n];
+        if (row.note == nullptr && note.isEmpty())
+            return;
+        if (row.note == nullptr) {
+            // Below the field's problem, in the field's column.
+            row.note = new QLabel(row.problem->parentWidget());
+            row.note->setObjectName(QStringLiteral("note-") + fromUtf8(key));
+            row.note->setWordWrap(true);
+            row.note->setStyleSheet(QStringLiteral("color: #8a5300"));
+            row.note->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            row.problem->parentWidget()->layout()->addWidget(row.note);
+        }
+        row.note->setText(note);
+        row.note->setAccessibleName(tr("Note on %1").arg(row.caption->buddy()->accessibleName()));
+        row.note->setVisible(!note.isEmpty());
+    }
+}
+
 void FormPage::commitFocused()
 {
     for (std::size_t n = 0; n < rows_.size(); ++n) {

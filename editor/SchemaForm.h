@@ -79,6 +79,9 @@ public:
     [[nodiscard]] QWidget *fieldOf(std::string_view key) const;
     /// Checks and passes on the text of the field that has the focus, as leaving it would.
     void commitFocused();
+    /// Shows a note under the field of this key, of a value that is taken but worth a second look; an empty note
+    /// hides it.
+    void setNote(std::string_view key, const QString &note);
 
 private:
     struct Row {
@@ -86,6 +89,7 @@ private:
         QLineEdit *edit = nullptr;
         QCheckBox *flag = nullptr;
         QLabel *problem = nullptr;
+        QLabel *note = nullptr; // made when the row first has one
     };
     /// The widget of field n for the kind of its value, stored in row; it commits the field when left.
     QWidget *makeField(std::size_t n, Row &row, const QString &help);

@@ -180,10 +180,6 @@
 <context>
     <name>telvo::editor::EditorWindow</name>
     <message>
-        <source>Move %1</source>
-        <translation>Пересунути: %1</translation>
-    </message>
-    <message>
         <source>Menu tree</source>
         <translation>Дерево меню</translation>
     </message>
@@ -194,10 +190,6 @@
     <message>
         <source>Rename</source>
         <translation>Перейменувати</translation>
-    </message>
-    <message>
-        <source>Rename %1</source>
-        <translation>Перейменувати: %1</translation>
     </message>
     <message>
         <source>Properties</source>
@@ -533,6 +525,10 @@
     <message>
         <source>Problem of %1</source>
         <translation>Проблема: %1</translation>
+    </message>
+    <message>
+        <source>Note on %1</source>
+        <translation>Примітка до: %1</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QUndoStack>
 
 #include <signal.h>
@@ -40,7 +40,7 @@ private:
     QString path_;
     std::unique_ptr<EditorWindow> window_;
 
-    QTreeWidget *tree() const { return window_->findChild<QTreeWidget *>(QStringLiteral("menuTree")); }
+    QTreeView *tree() const { return window_->findChild<QTreeView *>(QStringLiteral("menuTree")); }
 
     QAction *action(const QString &text) const
     {

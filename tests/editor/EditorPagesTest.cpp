@@ -1,22 +1,25 @@
 // SPDX-License-Identifier: MIT
-// The Navigation page's lists: quick-jump options and banners added, removed and moved by their buttons, each edit
-// one step of the editor, and the file saved from them.
+// The form's pages beyond their fields: the Navigation page's lists of quick-jump options and banners, added,
+// removed and moved by their buttons, each edit one step of the editor; and the note under an entry's url when
+// another entry links the same page.
 
 #include "EditorTestSupport.h"
 
 #include "editor/NavigationLists.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 
+using telvo::MenuPlace;
 using telvo::editor::EditorWindow;
 using telvo::editor::ListEdit;
 using telvo::editor::NavigationList;
 using telvo::editor::NavigationLists;
 
-class NavigationListsTest : public QObject {
+class EditorPagesTest : public QObject {
     Q_OBJECT
 
 private:
@@ -133,12 +136,45 @@ private slots:
         window_->undoStack()->undo();
         QCOMPARE(window_->state().content.navigation.quickJumps, options);
     }
+
+    // A page given to a second entry is taken, and both entries' url fields say what the command line will say of
+    // it; the note goes with the step's undo.
+    void aPageGivenTwiceIsFlaggedUnderTheUrlField()
+    {
+        window_->showState(window_->state(), MenuPlace{7, 0, 0});
+        QLineEdit *url = field(QStringLiteral("main item 7/url"));
+        QVERIFY(url != nullptr);
+        url->setFocus();
+        url->selectAll();
+        type(QStringLiteral("about_u.html"));
+        press(Qt::Key_Return);
+        QCOMPARE(window_->state().content.ItemUrl(7), "about_u.html");
+
+        const QString note = QStringLiteral("page 'about_u.html' is linked from sub item 1.1 and again from main item 7; "
+                                            "its BODY text is the one for sub item 1.1");
+        const auto shownNote = [this]() -> QString {
+            for (QLabel *label : window_->findChildren<QLabel *>(QStringLiteral("note-url"))) {
+                if (label->isVisibleTo(window_.get()))
+                    return label->text();
+            }
+            return {};
+        };
+        QCOMPARE(shownNote(), note);
+        window_->showState(window_->state(), MenuPlace{1, 1, 0});
+        QCOMPARE(shownNote(), note);
+        window_->showState(window_->state(), MenuPlace{1, 2, 0});
+        QCOMPARE(shownNote(), QString());
+
+        window_->showState(window_->state(), MenuPlace{1, 1, 0});
+        window_->undoStack()->undo();
+        QCOMPARE(shownNote(), QString());
+    }
 };
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    NavigationListsTest test;
+    EditorPagesTest test;
     return QTest::qExec(&test, argc, argv);
 }
-#include "NavigationListsTest.moc"
+#include "EditorPagesTest.moc"
