@@ -178,6 +178,13 @@
     </message>
 </context>
 <context>
+    <name>telvo::editor::ColourField</name>
+    <message>
+        <source>Choose the colour</source>
+        <translation>Вибрати колір</translation>
+    </message>
+</context>
+<context>
     <name>telvo::editor::EditorWindow</name>
     <message>
         <source>Menu tree</source>
@@ -513,6 +520,25 @@
     </message>
 </context>
 <context>
+    <name>telvo::editor::FontField</name>
+    <message>
+        <source>File…</source>
+        <translation>Файл…</translation>
+    </message>
+    <message>
+        <source>Choose a font file</source>
+        <translation>Вибрати файл шрифту</translation>
+    </message>
+    <message>
+        <source>Font files (*.ttf *.otf *.ttc *.otc *.pfb *.pfa *.woff *.woff2)</source>
+        <translation>Файли шрифтів (*.ttf *.otf *.ttc *.otc *.pfb *.pfa *.woff *.woff2)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Усі файли (*)</translation>
+    </message>
+</context>
+<context>
     <name>telvo::editor::FormPage</name>
     <message>
         <source>%1 (required)</source>
@@ -529,6 +555,38 @@
     <message>
         <source>Note on %1</source>
         <translation>Примітка до: %1</translation>
+    </message>
+    <message>
+        <source>Not said: classic</source>
+        <translation>Не вказано: класична</translation>
+    </message>
+    <message>
+        <source>Nav: a list of links</source>
+        <translation>Nav: список посилань</translation>
+    </message>
+    <message>
+        <source>Classic: pictures in layers</source>
+        <translation>Класична: малюнки в шарах</translation>
+    </message>
+    <message>
+        <source>Not said: Ukrainian</source>
+        <translation>Не вказано: українська</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Англійська</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Українська</translation>
+    </message>
+    <message>
+        <source>not said</source>
+        <translation>не вказано</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>авто</translation>
     </message>
 </context>
 <context>
@@ -571,6 +629,13 @@
     <message>
         <source>Down</source>
         <translation>Вниз</translation>
+    </message>
+</context>
+<context>
+    <name>telvo::editor::NumberBox</name>
+    <message>
+        <source>not given</source>
+        <translation>не задано</translation>
     </message>
 </context>
 <context>
