@@ -112,6 +112,7 @@ bool EditorWindow::openFile(const std::filesystem::path &path)
     EditorState opened;
     opened.layout = applyLayout(startSettings(), *reading.project);
     opened.content = std::move(reading.project->content);
+    opened.markup = reading.project->markup;
     rememberBranches();
     undo_->clear();
     // The entries of another file are other entries, whatever their shape: their branches are the file's own.
@@ -202,7 +203,7 @@ bool EditorWindow::saveTo(const std::filesystem::path &path)
 {
     if (path_ && path == *path_ && !mayOverwrite(path))
         return false;
-    const std::string text = projectText(state_.layout, state_.content);
+    const std::string text = projectText(state_.layout, state_.content, state_.markup);
     try {
         // The editor lives on after saving and starts other programs: it keeps no signal held back.
         writeFileCarefully(path, text, OnceWritten::RestoreSignalMask);
@@ -363,6 +364,7 @@ void EditorWindow::reload()
     EditorState opened;
     opened.layout = applyLayout(startSettings(), *reading->project);
     opened.content = std::move(reading->project->content);
+    opened.markup = reading->project->markup;
     rememberBranches();
     undo_->clear();
     setFile(*path_, now);
