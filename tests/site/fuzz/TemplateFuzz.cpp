@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view input(reinterpret_cast<const char *>(data), size);
     const std::size_t split = input.find('\0');
     const std::string pageTemplate(input.substr(0, split));
-    const std::string_view projectText = split == std::string_view::npos ? defaultProject : input.substr(split + 1);
+    const std::string_view projectSource = split == std::string_view::npos ? defaultProject : input.substr(split + 1);
 
     const std::string problem = templateProblem(pageTemplate);
     if (!problem.empty()) {
@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             broken("a template's problem is one line", problem);
         return 0;
     }
-    const ProjectReading reading = readProject(projectText, "fuzz.toml", MenuContent);
+    const ProjectReading reading = readProject(projectSource, "fuzz.toml", MenuContent);
     if (!reading.project)
         return 0;
     const TMenuContent &content = reading.project->content;
