@@ -14,6 +14,7 @@
 #include "model/ProjectValues.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QLabel>
 #include <QMessageBox>
@@ -231,6 +232,7 @@ void EditorWindow::buildPage(LazyPage &lazy)
             [this](const QString &caption, const std::function<void(EditorState &)> &edit) {
                 change(tr("Change %1").arg(caption), edit);
             });
+    page->setFileFolder([this] { return path_ ? QFileInfo(nameOf(*path_)).absolutePath() : QString(); });
     page->refresh(state_);
     if (lazy.withLists && lazy.lists == nullptr) {
         lazy.lists = new NavigationLists(lazy.area);
