@@ -5,6 +5,7 @@
 #include "app/OutputPane.h"
 #include "app/UpDown.h"
 #include "app/WindowLayout.h"
+#include "startup/FirstFrame.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -101,7 +102,8 @@ QRect keptOnScreen(const QRect &frame, const QRect &available)
 void TForm1::build(const TMenuSettings &start)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/telvo-menu-generator.svg")));
+    // The icon (Qt's SVG module, loaded for it) waits for the first frame, which does not show it.
+    afterFirstFrame(*this, [this] { setWindowIcon(QIcon(QStringLiteral(":/icons/telvo-menu-generator.svg"))); });
     setFont(windowFont());
     // 617 x 440 inside the frame makes the designed outer size of 625 x 467.
     move(89, 75);

@@ -9,6 +9,7 @@
 
 #include "app/MainWindow.h"
 #include "editor/EditorWindow.h"
+#include "startup/FirstFrame.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -66,9 +68,14 @@ int main(int argc, char *argv[])
     if (argc == 3 && !stay)
         return usage();
 
+    // The window program reads the font configuration while Qt starts; the empty windows show no text.
+    std::optional<telvo::FontConfigReading> fonts;
+    if (std::strcmp(kind, "window") == 0)
+        fonts.emplace();
     QApplication application(argc, argv);
     std::unique_ptr<QWidget> window;
     if (std::strcmp(kind, "window") == 0) {
+        fonts->wait();
         window = std::make_unique<telvo::TForm1>();
     } else if (std::strcmp(kind, "empty-editor") == 0) {
         window = std::make_unique<QWidget>();

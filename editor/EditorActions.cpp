@@ -242,6 +242,10 @@ void EditorWindow::showState(const EditorState &state, const MenuPlace &place)
 {
     state_ = state;
     selected_ = holds(state_.content, place) ? place : MenuPlace{1, 0, 0};
+    if (!panesFilled_) {
+        updateActions();
+        return;
+    }
     rebuildTree();
     rebuildEntryPage();
     refreshPages();

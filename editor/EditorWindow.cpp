@@ -6,10 +6,12 @@
 #include "editor/PreviewPane.h"
 #include "editor/QtText.h"
 #include "editor/WindowHabits.h"
+#include "startup/FirstFrame.h"
 #include "model/MenuContent.h"
 #include "model/MenuPlace.h"
 #include "model/ProjectValues.h"
 
+#include <QApplication>
 #include <QDropEvent>
 #include <QEvent>
 #include <QFileSystemWatcher>
@@ -95,7 +97,7 @@ void replacePage(QScrollArea *area, QWidget *page)
 
 } // namespace
 
-EditorWindow::EditorWindow(QWidget *parent) : QMainWindow(parent)
+EditorWindow::EditorWindow(QWidget *parent, PaneFilling filling) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("EditorWindow"));
     state_.layout = startSettings();
@@ -120,19 +122,28 @@ EditorWindow::EditorWindow(QWidget *parent) : QMainWindow(parent)
     watcher_ = new QFileSystemWatcher(this);
     connect(watcher_, &QFileSystemWatcher::fileChanged, diskTimer_, qOverload<>(&QTimer::start));
 
-    showState(state_, selected_);
     updateTitle();
     resize(editorStartSize);
     restoreLayout(this, splitter_);
-    installEventFilter(this);
+    // The browser engine is loaded only once the window has shown its first frame, and the panes filled.
+    afterFirstFrame(*this, [this] {
+        fillPanes();
+        QTimer::singleShot(0, this, &EditorWindow::startPreview);
+    });
     new KeyRouting(this, tree_, undo_, [this] { return KeyRouting::firstFieldOf(tabs_->currentWidget()); });
     tree_->setFocus();
+    // Installed last, so that it sees input before every other filter.
+    if (filling == PaneFilling::AtOnce)
+        fillPanes();
+    else
+        qApp->installEventFilter(this);
 }
 
 EditorWindow::~EditorWindow()
 {
     // The children go after this destructor, when the window is no longer whole: what they signal then (the
     // undo stack clearing itself, the tree losing its current item) must not reach it.
+    qApp->removeEventFilter(this);
     undo_->blockSignals(true);
     tree_->blockSignals(true);
     tabs_->blockSignals(true);
@@ -224,12 +235,35 @@ void EditorWindow::createPanes()
     statusBar();
 }
 
+void EditorWindow::fillPanes()
+{
+    if (panesFilled_)
+        return;
+    panesFilled_ = true;
+    qApp->removeEventFilter(this);
+    showState(state_, selected_);
+    // Painted now, before anything queued after it (the preview's start) keeps the filled panes from the screen.
+    if (isVisible())
+        repaint();
+}
+
 bool EditorWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // The browser engine is loaded only once the window has shown its first frame.
-    if (watched == this && event->type() == QEvent::Paint && !firstFrame_) {
-        firstFrame_ = true;
-        QTimer::singleShot(0, this, &EditorWindow::startPreview);
+    // Until the panes are filled, input on its way to the window fills them first, then goes on to where it went.
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+        if (auto *widget = qobject_cast<QWidget *>(watched); widget != nullptr && widget->window() == this)
+            fillPanes();
+        break;
+    default:
+        break;
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -39,6 +39,11 @@ class RecentFiles;
 /// The size the editor opens at.
 inline constexpr QSize editorStartSize{1100, 700};
 
+/// When the editor fills its tree and form: at once, or on the event-loop turn after its first frame, which then
+/// shows the window with its menus and tool bar and the panes still empty, and comes sooner. Input that reaches the
+/// window before then fills them first, so that nothing typed goes astray.
+enum class PaneFilling { AtOnce, AfterFirstFrame };
+
 /// The menu editor: the menu's tree, a form made from the project file's schema for the selected entry and for
 /// the file's other tables, the preview of the selected entry's page, and the project's file.
 class EditorWindow : public QMainWindow {
@@ -46,7 +51,7 @@ class EditorWindow : public QMainWindow {
 
 public:
     /// The editor on the compiled-in site, as `telvo-menu project` prints it, with no file yet.
-    explicit EditorWindow(QWidget *parent = nullptr);
+    explicit EditorWindow(QWidget *parent = nullptr, PaneFilling filling = PaneFilling::AtOnce);
     ~EditorWindow() override;
 
     /// Opens the project file at path in place of what the editor holds; when the file cannot be read or holds
@@ -94,6 +99,7 @@ private:
     void createMenus();
     void createPanes();
     void startPreview();
+    void fillPanes();
     void rebuildTree();
     void rebuildEntryPage();
     void refreshPages();
@@ -143,7 +149,7 @@ private:
     QFileSystemWatcher *watcher_ = nullptr;
     std::unique_ptr<PreviewPane> preview_;
     QString previewProblem_;
-    bool firstFrame_ = false;
+    bool panesFilled_ = false;
     std::optional<MenuPlace> entryPageOf_;
     bool entryPageHasChildren_ = false;
 
