@@ -157,7 +157,8 @@ int main(int argc, char *argv[])
     try {
         fonts.wait();
         const std::unique_ptr<telvo::TForm1> Form1 =
-            asked.projectFile ? telvo::TForm1::openProject(*asked.projectFile) : std::make_unique<telvo::TForm1>();
+            asked.projectFile ? telvo::TForm1::openProject(*asked.projectFile, telvo::Building::AfterFirstFrame)
+                              : std::make_unique<telvo::TForm1>(nullptr, telvo::Building::AfterFirstFrame);
         if (!Form1)
             return EXIT_FAILURE;
         Form1->show();

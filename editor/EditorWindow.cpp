@@ -6,12 +6,10 @@
 #include "editor/PreviewPane.h"
 #include "editor/QtText.h"
 #include "editor/WindowHabits.h"
-#include "startup/FirstFrame.h"
 #include "model/MenuContent.h"
 #include "model/MenuPlace.h"
 #include "model/ProjectValues.h"
 
-#include <QApplication>
 #include <QDropEvent>
 #include <QEvent>
 #include <QFileSystemWatcher>
@@ -97,7 +95,7 @@ void replacePage(QScrollArea *area, QWidget *page)
 
 } // namespace
 
-EditorWindow::EditorWindow(QWidget *parent, PaneFilling filling) : QMainWindow(parent)
+EditorWindow::EditorWindow(QWidget *parent, Building building) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("EditorWindow"));
     state_.layout = startSettings();
@@ -125,25 +123,19 @@ EditorWindow::EditorWindow(QWidget *parent, PaneFilling filling) : QMainWindow(p
     updateTitle();
     resize(editorStartSize);
     restoreLayout(this, splitter_);
-    // The browser engine is loaded only once the window has shown its first frame, and the panes filled.
-    afterFirstFrame(*this, [this] {
-        fillPanes();
-        QTimer::singleShot(0, this, &EditorWindow::startPreview);
-    });
+    // The browser engine is loaded only once the window has shown its first frame.
+    afterFirstFrame(*this, [this] { startPreview(); });
     new KeyRouting(this, tree_, undo_, [this] { return KeyRouting::firstFieldOf(tabs_->currentWidget()); });
     tree_->setFocus();
-    // Installed last, so that it sees input before every other filter.
-    if (filling == PaneFilling::AtOnce)
-        fillPanes();
-    else
-        qApp->installEventFilter(this);
+    // Last, so that input before the first frame fills the panes before any other filter sees it, and the panes are
+    // filled before the preview starts.
+    buildAfterFirstFrame(*this, building, [this] { fillPanes(); });
 }
 
 EditorWindow::~EditorWindow()
 {
     // The children go after this destructor, when the window is no longer whole: what they signal then (the
     // undo stack clearing itself, the tree losing its current item) must not reach it.
-    qApp->removeEventFilter(this);
     undo_->blockSignals(true);
     tree_->blockSignals(true);
     tabs_->blockSignals(true);
@@ -237,35 +229,11 @@ void EditorWindow::createPanes()
 
 void EditorWindow::fillPanes()
 {
-    if (panesFilled_)
-        return;
     panesFilled_ = true;
-    qApp->removeEventFilter(this);
     showState(state_, selected_);
-    // Painted now, before anything queued after it (the preview's start) keeps the filled panes from the screen.
+    // Painted now, before the preview's start, queued after this, keeps the filled panes from the screen.
     if (isVisible())
         repaint();
-}
-
-bool EditorWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    // Until the panes are filled, input on its way to the window fills them first, then goes on to where it went.
-    switch (event->type()) {
-    case QEvent::ShortcutOverride:
-    case QEvent::KeyPress:
-    case QEvent::InputMethod:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::DragEnter:
-        if (auto *widget = qobject_cast<QWidget *>(watched); widget != nullptr && widget->window() == this)
-            fillPanes();
-        break;
-    default:
-        break;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void EditorWindow::rebuildTree()

@@ -4,6 +4,7 @@
 #include "editor/SchemaForm.h"
 #include "editor/TreeEdits.h"
 #include "model/MenuPlace.h"
+#include "startup/FirstFrame.h"
 
 #include <QByteArray>
 #include <QMainWindow>
@@ -39,19 +40,16 @@ class RecentFiles;
 /// The size the editor opens at.
 inline constexpr QSize editorStartSize{1100, 700};
 
-/// When the editor fills its tree and form: at once, or on the event-loop turn after its first frame, which then
-/// shows the window with its menus and tool bar and the panes still empty, and comes sooner. Input that reaches the
-/// window before then fills them first, so that nothing typed goes astray.
-enum class PaneFilling { AtOnce, AfterFirstFrame };
-
 /// The menu editor: the menu's tree, a form made from the project file's schema for the selected entry and for
 /// the file's other tables, the preview of the selected entry's page, and the project's file.
 class EditorWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    /// The editor on the compiled-in site, as `telvo-menu project` prints it, with no file yet.
-    explicit EditorWindow(QWidget *parent = nullptr, PaneFilling filling = PaneFilling::AtOnce);
+    /// The editor on the compiled-in site, as `telvo-menu project` prints it, with no file yet. Built after the
+    /// first frame, its tree and form are filled then: the first frame shows the menus and the tool bar over empty
+    /// panes.
+    explicit EditorWindow(QWidget *parent = nullptr, Building building = Building::AtOnce);
     ~EditorWindow() override;
 
     /// Opens the project file at path in place of what the editor holds; when the file cannot be read or holds
@@ -92,7 +90,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createActions();

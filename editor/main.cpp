@@ -107,7 +107,7 @@ int main(int argc, char *argv[])
 
     try {
         fonts.wait();
-        telvo::editor::EditorWindow window(nullptr, telvo::editor::PaneFilling::AfterFirstFrame);
+        telvo::editor::EditorWindow window(nullptr, telvo::Building::AfterFirstFrame);
         // The icon (Qt's SVG module, loaded for it) waits for the first frame, which does not show it.
         telvo::afterFirstFrame(window, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/telvo-menu-editor.svg"))); });
         if (file && isNewFile(*file))

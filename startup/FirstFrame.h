@@ -30,8 +30,17 @@ private:
     std::thread reading_;
 };
 
+/// When a window builds what its first frame need not show: at once, as its tests build it, or after that frame,
+/// as its program starts it, so that the window is on the screen sooner.
+enum class Building { AtOnce, AfterFirstFrame };
+
 /// Calls then once, on the event-loop turn after window has painted its first frame: for what the first frame
-/// does not show (a window's icon, panes filled in after it, a module loaded for later).
+/// does not show (a window's icon, a module loaded for later).
 void afterFirstFrame(QWidget &window, std::function<void()> then);
+
+/// Calls build once, on the event-loop turn after window has painted its first frame, or sooner, before any input
+/// (a key, a click, the wheel, a drag) reaches one of the window's widgets, so that the input finds what build makes.
+/// With Building::AtOnce, calls it now.
+void buildAfterFirstFrame(QWidget &window, Building building, std::function<void()> build);
 
 } // namespace telvo

@@ -5,6 +5,7 @@
 #include "EditorTestSupport.h"
 
 #include <QAbstractItemView>
+#include <QImage>
 #include <QScrollArea>
 
 using namespace telvo;
@@ -23,23 +24,40 @@ class FirstFrameTest : public QObject {
         return window.findChild<QWidget *>(QStringLiteral("entryPage")) != nullptr;
     }
 
-private slots:
-    void thePanesAreFilledAfterTheFirstFrame()
+    /// The window as it looks once shown, active, and done with what it does after its first frame.
+    static QImage settledLook(EditorWindow &window)
     {
-        EditorWindow window(nullptr, PaneFilling::AfterFirstFrame);
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            return {};
+        QTest::qWait(50);
+        return window.grab().toImage();
+    }
+
+private slots:
+    void thePanesAreFilledAfterTheFirstFrameAsTheyAreBuiltWhole()
+    {
+        QImage whole;
+        {
+            EditorWindow window;
+            whole = settledLook(window);
+        }
+        EditorWindow window(nullptr, Building::AfterFirstFrame);
         QCOMPARE(mainItemsShown(window), 0);
         QVERIFY(!entryPageShown(window));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_COMPARE(mainItemsShown(window), window.state().content.MainItemCount());
+        const QImage later = settledLook(window);
+        QCOMPARE(mainItemsShown(window), window.state().content.MainItemCount());
         QVERIFY(entryPageShown(window));
         QCOMPARE(window.selectedPlace(), (MenuPlace{1, 0, 0}));
+        QVERIFY(!whole.isNull());
+        QVERIFY(later == whole);
     }
 
     // A key that reaches the tree before the panes are filled moves in the filled tree, as it would a moment later.
     void aKeyBeforeTheFirstFrameFillsThePanesFirst()
     {
-        EditorWindow window(nullptr, PaneFilling::AfterFirstFrame);
+        EditorWindow window(nullptr, Building::AfterFirstFrame);
         QTest::keyClick(treeOf(window), Qt::Key_Down);
         QCOMPARE(mainItemsShown(window), window.state().content.MainItemCount());
         QCOMPARE(window.selectedPlace(), (MenuPlace{2, 0, 0}));
@@ -52,7 +70,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("site.toml"));
         writeAll(path, "[[item]]\nlabel = \"Головна\"\nwidth = 60\nurl = \"index.html\"\n");
-        EditorWindow window(nullptr, PaneFilling::AfterFirstFrame);
+        EditorWindow window(nullptr, Building::AfterFirstFrame);
         QVERIFY(window.openFile(path.toStdString()));
         window.show();
         QTRY_COMPARE(mainItemsShown(window), 1);
