@@ -21,6 +21,9 @@
 // shuffled together. Any --benchmark_repetitions or --benchmark_enable_random_interleaving
 // given replaces those defaults. The site benchmarks write under TELVO_BENCH_DIR (default:
 // the temporary folder); point it at the disk whose durability is of interest.
+//
+// --projects-into=FOLDER writes the project files of the larger menus into FOLDER (4x.toml, 8x16x16.toml) and
+// runs nothing, so that the same runs can be timed from outside: telvo-menu site --project FOLDER/8x16x16.toml.
 
 #include "bench/Allocations.h"
 #include "cli/Cli.h"
@@ -352,10 +355,26 @@ bool given(int argc, char **argv, std::string_view flag)
     return std::any_of(argv + 1, argv + argc, [flag](const char *arg) { return std::string_view(arg).starts_with(flag); });
 }
 
+// The value of --NAME=VALUE among the arguments, or "".
+std::string valueOf(int argc, char **argv, std::string_view flag)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        if (arg.starts_with(flag) && arg.size() > flag.size() && arg[flag.size()] == '=')
+            return std::string(arg.substr(flag.size() + 1));
+    }
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (const std::string folder = valueOf(argc, argv, "--projects-into"); !folder.empty()) {
+        fs::create_directories(folder);
+        benchMenus(folder);
+        return 0;
+    }
     std::vector<char *> arguments(argv, argv + argc);
     std::string repetitions = "--benchmark_repetitions=5";
     std::string interleaving = "--benchmark_enable_random_interleaving=true";

@@ -2,6 +2,7 @@
 // The editor's commands: its actions, menus and tool bar, the edits of the tree and their undo steps.
 #include "editor/EditorWindow.h"
 
+#include "editor/MenuTreeView.h"
 #include "editor/QtText.h"
 #include "editor/WindowHabits.h"
 #include "model/MenuPlace.h"
@@ -10,8 +11,8 @@
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QToolBar>
-#include <QTreeWidget>
 #include <QUndoCommand>
 #include <QUndoStack>
 
@@ -22,17 +23,18 @@
 namespace telvo::editor {
 namespace {
 
-/// One step of the editor: the whole state before and after it, and the entry selected at each side.
+/// One step of the editor: the whole state before and after it, the entry selected at each side, and how the
+/// step changes the tree's shape, so that the tree's entries keep their open branches and selection either way.
 class StateStep : public QUndoCommand {
 public:
     StateStep(EditorWindow *window, const QString &text, EditorState before, EditorState after, MenuPlace placeBefore,
-              MenuPlace placeAfter)
+              MenuPlace placeAfter, TreeChange change)
         : QUndoCommand(text), window_(window), before_(std::move(before)), after_(std::move(after)),
-          placeBefore_(placeBefore), placeAfter_(placeAfter)
+          placeBefore_(placeBefore), placeAfter_(placeAfter), change_(change)
     {
     }
-    void redo() override { window_->showState(after_, placeAfter_); }
-    void undo() override { window_->showState(before_, placeBefore_); }
+    void redo() override { window_->showState(after_, placeAfter_, change_); }
+    void undo() override { window_->showState(before_, placeBefore_, change_.reversed()); }
 
 private:
     EditorWindow *window_;
@@ -40,6 +42,7 @@ private:
     EditorState after_;
     MenuPlace placeBefore_;
     MenuPlace placeAfter_;
+    TreeChange change_;
 };
 
 QString refusalText(Refusal refusal)
@@ -166,7 +169,8 @@ void EditorWindow::createActions()
             return;
         EditorState after = state_;
         const MenuPlace placed = pasteEntry(after.content, selected_, entry);
-        change(step.arg(fromUtf8(describePlace(selected_))), [after](EditorState &s) { s = after; }, placed);
+        pushStep(step.arg(fromUtf8(describePlace(selected_))), std::move(after), placed,
+                 {TreeChange::Kind::Insert, placed, {}});
         tree_->setFocus();
     };
     connect(clipboardActs_[2], &QAction::triggered, this, [this, paste] {
@@ -233,12 +237,17 @@ void EditorWindow::change(const QString &text, const std::function<void(EditorSt
 {
     EditorState after = state_;
     edit(after);
-    if (after == state_)
-        return;
-    undo_->push(new StateStep(this, text, state_, std::move(after), selected_, selectAfter.value_or(selected_)));
+    pushStep(text, std::move(after), selectAfter.value_or(selected_));
 }
 
-void EditorWindow::showState(const EditorState &state, const MenuPlace &place)
+void EditorWindow::pushStep(const QString &text, EditorState after, const MenuPlace &select, const TreeChange &change)
+{
+    if (after == state_)
+        return;
+    undo_->push(new StateStep(this, text, state_, std::move(after), selected_, select, change));
+}
+
+void EditorWindow::showState(const EditorState &state, const MenuPlace &place, const TreeChange &change)
 {
     state_ = state;
     selected_ = holds(state_.content, place) ? place : MenuPlace{1, 0, 0};
@@ -246,7 +255,13 @@ void EditorWindow::showState(const EditorState &state, const MenuPlace &place)
         updateActions();
         return;
     }
-    rebuildTree();
+    {
+        // The entries keep their open branches and the selection through the model; what the view's current entry
+        // does meanwhile is not the author's choice.
+        const QScopedValueRollback quiet(showing_, true);
+        model_->setContent(state_.content, change);
+        tree_->showEntry(model_->indexOf(selected_));
+    }
     rebuildEntryPage();
     refreshPages();
     updateActions();
@@ -286,19 +301,15 @@ void EditorWindow::edit(TreeEdit what)
         QT_TRANSLATE_NOOP("EditorWindow", "Add entry after %1"), QT_TRANSLATE_NOOP("EditorWindow", "Add child to %1"),
         QT_TRANSLATE_NOOP("EditorWindow", "Delete %1"), QT_TRANSLATE_NOOP("EditorWindow", "Move %1 up"),
         QT_TRANSLATE_NOOP("EditorWindow", "Move %1 down")};
-    const MenuPlace at = selected_;
-    EditorState after = state_;
-    const MenuPlace next = applyEdit(after.content, at, what);
-    undo_->push(new StateStep(this, tr(names[static_cast<std::size_t>(what)]).arg(fromUtf8(describePlace(at))),
-                              state_, std::move(after), at, next));
+    model_->edit(selected_, what, tr(names[static_cast<std::size_t>(what)]).arg(fromUtf8(describePlace(selected_))));
     tree_->setFocus();
 }
 
 void EditorWindow::renameSelected()
 {
-    if (QTreeWidgetItem *item = tree_->currentItem()) {
+    if (const QModelIndex current = tree_->currentIndex(); current.isValid()) {
         tree_->setFocus();
-        tree_->editItem(item, 0);
+        tree_->edit(current);
     }
 }
 

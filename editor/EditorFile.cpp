@@ -2,6 +2,7 @@
 // The editor's file: opening and saving it, the window's title, and changes that others make on disk.
 #include "editor/EditorWindow.h"
 
+#include "editor/MenuTreeView.h"
 #include "editor/QtText.h"
 #include "editor/WindowHabits.h"
 #include "files/FileOutput.h"
@@ -9,8 +10,6 @@
 #include "model/ProjectFile.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,7 +18,6 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QTreeWidget>
 #include <QUndoStack>
 
 #include <cstdio>
@@ -59,16 +57,19 @@ bool EditorWindow::openFile(const std::filesystem::path &path)
     EditorState opened;
     opened.layout = applyLayout(startSettings(), *reading.project);
     opened.content = std::move(reading.project->content);
+    rememberBranches();
     undo_->clear();
     setFile(path, bytes);
     recent_->add(nameOf(path));
     showState(opened, {1, 0, 0});
+    tree_->openBranches(openBranchesOf(nameOf(path)));
     tree_->setFocus();
     return true;
 }
 
 void EditorWindow::newProject(std::optional<std::filesystem::path> path)
 {
+    rememberBranches();
     undo_->clear();
     fromScratch_ = true;
     setFile(std::move(path), {});
@@ -87,6 +88,12 @@ void EditorWindow::setFile(std::optional<std::filesystem::path> path, QByteArray
     updateTitle();
 }
 
+void EditorWindow::rememberBranches()
+{
+    if (path_)
+        rememberOpenBranches(nameOf(*path_), tree_->openBranches());
+}
+
 void EditorWindow::watch()
 {
     if (!watcher_->files().isEmpty())
@@ -97,8 +104,8 @@ void EditorWindow::watch()
 
 bool EditorWindow::save()
 {
-    // A rename just made in the tree is a step that waits for its signal to be over; it is taken first.
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    // A label being typed into the tree is taken first, as Return would take it.
+    tree_->finishEditing();
     for (const LazyPage &lazy : pages_) {
         if (lazy.page != nullptr)
             lazy.page->commitFocused();
@@ -121,6 +128,7 @@ bool EditorWindow::saveTo(const std::filesystem::path &path)
         return false;
     }
     setFile(path, QByteArray::fromStdString(text));
+    rememberBranches();
     recent_->add(nameOf(path));
     statusBar()->showMessage(tr("Saved %1").arg(nameOf(path)), 5000);
     return true;
@@ -177,6 +185,7 @@ void EditorWindow::closeEvent(QCloseEvent *event)
         return;
     }
     rememberLayout(this, splitter_);
+    rememberBranches();
     event->accept();
 }
 

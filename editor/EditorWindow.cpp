@@ -3,6 +3,8 @@
 #include "editor/EditorWindow.h"
 
 #include "editor/KeyRouting.h"
+#include "editor/MenuTreeView.h"
+#include "editor/NavigationLists.h"
 #include "editor/PreviewPane.h"
 #include "editor/QtText.h"
 #include "editor/WindowHabits.h"
@@ -10,7 +12,6 @@
 #include "model/MenuPlace.h"
 #include "model/ProjectValues.h"
 
-#include <QDropEvent>
 #include <QEvent>
 #include <QFileSystemWatcher>
 #include <QLabel>
@@ -20,12 +21,10 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QUndoStack>
 
 #include <array>
 #include <functional>
-#include <utility>
 
 namespace telvo::editor {
 namespace {
@@ -34,53 +33,6 @@ namespace {
 constexpr int previewDelayMs = 20;
 // How long a change on disk may settle (a writer that truncates, then writes) before the file is compared.
 constexpr int diskSettleMs = 150;
-
-constexpr int placeRole = Qt::UserRole;
-
-QVariant encode(const MenuPlace &place)
-{
-    return QVariantList{place.item, place.subItem, place.sub2Item};
-}
-
-MenuPlace decode(const QVariant &value)
-{
-    const QVariantList list = value.toList();
-    if (list.size() != 3)
-        return {};
-    return {list[0].toInt(), list[1].toInt(), list[2].toInt()};
-}
-
-
-/// The drag and drop of the tree as steps of the editor: an entry moves among its siblings only.
-class MenuTree : public QTreeWidget {
-public:
-    explicit MenuTree(std::function<void(const MenuPlace &, const MenuPlace &)> moved, QWidget *parent)
-        : QTreeWidget(parent), moved_(std::move(moved))
-    {
-    }
-
-protected:
-    void dropEvent(QDropEvent *event) override
-    {
-        QTreeWidgetItem *source = currentItem();
-        QTreeWidgetItem *target = itemAt(event->position().toPoint());
-        event->setDropAction(Qt::IgnoreAction);
-        event->accept();
-        if (source == nullptr || target == nullptr || source == target)
-            return;
-        const MenuPlace from = decode(source->data(0, placeRole));
-        const MenuPlace to = decode(target->data(0, placeRole));
-        if (levelOf(from) != levelOf(to) || from.item == 0)
-            return;
-        const bool sameParent = (levelOf(from) == 1) || (levelOf(from) == 2 && from.item == to.item) ||
-            (levelOf(from) == 3 && from.item == to.item && from.subItem == to.subItem);
-        if (sameParent)
-            moved_(from, to);
-    }
-
-private:
-    std::function<void(const MenuPlace &, const MenuPlace &)> moved_;
-};
 
 /// Puts page into area; the page before goes once the event that led here is over, since one of its own fields may
 /// be what changed the state.
@@ -138,6 +90,8 @@ EditorWindow::~EditorWindow()
     // undo stack clearing itself, the tree losing its current item) must not reach it.
     undo_->blockSignals(true);
     tree_->blockSignals(true);
+    tree_->selectionModel()->blockSignals(true);
+    model_->blockSignals(true);
     tabs_->blockSignals(true);
     if (preview_)
         preview_->painted = nullptr;
@@ -146,42 +100,7 @@ EditorWindow::~EditorWindow()
 void EditorWindow::createPanes()
 {
     splitter_ = new QSplitter(Qt::Horizontal, this);
-    tree_ = new MenuTree([this](const MenuPlace &from, const MenuPlace &to) {
-        change(tr("Move %1").arg(fromUtf8(describePlace(from))), [from, to](EditorState &s) {
-            MenuPlace at = from;
-            const TreeEdit step = (to.item + to.subItem + to.sub2Item) > (from.item + from.subItem + from.sub2Item)
-                ? TreeEdit::MoveDown
-                : TreeEdit::MoveUp;
-            while (at != to && refusalOf(s.content, at, step) == Refusal::Fine)
-                at = applyEdit(s.content, at, step);
-        }, to);
-    }, splitter_);
-    tree_->setObjectName(QStringLiteral("menuTree"));
-    tree_->setAccessibleName(tr("Menu tree"));
-    tree_->setAccessibleDescription(tr("Main items, their sub items and sub2 links"));
-    tree_->setHeaderHidden(true);
-    tree_->setEditTriggers(QAbstractItemView::DoubleClicked);
-    tree_->setDragDropMode(QAbstractItemView::InternalMove);
-    tree_->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) { showPlace(current); });
-    connect(tree_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *item) {
-        // The tree is rebuilt by the step, which must not happen inside the item's own signal.
-        const MenuPlace place = decode(item->data(0, placeRole));
-        const QString text = item->text(0);
-        QMetaObject::invokeMethod(this, [this, place, text] {
-            const std::string value = text.toStdString();
-            if (!holds(state_.content, place) || value == entryText(state_.content, place))
-                return;
-            if (const auto problem = renameProblem(place, value)) {
-                statusBar()->showMessage(fromUtf8(*problem));
-                QMessageBox::warning(this, tr("Rename"), fromUtf8(*problem));
-                rebuildTree();
-                return;
-            }
-            change(tr("Rename %1").arg(fromUtf8(describePlace(place))),
-                   [place, value](EditorState &s) { renameEntry(s.content, place, value); }, place);
-        }, Qt::QueuedConnection);
-    });
+    createTree();
 
     tabs_ = new QTabWidget(splitter_);
     tabs_->setObjectName(QStringLiteral("pages"));
@@ -204,7 +123,8 @@ void EditorWindow::createPanes()
         auto *area = new QScrollArea(tabs_);
         area->setWidgetResizable(true);
         const int index = tabs_->addTab(area, title);
-        pages_.push_back({area, QString(title).remove(QLatin1Char('&')), fields, nullptr});
+        pages_.push_back(
+            {area, QString(title).remove(QLatin1Char('&')), fields, nullptr, fields == &navigationFields});
         connect(tabs_, &QTabWidget::currentChanged, area, [this, index](int shown) {
             LazyPage &page = pages_[static_cast<std::size_t>(index - 1)];
             if (shown == index && page.page == nullptr)
@@ -236,50 +156,35 @@ void EditorWindow::fillPanes()
         repaint();
 }
 
-void EditorWindow::rebuildTree()
+void EditorWindow::createTree()
 {
-    const QSignalBlocker quiet(tree_);
-    // Entries that were open stay open.
-    QList<QVariant> open;
-    for (QTreeWidgetItemIterator it(tree_); *it != nullptr; ++it) {
-        if ((*it)->isExpanded())
-            open.append((*it)->data(0, placeRole));
-    }
-    tree_->clear();
-    QTreeWidgetItem *current = nullptr;
-    auto entry = [&](QTreeWidgetItem *parent, const MenuPlace &place) {
-        auto *item = parent != nullptr ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
-        item->setText(0, fromUtf8(entryText(state_.content, place)));
-        item->setData(0, placeRole, encode(place));
-        item->setToolTip(0, fromUtf8(describePlace(place)));
-        item->setFlags(item->flags() | Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
-        if (place == selected_)
-            current = item;
-        if (open.contains(encode(place)))
-            item->setExpanded(true);
-        return item;
-    };
-    for (std::int32_t i = 1; i <= state_.content.MainItemCount(); ++i) {
-        QTreeWidgetItem *main = entry(nullptr, {i, 0, 0});
-        for (std::int32_t j = 1; j <= state_.content.SubItemCount(i); ++j) {
-            QTreeWidgetItem *sub = entry(main, {i, j, 0});
-            for (std::int32_t k = 1; k <= state_.content.Sub2ItemCount(i, j); ++k)
-                entry(sub, {i, j, k});
-        }
-    }
-    if (current != nullptr) {
-        for (QTreeWidgetItem *up = current->parent(); up != nullptr; up = up->parent())
-            up->setExpanded(true);
-        tree_->setCurrentItem(current);
-        tree_->scrollToItem(current);
-    }
+    model_ = new MenuModel(this);
+    // The model's own edits (a rename in place, a drop) are steps of the editor like the others.
+    model_->setCommit([this](const QString &step, const TMenuContent &after, const TreeChange &how,
+                             const MenuPlace &select) {
+        EditorState next = state_;
+        next.content = after;
+        pushStep(step, std::move(next), select, how);
+    });
+    connect(model_, &MenuModel::renameRefused, this, [this](const MenuPlace &, const QString &problem) {
+        statusBar()->showMessage(problem);
+        // Not inside the view's closing of its editor.
+        QMetaObject::invokeMethod(this, [this, problem] { QMessageBox::warning(this, tr("Rename"), problem); },
+                                  Qt::QueuedConnection);
+    });
+    tree_ = new MenuTreeView(model_, splitter_);
+    tree_->setObjectName(QStringLiteral("menuTree"));
+    tree_->setAccessibleName(tr("Menu tree"));
+    tree_->setAccessibleDescription(tr("Main items, their sub items and sub2 links"));
+    connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) { showPlace(current); });
 }
 
-void EditorWindow::showPlace(QTreeWidgetItem *current)
+void EditorWindow::showPlace(const QModelIndex &current)
 {
-    if (current == nullptr)
+    if (showing_ || !current.isValid())
         return;
-    const MenuPlace place = decode(current->data(0, placeRole));
+    const MenuPlace place = model_->placeOf(current);
     if (place == selected_)
         return;
     selected_ = place;
@@ -295,6 +200,7 @@ void EditorWindow::rebuildEntryPage()
                                                      : false;
     if (entryPage_ != nullptr && entryPageOf_ == selected_ && entryPageHasChildren_ == hasChildren) {
         entryPage_->refresh(state_);
+        showEntryNotes();
         return;
     }
     entryPageOf_ = selected_;
@@ -309,6 +215,14 @@ void EditorWindow::rebuildEntryPage()
     replacePage(entryArea_, page);
     entryPage_ = page;
     tabs_->setTabText(0, tr("Entr&y: %1").arg(fromUtf8(describePlace(selected_))));
+    showEntryNotes();
+}
+
+void EditorWindow::showEntryNotes()
+{
+    // A page that another entry links as well gets one text: the command line warns of it when it builds the site.
+    const std::optional<std::string> repeated = repeatedPageNote(state_.content, selected_);
+    entryPage_->setNote("url", repeated ? fromUtf8(*repeated) : QString());
 }
 
 void EditorWindow::buildPage(LazyPage &lazy)
@@ -319,7 +233,17 @@ void EditorWindow::buildPage(LazyPage &lazy)
                 change(tr("Change %1").arg(caption), edit);
             });
     page->refresh(state_);
-    replacePage(lazy.area, page);
+    if (lazy.withLists && lazy.lists == nullptr) {
+        lazy.lists = new NavigationLists(lazy.area);
+        connect(lazy.lists, &NavigationLists::editAsked, this,
+                [this](const QString &text, const std::function<void(EditorState &)> &edit) { change(text, edit); });
+        lazy.lists->refresh(state_);
+        replacePage(lazy.area, lazy.lists);
+    }
+    if (lazy.lists != nullptr)
+        lazy.lists->setForm(page);
+    else
+        replacePage(lazy.area, page);
     lazy.page = page;
 }
 
@@ -328,6 +252,8 @@ void EditorWindow::refreshPages()
     for (LazyPage &lazy : pages_) {
         if (lazy.page == nullptr)
             continue;
+        if (lazy.lists != nullptr)
+            lazy.lists->refresh(state_);
         // A list of other length or a table given or left out (a file opened, an undo) has other fields.
         const std::vector<FormField> fields = lazy.fields(state_.content);
         const auto sameField = [](const FormField &a, const FormField &b) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "editor/MenuModel.h"
 #include "editor/SchemaForm.h"
 #include "editor/TreeEdits.h"
 #include "model/MenuPlace.h"
@@ -26,14 +27,15 @@ class QScrollArea;
 class QSplitter;
 class QTabWidget;
 class QTimer;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QModelIndex;
 class QUndoStack;
 QT_END_NAMESPACE
 
 namespace telvo::editor {
 
 class FormPage;
+class MenuTreeView;
+class NavigationLists;
 class PreviewPane;
 class RecentFiles;
 
@@ -81,8 +83,9 @@ public:
     /// Puts the state into the editor as one step that can be undone: text names the step.
     void change(const QString &text, const std::function<void(EditorState &)> &edit,
                 std::optional<MenuPlace> selectAfter = std::nullopt);
-    /// Shows this state and selects the place; what the undo steps call.
-    void showState(const EditorState &state, const MenuPlace &place);
+    /// Shows this state and selects the place; what the undo steps call. change says how the tree's shape differs
+    /// from the one shown, so that its open branches and its selection stay with their entries.
+    void showState(const EditorState &state, const MenuPlace &place, const TreeChange &change = {});
 
 signals:
     /// The preview has been given the page of the state shown; for tests and the benchmark.
@@ -95,16 +98,18 @@ private:
     void createActions();
     void createMenus();
     void createPanes();
+    void createTree();
     void startPreview();
     void fillPanes();
-    void rebuildTree();
     void rebuildEntryPage();
+    void showEntryNotes();
     void refreshPages();
     void updateActions();
     void updateTitle();
     void edit(TreeEdit what);
     void renameSelected();
-    void entryRenamed(QTreeWidgetItem *item);
+    /// Puts the step that leads to after onto the undo stack, selecting select once it is made.
+    void pushStep(const QString &text, EditorState after, const MenuPlace &select, const TreeChange &change = {});
     void requestPreview();
     void sendPreview();
     void openAsked();
@@ -114,7 +119,9 @@ private:
     bool mayDiscard();
     void watch();
     void setFile(std::optional<std::filesystem::path> path, QByteArray bytes);
-    void showPlace(QTreeWidgetItem *current);
+    /// Keeps the tree's open branches for the file the editor works on.
+    void rememberBranches();
+    void showPlace(const QModelIndex &current);
 
     /// A page of the form that is built when it is first shown.
     struct LazyPage {
@@ -123,6 +130,8 @@ private:
         QString name;
         Fields fields = nullptr;
         FormPage *page = nullptr;
+        bool withLists = false; // the navigation block's lists above the fields
+        NavigationLists *lists = nullptr;
     };
     void buildPage(LazyPage &lazy);
 
@@ -134,7 +143,9 @@ private:
     bool fromScratch_ = false; // a new project, not the compiled-in site the editor starts from
 
     QUndoStack *undo_ = nullptr;
-    QTreeWidget *tree_ = nullptr;
+    MenuModel *model_ = nullptr;
+    MenuTreeView *tree_ = nullptr;
+    bool showing_ = false; // a state is being shown: the tree's current entry moves under the window's hands
     QTabWidget *tabs_ = nullptr;
     QScrollArea *entryArea_ = nullptr;
     FormPage *entryPage_ = nullptr;

@@ -3,10 +3,11 @@
 // key's value says which field.
 #include "editor/SchemaForm.h"
 
-#include <QCheckBox>
+#include "editor/FormChoosers.h"
+
+#include <QApplication>
 #include <QFormLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -20,6 +21,18 @@ namespace {
 QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString choiceWords(ValueKind kind, const std::string &value)
+{
+    if (kind == ValueKind::Markup) {
+        if (value.empty())
+            return FormPage::tr("Not said: classic");
+        return value == "nav" ? FormPage::tr("Nav: a list of links") : FormPage::tr("Classic: pictures in layers");
+    }
+    if (value.empty())
+        return FormPage::tr("Not said: Ukrainian");
+    return value == "en" ? FormPage::tr("English") : FormPage::tr("Ukrainian");
 }
 
 } // namespace
@@ -43,73 +56,81 @@ FormPage::FormPage(std::vector<FormField> fields, const QString &name, QWidget *
         const QString caption = formField.caption.isEmpty() ? captionOf(formField.key) : formField.caption;
         const QString help = fromUtf8(formField.help);
         const QString described = formField.required ? tr("%1 (required)").arg(help) : help;
+        const QString fieldName = fromUtf8(formField.place + "/" + formField.key);
         row.caption = new QLabel(formField.required ? tr("%1 *").arg(caption) : caption, this);
-        row.problem = new QLabel(this);
-        row.problem->setObjectName(QStringLiteral("problem-") + fromUtf8(formField.key));
-        row.problem->setWordWrap(true);
-        row.problem->setStyleSheet(QStringLiteral("color: #b00020"));
-        row.problem->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        row.problem->hide();
-        QWidget *field = makeField(n, row, help);
-        field->setObjectName(fromUtf8(formField.place + "/" + formField.key));
-        field->setAccessibleName(caption);
-        field->setAccessibleDescription(described);
-        field->setToolTip(formField.unused.isEmpty() ? described : formField.unused);
-        field->setWhatsThis(described);
-        field->setEnabled(formField.unused.isEmpty());
-        row.caption->setBuddy(field);
+        row.field = makeField(n, help);
+        QWidget *input = row.field->input();
+        input->setObjectName(fieldName);
+        input->setAccessibleName(caption);
+        input->setAccessibleDescription(described);
+        input->setToolTip(formField.unused.isEmpty() ? described : formField.unused);
+        input->setWhatsThis(described);
+        row.field->setEnabled(formField.unused.isEmpty());
+        row.caption->setBuddy(input);
+        connect(row.field, &FieldWidget::finished, this, [this, n] { commit(n); });
+        // The problem's line is there, empty, while the value is accepted: a message never moves the rows below.
+        row.problem = new ProblemLine(this);
+        row.problem->setObjectName(QStringLiteral("problem-") + fieldName);
         row.problem->setAccessibleName(tr("Problem of %1").arg(caption));
 
         auto *box = new QWidget(this);
         auto *column = new QVBoxLayout(box);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(2);
-        column->addWidget(field);
+        column->addWidget(row.field);
         column->addWidget(row.problem);
         layout->addRow(row.caption, box);
         rows_.push_back(row);
     }
 }
 
-QWidget *FormPage::makeField(std::size_t n, Row &row, const QString &help)
+FieldWidget *FormPage::makeField(std::size_t n, const QString &help)
 {
     // The one place where a kind of value chooses its widget.
-    switch (fields_[n].shape.kind) {
+    const FormField &formField = fields_[n];
+    const ValueShape &shape = formField.shape;
+    const bool mayBeEmpty = !formField.problemOf("").has_value();
+    std::vector<NumberBox::Word> words;
+    if (mayBeEmpty)
+        words.push_back({QString(), tr("not said")});
+    switch (shape.kind) {
     case ValueKind::Flag:
-        row.flag = new QCheckBox(this);
-        connect(row.flag, &QCheckBox::toggled, this, [this, n] { commit(n); });
-        return row.flag;
-    case ValueKind::Integer:
+        return new FlagField(this);
     case ValueKind::IntegerOrAuto:
-    case ValueKind::Text:
+        words.push_back({QStringLiteral("auto"), tr("auto")});
+        [[fallthrough]];
+    case ValueKind::Integer:
+        return new IntegerField(shape.minimum, shape.maximum, std::move(words), this);
     case ValueKind::Colour:
+        return new ColourField(help, this);
     case ValueKind::Markup:
-    case ValueKind::Language:
+    case ValueKind::Language: {
+        std::vector<std::pair<QString, QString>> choices;
+        if (mayBeEmpty)
+            choices.emplace_back(QString(), choiceWords(shape.kind, {}));
+        for (const std::string &choice : formField.choices)
+            choices.emplace_back(fromUtf8(choice), choiceWords(shape.kind, choice));
+        return new ChoiceField(choices, this);
+    }
+    case ValueKind::Text:
+        if (shape.text == TextKind::FontName)
+            return new FontField(this);
+        break;
     case ValueKind::StateColours: // a table is its keys' fields, never one of its own
     case ValueKind::LevelStyle:
         break;
     }
-    row.edit = new QLineEdit(this);
-    row.edit->setPlaceholderText(help);
-    connect(row.edit, &QLineEdit::editingFinished, this, [this, n] { commit(n); });
-    return row.edit;
+    return new TextField(help, this);
 }
 
 void FormPage::refresh(const EditorState &state)
 {
     state_ = &state;
     for (std::size_t n = 0; n < fields_.size(); ++n) {
-        const FormField &formField = fields_[n];
+        // A refused text of the user's stays until it is mended or the value changes.
         Row &row = rows_[n];
-        const std::string value = formField.read(state);
-        if (row.flag != nullptr) {
-            const QSignalBlocker quiet(row.flag);
-            row.flag->setChecked(value == "true");
-        } else {
-            const QString text = fromUtf8(value);
-            if (row.edit->text() != text && row.problem->isHidden())
-                row.edit->setText(text);
-        }
+        if (row.problem->text().isEmpty())
+            row.field->setValue(fromUtf8(fields_[n].read(state)));
     }
 }
 
@@ -117,15 +138,39 @@ QWidget *FormPage::fieldOf(std::string_view key) const
 {
     for (std::size_t n = 0; n < fields_.size(); ++n) {
         if (fields_[n].key == key)
-            return rows_[n].flag != nullptr ? static_cast<QWidget *>(rows_[n].flag) : rows_[n].edit;
+            return rows_[n].field->input();
     }
     return nullptr;
 }
 
+void FormPage::setNote(std::string_view key, const QString &note)
+{
+    for (std::size_t n = 0; n < fields_.size(); ++n) {
+        if (fields_[n].key != key)
+            continue;
+        Row &row = rows_[n];
+        if (row.note == nullptr && note.isEmpty())
+            return;
+        if (row.note == nullptr) {
+            // Below the field's problem, in the field's column.
+            row.note = new QLabel(row.problem->parentWidget());
+            row.note->setObjectName(QStringLiteral("note-") + fromUtf8(key));
+            row.note->setWordWrap(true);
+            row.note->setStyleSheet(QStringLiteral("color: #8a5300"));
+            row.note->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            row.problem->parentWidget()->layout()->addWidget(row.note);
+        }
+        row.note->setText(note);
+        row.note->setAccessibleName(tr("Note on %1").arg(row.caption->buddy()->accessibleName()));
+        row.note->setVisible(!note.isEmpty());
+    }
+}
+
 void FormPage::commitFocused()
 {
+    const QWidget *focused = QApplication::focusWidget();
     for (std::size_t n = 0; n < rows_.size(); ++n) {
-        if (rows_[n].edit != nullptr && rows_[n].edit->hasFocus())
+        if (focused != nullptr && (focused == rows_[n].field || rows_[n].field->isAncestorOf(focused)))
             commit(n);
     }
 }
@@ -138,18 +183,15 @@ void FormPage::commit(std::size_t n)
     Row &row = rows_[n];
     if (!formField.unused.isEmpty())
         return;
-    const std::string value =
-        row.flag != nullptr ? std::string(row.flag->isChecked() ? "true" : "false") : row.edit->text().toStdString();
+    const std::string value = row.field->value().toStdString();
+    QWidget *input = row.field->input();
     if (const auto problem = formField.problemOf(value)) {
-        row.problem->setText(fromUtf8(*problem));
-        row.problem->show();
-        row.edit->setAccessibleDescription(fromUtf8(*problem));
+        row.problem->setProblem(fromUtf8(*problem));
+        input->setAccessibleDescription(fromUtf8(*problem));
         return;
     }
-    row.problem->hide();
-    row.problem->clear();
-    if (row.edit != nullptr)
-        row.edit->setAccessibleDescription(row.edit->whatsThis());
+    row.problem->setProblem({});
+    input->setAccessibleDescription(input->whatsThis());
     if (value == formField.read(*state_))
         return;
     auto write = formField.write;

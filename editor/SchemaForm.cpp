@@ -58,6 +58,8 @@ FormField valueField(const std::string &place, std::string_view key, const Value
     formField.check = [place, name = formField.key, shape](const std::string &v) {
         return fieldProblem<Codec>(place, name, shape, v);
     };
+    if constexpr (requires { Codec::choices(); })
+        formField.choices = Codec::choices();
     return formField;
 }
 

@@ -17,20 +17,22 @@
 #include <vector>
 
 QT_BEGIN_NAMESPACE
-class QCheckBox;
 class QLabel;
-class QLineEdit;
 QT_END_NAMESPACE
 
 // The form of the editor, made from the project file's schema: one field a key, with the key's range, whether it
 // is required and its help, and each value checked by the reader's own rules before it is taken.
 namespace telvo::editor {
 
+class FieldWidget;
+class ProblemLine;
+
 /// One key of the project as a field of the form: where its value lives in the state and how it is checked.
 struct FormField {
     std::string place; // how the reader names the table: "[layout]", "main item 3", "banner 2"
     std::string key; // "width"
     projectfile::ValueShape shape; // the kind of value, which says the field to show, and its limits
+    std::vector<std::string> choices; // every value a drop-down offers, for a kind that takes only a few
     bool required = false;
     QString caption; // when the key's own name does not say it
     std::string help; // the key's comment, with its range filled in
@@ -79,16 +81,19 @@ public:
     [[nodiscard]] QWidget *fieldOf(std::string_view key) const;
     /// Checks and passes on the text of the field that has the focus, as leaving it would.
     void commitFocused();
+    /// Shows a note under the field of this key, of a value that is taken but worth a second look; an empty note
+    /// hides it.
+    void setNote(std::string_view key, const QString &note);
 
 private:
     struct Row {
         QLabel *caption = nullptr;
-        QLineEdit *edit = nullptr;
-        QCheckBox *flag = nullptr;
-        QLabel *problem = nullptr;
+        FieldWidget *field = nullptr;
+        ProblemLine *problem = nullptr;
+        QLabel *note = nullptr; // made when the row first has one
     };
-    /// The widget of field n for the kind of its value, stored in row; it commits the field when left.
-    QWidget *makeField(std::size_t n, Row &row, const QString &help);
+    /// The widget of field n for the kind of its value.
+    FieldWidget *makeField(std::size_t n, const QString &help);
     void commit(std::size_t n);
 
     std::vector<FormField> fields_;

@@ -8,6 +8,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
@@ -16,6 +18,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QTableWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace telvo::editor {
@@ -24,6 +27,7 @@ namespace {
 constexpr auto geometryKey = "window/geometry";
 constexpr auto splitterKey = "window/splitter";
 constexpr auto recentKey = "recent-files";
+constexpr auto branchesGroup = "open-branches";
 // The room a status bar's message leaves at either side, as QStatusBar leaves it.
 constexpr int messageMargin = 6;
 
@@ -47,6 +51,43 @@ void rememberLayout(const QMainWindow *window, const QSplitter *splitter)
     const auto settings = editorSettings();
     settings->setValue(QLatin1String(geometryKey), window->saveGeometry());
     settings->setValue(QLatin1String(splitterKey), splitter->saveState());
+}
+
+namespace {
+
+/// The key of a file among the open branches: its whole name, with nothing that the settings' file reads as a group.
+QString branchesKey(const QString &file)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(file).absoluteFilePath()));
+}
+
+} // namespace
+
+QList<QStringList> openBranchesOf(const QString &file)
+{
+    const auto settings = editorSettings();
+    settings->beginGroup(QLatin1String(branchesGroup));
+    const QJsonArray kept = QJsonDocument::fromJson(settings->value(branchesKey(file)).toByteArray()).array();
+    QList<QStringList> branches;
+    for (const QJsonValue &labels : kept) {
+        if (const QStringList path = labels.toVariant().toStringList(); !path.isEmpty())
+            branches.append(path);
+    }
+    return branches;
+}
+
+void rememberOpenBranches(const QString &file, const QList<QStringList> &branches)
+{
+    const auto settings = editorSettings();
+    settings->beginGroup(QLatin1String(branchesGroup));
+    if (branches.isEmpty()) {
+        settings->remove(branchesKey(file));
+        return;
+    }
+    QJsonArray kept;
+    for (const QStringList &labels : branches)
+        kept.append(QJsonArray::fromStringList(labels));
+    settings->setValue(branchesKey(file), QString::fromUtf8(QJsonDocument(kept).toJson(QJsonDocument::Compact)));
 }
 
 ElidingStatusBar::ElidingStatusBar(QWidget *parent) : QStatusBar(parent)

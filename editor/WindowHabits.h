@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QStatusBar>
 #include <QString>
@@ -30,6 +31,12 @@ namespace telvo::editor {
 void restoreLayout(QMainWindow *window, QSplitter *splitter);
 /// Keeps the window's size and place and the splitter's sizes for the next start.
 void rememberLayout(const QMainWindow *window, const QSplitter *splitter);
+
+/// The branches of the menu's tree that were open when the project file was last left, each as the labels that
+/// lead to it; none for a file not seen before.
+[[nodiscard]] QList<QStringList> openBranchesOf(const QString &file);
+/// Keeps the branches open in the tree for the next time the project file is opened.
+void rememberOpenBranches(const QString &file, const QList<QStringList> &branches);
 
 /// A status bar whose message, when it is longer than the bar, ends in "…", and is whole in the bar's tool tip.
 class ElidingStatusBar : public QStatusBar {

@@ -4,6 +4,7 @@
 #include "model/Error.h"
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -11,11 +12,14 @@
 
 namespace telvo {
 
-/// A file the command line writes: its path and its bytes.
+/// A file the command line writes: its path and its bytes, or what makes them when the file is written.
 struct OutputFile {
     std::filesystem::path path;
     std::string bytes;
     std::string what = {}; // how a message names it beside its path ("the page of sub item 1.2"), or ""
+    // When set, the bytes are made by this as the file is written, the files of a folder one after the other,
+    // so that a folder of many files never holds all their texts at once; bytes is then unused.
+    std::function<std::string()> make = {};
 };
 
 /// A file or folder that could not, or may not, be written; the message names it and the reason.

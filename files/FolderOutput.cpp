@@ -96,6 +96,10 @@ bool holdsAlready(int folder, const std::string &name, const struct stat &st, co
     return got == bytes.size() && std::equal(bytes.begin(), bytes.end(), held.begin());
 }
 
+// How many files are written between two looks for a stop signal that came meanwhile; the last look is before
+// the files are synced, so a stop in between still puts everything back.
+constexpr std::size_t stopCheckEvery = 64;
+
 } // namespace
 
 std::vector<FileOutcome> writeFolderWhole(const std::filesystem::path &folder, const std::vector<OutputFile> &files,
@@ -143,14 +147,19 @@ std::vector<FileOutcome> writeFolderWhole(const std::filesystem::path &folder, c
     Replacements replacing;
     std::vector<Descriptor> written;
     std::vector<FileOutcome> outcomes;
+    // The bytes of a file that makes its own, kept only until the next one is made.
+    std::string made;
     for (const OutputFile &file : files) {
+        if (file.make)
+            made = file.make();
+        const std::string &bytes = file.make ? made : file.bytes;
         const int into = tree->folderOf(file.path);
         const std::string name = file.path.filename().string();
         struct stat st {};
         const bool exists = ::fstatat(into, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
         const bool replacesFile = exists && S_ISREG(st.st_mode);
         // Nothing is rewritten for nothing, so that a deploy by time or checksum sends only what changed.
-        if (replacesFile && holdsAlready(into, name, st, file.bytes)) {
+        if (replacesFile && holdsAlready(into, name, st, bytes)) {
             outcomes.push_back(FileOutcome::Left);
             continue;
         }
@@ -160,9 +169,11 @@ std::vector<FileOutcome> writeFolderWhole(const std::filesystem::path &folder, c
         item.name = name;
         item.shown = (folder / file.path).string();
         written.push_back(createTemporary(item.folder, item.temporary, item.shown));
-        fillTemporary(written.back().get(), file.bytes, replacesFile ? &st : nullptr, item.shown);
+        fillTemporary(written.back().get(), bytes, replacesFile ? &st : nullptr, item.shown);
         testStopPoint("written", written.size());
-        deferred.check();
+        // The signals are held anyway: a stop is looked for once every many files, not with a call for each.
+        if (written.size() % stopCheckEvery == 0)
+            deferred.check();
     }
     // Durable together: every file is complete before any is synced, and synced before any is renamed.
     // One syncfs for each file system the folders are on costs less than an fsync of every file, and

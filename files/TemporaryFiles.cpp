@@ -16,11 +16,16 @@
 namespace telvo {
 namespace {
 
+// The mode of a new file under the process's mask. The mask can only be read by setting it, so it is read once,
+// not twice for every file: the program never changes it.
 mode_t newFileMode()
 {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return static_cast<mode_t>(0666 & ~mask);
+    static const mode_t mode = [] {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return static_cast<mode_t>(0666 & ~mask);
+    }();
+    return mode;
 }
 
 } // namespace

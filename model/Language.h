@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -13,6 +14,9 @@ enum class Language { Ukrainian, English };
 /// The language a site speaks when its project does not say: the compiled-in site's.
 inline constexpr Language DefaultLanguage = Language::Ukrainian;
 
+/// Every language, in the order a choice offers them.
+inline constexpr std::array<Language, 2> allLanguages{Language::Ukrainian, Language::English};
+
 /// The language's code, as the project file and the pages' lang attribute spell it.
 [[nodiscard]] constexpr std::string_view languageCode(Language language)
 {
@@ -22,7 +26,7 @@ inline constexpr Language DefaultLanguage = Language::Ukrainian;
 /// The language of that code ("uk" or "en", exactly), or none.
 [[nodiscard]] constexpr std::optional<Language> findLanguage(std::string_view code)
 {
-    for (const Language language : {Language::Ukrainian, Language::English}) {
+    for (const Language language : allLanguages) {
         if (code == languageCode(language))
             return language;
     }

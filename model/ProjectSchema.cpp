@@ -83,7 +83,7 @@ constexpr std::array<Key<TNavigation>, 5> navigationKeys{{
 }};
 
 constexpr std::array<Key<TMenuStyle>, 8> styleKeys{{
-    {.key = "font", .member = &TMenuStyle::font, .text = TextKind::PlainText, .when = When::Optional,
+    {.key = "font", .member = &TMenuStyle::font, .text = TextKind::FontName, .when = When::Optional,
      .comment = "a font family (fc-list : family), or a font file relative to this file"},
     {.key = "font-size", .member = &TMenuStyle::fontSize, .minimum = 4, .maximum = 200, .when = When::Optional,
      .comment = "size of the labels in pixels, {range}"},

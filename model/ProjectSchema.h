@@ -24,6 +24,7 @@ enum class TextKind {
     Target, // a page name or address
     Folder, // the pictures' folder prefix, which may be empty
     PlainText, // shown as written, in element text and in attribute values alike
+    FontName, // a font family or a font file: plain text, which a form offers from the system's fonts
     Label, // words shown as text: any character but the control characters, escaped where HTML holds them
     Title, // may hold markup
 };

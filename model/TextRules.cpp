@@ -130,6 +130,7 @@ std::string_view acceptedText(TextKind kind)
                "\"/img/menu_u/\" (or empty): not starting with //, without . or .. parts, :, %, ?, #, \\, \", <, >, "
                "control characters or blanks at either end";
     case TextKind::PlainText:
+    case TextKind::FontName:
         return "plain text, not empty, without <, >, &, \" or control characters (write quotes as « »)";
     case TextKind::Label:
         return "text, not empty, without control characters";
@@ -165,6 +166,7 @@ std::optional<std::string> textFault(std::string_view text, TextKind kind)
         forbidden = "\"<>";
         break;
     case TextKind::PlainText:
+    case TextKind::FontName:
         forbidden = "<>&\"";
         break;
     case TextKind::Label:

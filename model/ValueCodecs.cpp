@@ -280,6 +280,14 @@ Decoded<std::optional<Markup>> MarkupCodec::fromField(std::string_view text, con
     return decode(givenString(text), shape);
 }
 
+std::vector<std::string> MarkupCodec::choices()
+{
+    std::vector<std::string> names;
+    for (const Markup markup : allMarkups)
+        names.emplace_back(markupName(markup));
+    return names;
+}
+
 // The language of the site.
 
 std::string LanguageCodec::accepted(const ValueShape &)
@@ -313,6 +321,14 @@ Decoded<std::optional<Language>> LanguageCodec::fromField(std::string_view text,
     if (text.empty())
         return {Value(), {}};
     return decode(givenString(text), shape);
+}
+
+std::vector<std::string> LanguageCodec::choices()
+{
+    std::vector<std::string> codes;
+    for (const Language language : allLanguages)
+        codes.emplace_back(languageCode(language));
+    return codes;
 }
 
 // A state's colours, an inline table.

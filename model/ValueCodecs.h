@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <utility>
 #include <variant>
+#include <vector>
 
 // One codec for each kind of value that a project file holds: how the file's value is read into its member, with
 // the reader's words when it is refused; how the member is printed back; how a form shows it and takes it from a
@@ -124,7 +125,8 @@ struct MarkupCodec {
     [[nodiscard]] static std::optional<std::string> encode(const Value &value, const Value &fresh);
     [[nodiscard]] static std::string shown(const Value &value);
     /// An empty field leaves the markup unsaid.
-    [[nodiscard]] static Decoded<Value> fromField(std::string_view text, const ValueShape &shape);
+    [[nodiscard]] static Decoded<Value> fromField(std::string_view text, const ValueShape &shape);    /// Every text that fromField takes besides the empty one, in the order a choice offers them.
+    [[nodiscard]] static std::vector<std::string> choices();
 };
 
 struct LanguageCodec {
@@ -136,7 +138,8 @@ struct LanguageCodec {
     [[nodiscard]] static std::optional<std::string> encode(const Value &value, const Value &fresh);
     [[nodiscard]] static std::string shown(const Value &value);
     /// An empty field leaves the language unsaid.
-    [[nodiscard]] static Decoded<Value> fromField(std::string_view text, const ValueShape &shape);
+    [[nodiscard]] static Decoded<Value> fromField(std::string_view text, const ValueShape &shape);    /// Every text that fromField takes besides the empty one, in the order a choice offers them.
+    [[nodiscard]] static std::vector<std::string> choices();
 };
 
 /// A value of Inner's kind that the file may leave unsaid: printed only when said, an empty field unsays it.

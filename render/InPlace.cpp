@@ -64,23 +64,66 @@ struct Refusals {
     std::vector<std::string> unmarked; // pages of the menu without the menu's region
 };
 
-// The page refreshed, or none where it holds no region (told in refusals where it must).
-std::optional<std::string> refreshed(const fs::path &path, const std::string &page, const RegionTexts &texts,
-                                     TextEncoding encoding, Refusals &refusals, bool ofTheMenu)
+// Whether the page holds the menu's region with every marker in place; what is wrong is told in refusals (a page
+// without the region only where it is one of the menu's).
+bool holdsRegions(const fs::path &path, std::string_view page, Refusals &refusals, bool ofTheMenu)
 {
     const PageRegions found = findRegions(page);
     if (found.problem) {
         refusals.markers.push_back(path.string() + ":" + std::to_string(found.problem->line) + ":" +
                                    std::to_string(found.problem->column) + ": " + found.problem->what);
-        return std::nullopt;
+        return false;
     }
     if (found.find(RegionKind::Menu) == nullptr) {
         if (ofTheMenu)
             refusals.unmarked.push_back(path.string());
-        return std::nullopt;
+        return false;
     }
-    return refillRegions(page, found, encodedFor(path.string(), texts.head, encoding),
-                         encodedFor(path.string(), texts.menu, encoding));
+    return true;
+}
+
+// The refusals of a run as one message.
+std::string refusalMessage(const fs::path &folder, const Refusals &refusals)
+{
+    std::string message;
+    for (const std::string &line : refusals.markers)
+        message += (message.empty() ? "" : "\n") + line;
+    if (!refusals.unmarked.empty()) {
+        std::string pages;
+        for (const std::string &page : refusals.unmarked)
+            pages += (pages.empty() ? "'" : ", '") + page + "'";
+        message += std::string(message.empty() ? "" : "\n") + "refusing to write into '" + folder.string() +
+                   "': " + (refusals.unmarked.size() == 1 ? "a page" : "pages") +
+                   " of the menu without the menu's markers: " + pages + "; put " + std::string(MenuMarker) +
+                   " and " + std::string(MenuEndMarker) + " where the page shows its menu (and " +
+                   std::string(HeadMarker) + " " + std::string(HeadEndMarker) +
+                   " in its head), or move the page away; nothing was changed";
+    }
+    return message;
+}
+
+// A page of the folder that holds the regions, refreshed as it is written: read again then, so that the run never
+// holds every page at once, and refused then if it no longer holds them.
+OutputFile refreshedLater(const fs::path &folder, std::string file, const TMenuSettings &here,
+                          const PageRegionTexts &regions, TextEncoding encoding)
+{
+    OutputFile page;
+    page.path = file;
+    page.make = [folder, file, here, regions, encoding] {
+        const fs::path path = folder / file;
+        const std::string bytes = readPage(path);
+        Refusals refusals;
+        if (!holdsRegions(path, bytes, refusals, true)) {
+            if (!refusals.markers.empty())
+                throw OutputError(refusalMessage(folder, refusals));
+            throw OutputError("refusing to write into '" + folder.string() + "': the page '" + path.string() +
+                              "' lost the menu's markers while the run wrote the folder; nothing was changed");
+        }
+        const RegionTexts texts = regions(here, file);
+        return refillRegions(bytes, findRegions(bytes), encodedFor(path.string(), texts.head, encoding),
+                             encodedFor(path.string(), texts.menu, encoding));
+    };
+    return page;
 }
 
 } // namespace
@@ -108,39 +151,22 @@ PagesInPlace pagesInPlace(const fs::path &folder, const SitePlan &plan, const TM
             found.missing.pages.push_back(page);
             continue;
         }
-        const std::string bytes = readPage(path);
-        const RegionTexts texts = regions(withActivePath(settings, page.activePath), page.file);
-        if (auto page_ = refreshed(path, bytes, texts, encoding, refusals, true))
-            found.files.push_back({page.file, std::move(*page_)});
+        if (holdsRegions(path, readPage(path), refusals, true))
+            found.files.push_back(refreshedLater(folder, page.file, withActivePath(settings, page.activePath),
+                                                 regions, encoding));
     }
-    for (const std::string &file : otherPages(folder, planned)) {
+    for (std::string &file : otherPages(folder, planned)) {
         const fs::path path = folder / file;
         const std::string bytes = readPage(path);
-        if (!mentionsMarkers(bytes))
+        if (!mentionsMarkers(bytes) || !holdsRegions(path, bytes, refusals, false))
             continue;
         TMenuSettings here = withActivePath(settings, nearestFolderPage(plan, file).value_or(MenuPlace{}));
         // The page lies below its entry: the entry is where it is, not the page itself.
         here.Sub3Active = here.ActiveItem != 0;
-        if (auto page = refreshed(path, bytes, regions(here, file), encoding, refusals, false))
-            found.files.push_back({file, std::move(*page)});
+        found.files.push_back(refreshedLater(folder, std::move(file), here, regions, encoding));
     }
-    if (!refusals.markers.empty() || !refusals.unmarked.empty()) {
-        std::string message;
-        for (const std::string &line : refusals.markers)
-            message += (message.empty() ? "" : "\n") + line;
-        if (!refusals.unmarked.empty()) {
-            std::string pages;
-            for (const std::string &page : refusals.unmarked)
-                pages += (pages.empty() ? "'" : ", '") + page + "'";
-            message += std::string(message.empty() ? "" : "\n") + "refusing to write into '" + folder.string() +
-                       "': " + (refusals.unmarked.size() == 1 ? "a page" : "pages") +
-                       " of the menu without the menu's markers: " + pages + "; put " + std::string(MenuMarker) +
-                       " and " + std::string(MenuEndMarker) + " where the page shows its menu (and " +
-                       std::string(HeadMarker) + " " + std::string(HeadEndMarker) +
-                       " in its head), or move the page away; nothing was changed";
-        }
-        throw OutputError(message);
-    }
+    if (!refusals.markers.empty() || !refusals.unmarked.empty())
+        throw OutputError(refusalMessage(folder, refusals));
     return found;
 }
 

@@ -23,7 +23,9 @@ using PageRegionTexts = std::function<RegionTexts(const TMenuSettings &settings,
 /// What a run finds of the site's pages in its folder, and the pages it refreshes there.
 struct PagesInPlace {
     SitePlan missing;              // the plan's pages that the folder does not hold yet, in the plan's order
-    std::vector<OutputFile> files; // every page of the folder that holds the regions, refreshed
+    // Every page of the folder that holds the regions, refreshed as it is written (OutputFile::make): read again
+    // then, and refused if it no longer holds them. The region texts must outlive the files.
+    std::vector<OutputFile> files;
 };
 
 /// How a page of the site is read: as a template, at most 64 MiB.
@@ -36,7 +38,8 @@ inline constexpr FileKind PageFileKind{64 * 1024 * 1024, "a page", "the page"};
 /// other .html page below the folder that holds the regions, refreshed for the place of its nearest folder page
 /// (nearestFolderPage; the place lies below it, --sub3) or for none. Region texts are written in the encoding.
 /// Throws OutputError naming, with their lines and columns, every marker that is out of place, and every page of
-/// the plan that the folder holds without the menu's region; EncodingError naming the page.
+/// the plan that the folder holds without the menu's region; a page's EncodingError, naming it, comes as it is
+/// written.
 [[nodiscard]] PagesInPlace pagesInPlace(const std::filesystem::path &folder, const SitePlan &plan,
                                         const TMenuSettings &settings, const PageRegionTexts &regions,
                                         TextEncoding encoding);

@@ -9,6 +9,7 @@
 #include "sections/NavJs.h"
 #include "site/NavSite.h"
 
+#include <memory>
 
 namespace telvo {
 namespace {
@@ -34,8 +35,20 @@ std::vector<OutputFile> navSiteFiles(const SitePlan &plan, const TMenuSettings &
             throw OutputError(refusedPageName(page));
     }
     std::vector<OutputFile> files;
-    for (SiteText &text : navSiteTexts(plan, settings, content, pageTemplate))
+    for (SiteText &text : navSiteTexts({}, settings, content, pageTemplate))
         files.push_back(encoded(std::move(text), encoding));
+    // Each page is made as it is written, so that the folder's pages are never all held at once; the caller
+    // keeps the content until then.
+    const auto shared = std::make_shared<const std::optional<std::string>>(pageTemplate);
+    for (const SitePage &page : plan.pages) {
+        SiteText place = navSitePageFile(page, pageTemplate.has_value());
+        OutputFile &file = files.emplace_back();
+        file.path = std::move(place.path);
+        file.what = std::move(place.what);
+        file.make = [page, settings, &content, shared, encoding] {
+            return encoded(navSitePage(page, settings, content, *shared), encoding).bytes;
+        };
+    }
     return files;
 }
 

@@ -14,7 +14,8 @@
 namespace telvo {
 
 /// The files of a site folder in the nav markup (navSiteTexts), encoded; throws OutputError for an unsafe page
-/// name and EncodingError naming the file.
+/// name and EncodingError naming the file. Each page is made as it is written (OutputFile::make), so content
+/// must outlive the files; its EncodingError comes then.
 [[nodiscard]] std::vector<OutputFile> navSiteFiles(const SitePlan &plan, const TMenuSettings &settings,
                                                    const TMenuContent &content, TextEncoding encoding,
                                                    const std::optional<std::string> &pageTemplate);

@@ -15,6 +15,7 @@
 #include "model/LinkTarget.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace telvo {
 namespace {
@@ -93,8 +94,22 @@ std::vector<OutputFile> siteFiles(const SitePlan &plan, const TMenuSettings &set
             throw OutputError(refusedPageName(page));
     }
     std::vector<OutputFile> files;
-    for (const SiteText &text : classicSiteTexts(plan, settings, content, pageTemplate, pagesInPlace))
+    for (const SiteText &text : classicSiteTexts({}, settings, content, pageTemplate, pagesInPlace))
         files.push_back(textFile(text.path, text.text, encoding, text.what));
+    // Each page is made as it is written, so that the folder's pages are never all held at once; the caller
+    // keeps the content until then.
+    const auto shared = std::make_shared<const std::optional<std::string>>(pageTemplate);
+    for (const SitePage &page : plan.pages) {
+        std::vector<SiteText> places = classicPageFiles(page, pageTemplate.has_value());
+        for (std::size_t n = 0; n < places.size(); ++n) {
+            OutputFile &file = files.emplace_back();
+            file.path = places[n].path;
+            file.what = std::move(places[n].what);
+            file.make = [page, n, name = std::move(places[n].path), settings, &content, shared, encoding] {
+                return textFile(name, classicPageText(page, n, settings, content, *shared), encoding).bytes;
+            };
+        }
+    }
     return files;
 }
 

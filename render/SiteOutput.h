@@ -19,7 +19,8 @@ namespace telvo {
 [[nodiscard]] std::string refusedPageName(const SitePage &page);
 
 /// The files of a site folder in the classic markup (classicSiteTexts), encoded. Throws OutputError for an unsafe
-/// page name and EncodingError naming the file.
+/// page name and EncodingError naming the file. Each page is made as it is written (OutputFile::make), so content
+/// must outlive the files; its EncodingError comes then.
 [[nodiscard]] std::vector<OutputFile> siteFiles(const SitePlan &plan, const TMenuSettings &settings,
                                                 const TMenuContent &content, TextEncoding encoding,
                                                 const std::optional<std::string> &pageTemplate = std::nullopt,

@@ -104,6 +104,32 @@ std::string classicHeadLines(const TMenuSettings &settings, const TMenuContent &
     return lines;
 }
 
+std::vector<SiteText> classicPageFiles(const SitePage &page, bool fromTemplate)
+{
+    if (fromTemplate)
+        return {{page.file, {}, describePage(page)}};
+    std::vector<SiteText> files{{"body/" + page.file, {}, "the BODY text of " + describePage(page)}};
+    if (!linkBaseOf(page.file).empty())
+        files.push_back({"head/" + page.file, {}, "the head's lines of " + describePage(page)});
+    return files;
+}
+
+std::string classicPageText(const SitePage &page, std::size_t n, const TMenuSettings &settings,
+                            const TMenuContent &content, const std::optional<std::string> &pageTemplate)
+{
+    const std::string base = linkBaseOf(page.file);
+    if (n == 1)
+        return classicHeadLines(settings, content, base);
+    const TMenuSettings here = withActivePath(settings, page.activePath);
+    const TMenuContent seen = contentFromFolder(content, base);
+    if (!pageTemplate)
+        return GenBody(here, seen);
+    const MenuPlace &place = page.activePath;
+    return fillTemplatePage(*pageTemplate, startLine(here, content) + classicHeadLines(settings, content, base),
+                            menuLayers(here, seen), navEntryText(content, place.item, place.subItem, place.sub2Item),
+                            base);
+}
+
 RegionTexts classicRegionTexts(const TMenuSettings &settings, const TMenuContent &content, std::string_view file)
 {
     const std::string base = linkBaseOf(file);
@@ -126,24 +152,11 @@ std::vector<SiteText> classicSiteTexts(const SitePlan &plan, const TMenuSettings
     if (pageTemplate)
         texts.erase(texts.begin());
     for (const SitePage &page : plan.pages) {
-        const std::string base = linkBaseOf(page.file);
-        const TMenuSettings here = withActivePath(settings, page.activePath);
-        const TMenuContent seen = contentFromFolder(content, base);
-        if (!pageTemplate) {
-            texts.push_back({"body/" + page.file, GenBody(here, seen), "the BODY text of " + describePage(page)});
-            if (!base.empty()) {
-                texts.push_back({"head/" + page.file, classicHeadLines(settings, content, base),
-                                 "the head's lines of " + describePage(page)});
-            }
-            continue;
+        std::vector<SiteText> files = classicPageFiles(page, pageTemplate.has_value());
+        for (std::size_t n = 0; n < files.size(); ++n) {
+            files[n].text = classicPageText(page, n, settings, content, pageTemplate);
+            texts.push_back(std::move(files[n]));
         }
-        const MenuPlace &place = page.activePath;
-        texts.push_back({page.file, fillTemplatePage(*pageTemplate, startLine(here, content) +
-                                                                    classicHeadLines(settings, content, base),
-                                                 menuLayers(here, seen),
-                                                 navEntryText(content, place.item, place.subItem, place.sub2Item),
-                                                 base),
-                         describePage(page)});
     }
     return texts;
 }

@@ -29,6 +29,15 @@ namespace telvo {
 [[nodiscard]] std::string classicHeadLines(const TMenuSettings &settings, const TMenuContent &content,
                                            std::string_view linkBase);
 
+/// Where the files of one page of the classic site lie in its folder and how messages name them, as classicSiteTexts
+/// gives them, their texts left empty: body/FILE, and head/FILE beside it for a page in a folder; with a template
+/// the page FILE alone.
+[[nodiscard]] std::vector<SiteText> classicPageFiles(const SitePage &page, bool fromTemplate);
+
+/// The text of the nth file of classicPageFiles for this page.
+[[nodiscard]] std::string classicPageText(const SitePage &page, std::size_t n, const TMenuSettings &settings,
+                                          const TMenuContent &content, const std::optional<std::string> &pageTemplate);
+
 /// The classic markup's regions of a page at this file below the site's folder, for the settings' active path:
 /// the head's lines (the item compat.js opens, then classicHeadLines) and the menu's layers without a BODY tag,
 /// every file and link reached from the page's folder.

@@ -158,6 +158,31 @@ RegionTexts navRegionTexts(const TMenuSettings &settings, const TMenuContent &co
     return texts;
 }
 
+SiteText navSitePageFile(const SitePage &page, bool fromTemplate)
+{
+    if (fromTemplate)
+        return {page.file, {}, describePage(page)};
+    return {"nav/" + page.file, {}, "the menu of " + describePage(page)};
+}
+
+SiteText navSitePage(const SitePage &page, const TMenuSettings &settings, const TMenuContent &content,
+                     const std::optional<std::string> &pageTemplate)
+{
+    SiteText file = navSitePageFile(page, pageTemplate.has_value());
+    const std::string base = linkBaseOf(page.file);
+    const TMenuSettings here = withActivePath(settings, page.activePath);
+    std::string menu;
+    appendNavMarkup(menu, here, content, base);
+    if (!pageTemplate) {
+        file.text = std::move(menu);
+        return file;
+    }
+    const MenuPlace &place = page.activePath;
+    file.text = fillTemplatePage(*pageTemplate, navHeadLines(base), menu,
+                                 navEntryText(content, place.item, place.subItem, place.sub2Item), base);
+    return file;
+}
+
 std::vector<SiteText> navSiteTexts(const SitePlan &plan, const TMenuSettings &settings, const TMenuContent &content,
                                    const std::optional<std::string> &pageTemplate)
 {
@@ -166,21 +191,8 @@ std::vector<SiteText> navSiteTexts(const SitePlan &plan, const TMenuSettings &se
     texts.push_back({std::string(NavScriptFile), navScript(settings, content), "the menu's script"});
     if (!pageTemplate)
         texts.push_back({"head.html", navHeadLines(""), "the lines of the head"});
-    for (const SitePage &page : plan.pages) {
-        const std::string base = linkBaseOf(page.file);
-        const TMenuSettings here = withActivePath(settings, page.activePath);
-        std::string menu;
-        appendNavMarkup(menu, here, content, base);
-        if (!pageTemplate) {
-            texts.push_back({"nav/" + page.file, std::move(menu), "the menu of " + describePage(page)});
-            continue;
-        }
-        const MenuPlace &place = page.activePath;
-        texts.push_back({page.file,
-                         fillTemplatePage(*pageTemplate, navHeadLines(base), menu,
-                                          navEntryText(content, place.item, place.subItem, place.sub2Item), base),
-                         describePage(page)});
-    }
+    for (const SitePage &page : plan.pages)
+        texts.push_back(navSitePage(page, settings, content, pageTemplate));
     return texts;
 }
 

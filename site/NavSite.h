@@ -58,6 +58,14 @@ struct RegionTexts {
 [[nodiscard]] RegionTexts navRegionTexts(const TMenuSettings &settings, const TMenuContent &content,
                                          std::string_view file);
 
+/// Where a page of the nav site lies in its folder and how messages name it, its text left empty: with a template,
+/// the page at its own file; without, its fragment at nav/FILE.
+[[nodiscard]] SiteText navSitePageFile(const SitePage &page, bool fromTemplate);
+
+/// One page of the nav site: with a template, the whole page at its own file; without, its fragment nav/FILE.
+[[nodiscard]] SiteText navSitePage(const SitePage &page, const TMenuSettings &settings, const TMenuContent &content,
+                                   const std::optional<std::string> &pageTemplate);
+
 /// The site in the nav markup: nav.css and nav.js, then for every page of the plan either head.html once and the
 /// fragment nav/FILE, or with a template the whole page FILE. Every page's links and files are reached from its
 /// own folder. A page whose file is "" is left to the caller to refuse.

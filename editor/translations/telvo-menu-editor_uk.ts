@@ -100,6 +100,61 @@
     </message>
 </context>
 <context>
+    <name>NavigationLists</name>
+    <message>
+        <source>Add a quick-jump option after option %1</source>
+        <translation>Додати варіант швидкого переходу після варіанта %1</translation>
+    </message>
+    <message>
+        <source>Remove quick-jump option %1</source>
+        <translation>Вилучити варіант швидкого переходу %1</translation>
+    </message>
+    <message>
+        <source>Move quick-jump option %1 up</source>
+        <translation>Пересунути варіант швидкого переходу %1 вгору</translation>
+    </message>
+    <message>
+        <source>Move quick-jump option %1 down</source>
+        <translation>Пересунути варіант швидкого переходу %1 вниз</translation>
+    </message>
+    <message>
+        <source>Add a quick-jump option</source>
+        <translation>Додати варіант швидкого переходу</translation>
+    </message>
+    <message>
+        <source>The list has %1 options, the most it can hold.</source>
+        <translation>У списку %1 варіантів — більше він не вміщує.</translation>
+    </message>
+    <message>
+        <source>Add a banner after banner %1</source>
+        <translation>Додати банер після банера %1</translation>
+    </message>
+    <message>
+        <source>Remove banner %1</source>
+        <translation>Вилучити банер %1</translation>
+    </message>
+    <message>
+        <source>Move banner %1 up</source>
+        <translation>Пересунути банер %1 вгору</translation>
+    </message>
+    <message>
+        <source>Move banner %1 down</source>
+        <translation>Пересунути банер %1 вниз</translation>
+    </message>
+    <message>
+        <source>Add a banner</source>
+        <translation>Додати банер</translation>
+    </message>
+    <message>
+        <source>The row has %1 banners, the most it can hold.</source>
+        <translation>У ряду %1 банери — більше він не вміщує.</translation>
+    </message>
+    <message>
+        <source>The list is empty.</source>
+        <translation>Список порожній.</translation>
+    </message>
+</context>
+<context>
     <name>WindowHabits</name>
     <message>
         <source>About the Telvo menu editor</source>
@@ -123,11 +178,14 @@
     </message>
 </context>
 <context>
-    <name>telvo::editor::EditorWindow</name>
+    <name>telvo::editor::ColourField</name>
     <message>
-        <source>Move %1</source>
-        <translation>Пересунути: %1</translation>
+        <source>Choose the colour</source>
+        <translation>Вибрати колір</translation>
     </message>
+</context>
+<context>
+    <name>telvo::editor::EditorWindow</name>
     <message>
         <source>Menu tree</source>
         <translation>Дерево меню</translation>
@@ -139,10 +197,6 @@
     <message>
         <source>Rename</source>
         <translation>Перейменувати</translation>
-    </message>
-    <message>
-        <source>Rename %1</source>
-        <translation>Перейменувати: %1</translation>
     </message>
     <message>
         <source>Properties</source>
@@ -466,6 +520,25 @@
     </message>
 </context>
 <context>
+    <name>telvo::editor::FontField</name>
+    <message>
+        <source>File…</source>
+        <translation>Файл…</translation>
+    </message>
+    <message>
+        <source>Choose a font file</source>
+        <translation>Вибрати файл шрифту</translation>
+    </message>
+    <message>
+        <source>Font files (*.ttf *.otf *.ttc *.otc *.pfb *.pfa *.woff *.woff2)</source>
+        <translation>Файли шрифтів (*.ttf *.otf *.ttc *.otc *.pfb *.pfa *.woff *.woff2)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Усі файли (*)</translation>
+    </message>
+</context>
+<context>
     <name>telvo::editor::FormPage</name>
     <message>
         <source>%1 (required)</source>
@@ -479,6 +552,42 @@
         <source>Problem of %1</source>
         <translation>Проблема: %1</translation>
     </message>
+    <message>
+        <source>Note on %1</source>
+        <translation>Примітка до: %1</translation>
+    </message>
+    <message>
+        <source>Not said: classic</source>
+        <translation>Не вказано: класична</translation>
+    </message>
+    <message>
+        <source>Nav: a list of links</source>
+        <translation>Nav: список посилань</translation>
+    </message>
+    <message>
+        <source>Classic: pictures in layers</source>
+        <translation>Класична: малюнки в шарах</translation>
+    </message>
+    <message>
+        <source>Not said: Ukrainian</source>
+        <translation>Не вказано: українська</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Англійська</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Українська</translation>
+    </message>
+    <message>
+        <source>not said</source>
+        <translation>не вказано</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation>авто</translation>
+    </message>
 </context>
 <context>
     <name>telvo::editor::MenuModel</name>
@@ -489,6 +598,44 @@
     <message>
         <source>Move %1</source>
         <translation>Пересунути: %1</translation>
+    </message>
+</context>
+<context>
+    <name>telvo::editor::NavigationLists</name>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Quick-jump options</source>
+        <translation>Варіанти швидкого переходу</translation>
+    </message>
+    <message>
+        <source>Partner banners</source>
+        <translation>Банери партнерів</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Додати</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Вилучити</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вгору</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+</context>
+<context>
+    <name>telvo::editor::NumberBox</name>
+    <message>
+        <source>not given</source>
+        <translation>не задано</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QUndoStack>
 
 #include <signal.h>
@@ -40,7 +40,7 @@ private:
     QString path_;
     std::unique_ptr<EditorWindow> window_;
 
-    QTreeWidget *tree() const { return window_->findChild<QTreeWidget *>(QStringLiteral("menuTree")); }
+    QTreeView *tree() const { return window_->findChild<QTreeView *>(QStringLiteral("menuTree")); }
 
     QAction *action(const QString &text) const
     {
@@ -234,11 +234,7 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("width out of range") << 0 << "main item 1/width" << "0"
-                                            << "main item 1: width is 0; accepted: an integer from 1 to 1000, or \"auto\"";
-        QTest::newRow("width not a number") << 0 << "main item 1/width" << "1e2"
-                                            << "main item 1: width is \"1e2\"; accepted: an integer from 1 to 1000, or "
-                                               "\"auto\"";
+        // A number is a spin box over the reader's range (FormPageTest); the texts are checked as the reader checks.
         // What each kind of text accepts is the reader's, said once.
         const auto accepted = [](telvo::projectfile::TextKind kind) {
             return QStringLiteral("; accepted: ") + QString::fromUtf8(telvo::projectfile::acceptedText(kind).data());
@@ -246,8 +242,6 @@ private slots:
         using telvo::projectfile::TextKind;
         QTest::newRow("empty label") << 0 << "main item 1/label" << ""
                                      << "main item 1: label is empty" + accepted(TextKind::Label);
-        QTest::newRow("layout out of range") << 1 << "[layout]/top" << "1001"
-                                             << "[layout]: top is 1001; accepted: an integer from 0 to 1000";
         QTest::newRow("folder outside the page") << 2 << "[menu]/image-path" << "../img/"
                                                  << "[menu]: image-path holds the part .." + accepted(TextKind::Folder);
         QTest::newRow("empty banner address") << 4 << "banner 1/address" << ""
@@ -272,8 +266,7 @@ private slots:
         else
             type(text);
         press(Qt::Key_Return);
-        const QString key = field.section(QLatin1Char('/'), 1);
-        auto *problem = edit->parentWidget()->findChild<QLabel *>(QStringLiteral("problem-") + key);
+        auto *problem = window_->findChild<QLabel *>(QStringLiteral("problem-") + field);
         QVERIFY(problem != nullptr);
         QVERIFY(problem->isVisible());
         QCOMPARE(problem->text(), message);
@@ -303,7 +296,7 @@ private slots:
         press(Qt::Key_A, Qt::ControlModifier);
         type(QStringLiteral("#12345"));
         press(Qt::Key_Return);
-        auto *problem = edit->parentWidget()->findChild<QLabel *>(QStringLiteral("problem-text"));
+        auto *problem = window_->findChild<QLabel *>(QStringLiteral("problem-") + colour);
         QCOMPARE(problem->text(), QStringLiteral("[style.main] closed: text is \"#12345\"; accepted: a colour written "
                                                  "#RRGGBB, six hexadecimal digits such as \"#336699\""));
         QCOMPARE(window_->undoStack()->count(), 1);

@@ -15,7 +15,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
 
 using namespace telvo;
 using namespace telvo::editor;
@@ -169,7 +169,7 @@ private slots:
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        auto *tree = window.findChild<QTreeWidget *>(QStringLiteral("menuTree"));
+        auto *tree = window.findChild<QTreeView *>(QStringLiteral("menuTree"));
         QCOMPARE(QApplication::focusWidget(), tree);
         QStringList menu;
         for (QAction *act : tree->actions())

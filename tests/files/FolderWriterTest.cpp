@@ -1,18 +1,22 @@
 // SPDX-License-Identifier: MIT
-// The folder writer called directly: what it refuses before it touches anything.
+// The folder writer called directly: what it refuses before it touches anything, and files that make their bytes
+// as they are written.
 #include "ScratchFolder.h"
 
 #include "files/FileOutput.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
 using telvo::test::entriesOf;
+using telvo::test::readFile;
 using telvo::test::ScratchFolder;
 
 TEST(FolderWriter, AFilePathThatLeavesTheFolderIsRefusedBeforeAnythingIsWritten)
@@ -38,8 +42,61 @@ TEST(FolderWriter, AFilePathThatLeavesTheFolderIsRefusedBeforeAnythingIsWritten)
     }
 }
 
+// A file that makes its bytes when the writer asks, after every file before it is written.
+telvo::OutputFile madeFile(const std::string &path, std::vector<std::string> &asked, const std::filesystem::path &folder)
+{
+    telvo::OutputFile file;
+    file.path = path;
+    file.make = [path, &asked, folder] {
+        asked.push_back(path);
+        // The file before it is written already, beside it under a temporary name.
+        std::size_t entries = 0;
+        for (const auto &entry : std::filesystem::recursive_directory_iterator(folder))
+            entries += entry.is_regular_file() ? 1 : 0;
+        return path + " after " + std::to_string(entries) + "\n";
+    };
+    return file;
+}
+
+TEST(FolderWriter, FilesThatMakeTheirBytesAreMadeOneAtATimeAsTheyAreWritten)
+{
+    const ScratchFolder scratch;
+    const auto folder = scratch / "out";
+    std::vector<std::string> asked;
+    std::vector<telvo::OutputFile> files;
+    files.push_back({"head.html", "given\n"});
+    files.push_back(madeFile("body/a.html", asked, folder));
+    files.push_back(madeFile("body/b.html", asked, folder));
+    std::ostringstream err;
+    telvo::writeFolderWhole(folder, files, err, telvo::OnceWritten::HoldStopSignals);
+    EXPECT_EQ(asked, (std::vector<std::string>{"body/a.html", "body/b.html"}));
+    EXPECT_EQ(readFile(folder / "head.html"), "given\n");
+    EXPECT_EQ(readFile(folder / "body/a.html"), "body/a.html after 1\n");
+    EXPECT_EQ(readFile(folder / "body/b.html"), "body/b.html after 2\n");
+    // Made again with the same bytes, they are left as they stand.
+    asked.clear();
+    files[1].make = [] { return std::string("body/a.html after 1\n"); };
+    const std::vector<telvo::FileOutcome> outcomes =
+        telvo::writeFolderWhole(folder, {files[0], files[1]}, err, telvo::OnceWritten::HoldStopSignals);
+    EXPECT_EQ(outcomes, (std::vector<telvo::FileOutcome>{telvo::FileOutcome::Left, telvo::FileOutcome::Left}));
+}
+
+TEST(FolderWriter, AFileThatCannotMakeItsBytesLeavesTheFolderAsItWas)
+{
+    const ScratchFolder scratch;
+    const auto folder = scratch / "out";
+    std::vector<telvo::OutputFile> files;
+    files.push_back({"head.html", "given\n"});
+    files.push_back({"body/a.html", "", "", [] { return std::string("made\n"); }});
+    files.push_back({"body/b.html", "", "", []() -> std::string { throw std::runtime_error("cannot make b"); }});
+    std::ostringstream err;
+    EXPECT_THROW(telvo::writeFolderWhole(folder, files, err, telvo::OnceWritten::HoldStopSignals), std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists(folder));
+    EXPECT_EQ(entriesOf(scratch.path()), std::set<std::string>{});
+}
+
 // Two files of one run on one path would leave only the second; a file where another needs a folder would fail
-// half way. Both are refused, naming both files, before anything is made.
+// half way. Both are refused, naming both files, before anything is made (a page that makes its bytes too).
 TEST(FolderWriter, FilesThatShareAPathAreRefusedNamingBoth)
 {
     const ScratchFolder scratch;
@@ -47,11 +104,15 @@ TEST(FolderWriter, FilesThatShareAPathAreRefusedNamingBoth)
     const auto at = [&folder](const std::string &path) { return "refusing to write '" + (folder / path).string(); };
     const std::string accepted = "; accepted: every file of a run at a path of its own (a page named apart from "
                                  "the menu's own files and pictures)";
+    const auto unmade = [] {
+        ADD_FAILURE() << "made";
+        return std::string();
+    };
     const struct {
         std::vector<telvo::OutputFile> files;
         std::string message;
     } cases[] = {
-        {{{"nav.css", "sheet", "the menu's style sheet"}, {"nav.js", "script"}, {"nav.css", "page", "the page 'nav.css' of main item 2"}},
+        {{{"nav.css", "sheet", "the menu's style sheet"}, {"nav.js", "script"}, {"nav.css", "", "the page 'nav.css' of main item 2", unmade}},
          at("nav.css") + "': it would be both the menu's style sheet and the page 'nav.css' of main item 2" + accepted},
         {{{"body/m0-1-cl.gif", "page", "the BODY text of the page 'm0-1-cl.gif' of main item 1"},
           {"body/m0-1-cl.gif", "picture"}},

@@ -1,0 +1,291 @@
+// SPDX-License-Identifier: MIT
+// The form's fields: each kind of value gets its chooser (a spin box over the reader's range, a colour's text
+// beside its swatch, the system's fonts, a drop-down of exactly the values the reader takes), and a field's
+// message never moves the rows below it.
+
+#include "editor/FormChoosers.h"
+#include "editor/SchemaForm.h"
+#include "model/MenuContent.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+using namespace telvo;
+using namespace telvo::editor;
+
+namespace {
+
+/// The fields of each page of the form, by the page's name.
+std::vector<FormField> pageFields(const QString &page, const TMenuContent &content)
+{
+    if (page == QLatin1String("layout"))
+        return layoutFields();
+    if (page == QLatin1String("menu"))
+        return menuFields();
+    if (page == QLatin1String("style"))
+        return styleFields(content);
+    if (page == QLatin1String("navigation"))
+        return navigationFields(content);
+    if (page == QLatin1String("markup"))
+        return documentFields(content);
+    return entryFields(content, {1, 0, 0});
+}
+
+/// A page of the form over a state of its own, which takes every value the page passes on.
+struct ShownPage {
+    EditorState state = startingState();
+    std::unique_ptr<FormPage> page;
+    int taken = 0;
+
+    explicit ShownPage(const QString &name)
+    {
+        page = std::make_unique<FormPage>(pageFields(name, state.content), name);
+        QObject::connect(page.get(), &FormPage::valueAccepted, page.get(),
+                         [this](const QString &, const std::function<void(EditorState &)> &edit) {
+                             edit(state);
+                             ++taken;
+                             page->refresh(state);
+                         });
+        page->refresh(state);
+        page->resize(500, 1200);
+        page->show();
+    }
+
+    template <typename Widget>
+    Widget *field(const QString &name) const
+    {
+        return page->findChild<Widget *>(name);
+    }
+};
+
+} // namespace
+
+class FormPageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eachKindOfValueHasItsWidget_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("widget");
+        QTest::newRow("integer") << "layout" << "[layout]/top" << "QSpinBox";
+        QTest::newRow("integer or auto") << "entry" << "main item 1/width" << "QSpinBox";
+        QTest::newRow("optional integer") << "menu" << "[menu]/fold-width" << "QSpinBox";
+        QTest::newRow("label") << "entry" << "main item 1/label" << "QLineEdit";
+        QTest::newRow("page") << "entry" << "main item 1/url" << "QLineEdit";
+        QTest::newRow("flag") << "style" << "[style]/bold" << "QCheckBox";
+        QTest::newRow("colour") << "style" << "[style.main] closed/text" << "QLineEdit";
+        QTest::newRow("font") << "style" << "[style]/font" << "QComboBox";
+        QTest::newRow("language") << "menu" << "[menu]/language" << "QComboBox";
+        QTest::newRow("markup") << "markup" << "the file/markup" << "QComboBox";
+    }
+
+    void eachKindOfValueHasItsWidget()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, field);
+        QFETCH(QString, widget);
+        ShownPage shown(page);
+        QWidget *input = shown.field<QWidget>(field);
+        QVERIFY2(input != nullptr, qPrintable(field));
+        QVERIFY2(input->inherits(widget.toLatin1().constData()), input->metaObject()->className());
+    }
+
+    // A spin box goes from the reader's lowest number to its highest; below them stand only the words the reader
+    // also takes ("auto", a key left unsaid), and a number the box takes is the member's.
+    void aSpinBoxHasTheReadersRange_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("lowest");
+        QTest::addColumn<int>("highest");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("layout") << "layout" << "[layout]/item-height" << 2 << 120 << QStringList();
+        QTest::newRow("font size") << "style" << "[style]/font-size" << 4 << 200 << QStringList();
+        QTest::newRow("scale") << "style" << "[style]/scale" << 1 << 4 << QStringList();
+        QTest::newRow("width or auto") << "entry" << "main item 1/width" << 1 << 1000 << QStringList{"auto"};
+        QTest::newRow("fold width, may be unsaid") << "menu" << "[menu]/fold-width" << 0 << 10000 << QStringList{""};
+    }
+
+    void aSpinBoxHasTheReadersRange()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, field);
+        QFETCH(int, lowest);
+        QFETCH(int, highest);
+        QFETCH(QStringList, words);
+        ShownPage shown(page);
+        auto *box = shown.field<NumberBox>(field);
+        QVERIFY(box != nullptr);
+        QCOMPARE(box->lowestNumber(), lowest);
+        QCOMPARE(box->maximum(), highest);
+        // The file's value may be a word the box does not offer (a width a nav file leaves out): it comes first.
+        const int offered = box->minimum() + (box->valueText().isEmpty() && !words.contains(QString()) ? 1 : 0);
+        QStringList below;
+        for (int n = offered; n < lowest; ++n) {
+            box->setValue(n);
+            below.append(box->valueText());
+        }
+        QCOMPARE(below, words);
+
+        box->setFocus();
+        box->setValue(highest);
+        QTest::keyClick(box, Qt::Key_Up);
+        QCOMPARE(box->valueText(), QString::number(highest));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        // The digit that would pass the highest number is refused.
+        QTest::keyClicks(box, QString::number(highest) + QLatin1Char('0'));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(box->valueText(), QString::number(highest));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QString::number(lowest));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(box->valueText(), QString::number(lowest));
+        QCOMPARE(QString::fromStdString(shown.page->fields()[fieldIndex(*shown.page, field)].read(shown.state)),
+                 QString::number(lowest));
+    }
+
+    // The colour's text and its swatch say the same colour; the dialog's choice is the text, and the project's.
+    void theColourButtonAndTheTextAgree()
+    {
+        ShownPage shown(QStringLiteral("style"));
+        const QString name = QStringLiteral("[style.main] closed/background");
+        auto *edit = shown.field<QLineEdit>(name);
+        auto *colour = qobject_cast<ColourField *>(edit->parentWidget());
+        QVERIFY(colour != nullptr);
+        const auto swatch = [colour] {
+            const QToolButton *button = colour->button();
+            const QImage image = button->icon().pixmap(button->iconSize()).toImage();
+            return image.pixelColor(image.width() / 2, image.height() / 2).name(QColor::HexRgb).toUpper();
+        };
+        QCOMPARE(swatch(), edit->text());
+
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, QStringLiteral("#12AB34"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(swatch(), QStringLiteral("#12AB34"));
+        QCOMPARE(shown.state.content.style->main.closed.background, (TColour{0x12, 0xAB, 0x34}));
+
+        colour->button()->click();
+        auto *dialog = colour->findChild<QColorDialog *>();
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(dialog->currentColor(), QColor(0x12, 0xAB, 0x34));
+        dialog->setCurrentColor(QColor(0xFE, 0xDC, 0xBA));
+        dialog->accept();
+        QCOMPARE(edit->text(), QStringLiteral("#FEDCBA"));
+        QCOMPARE(swatch(), QStringLiteral("#FEDCBA"));
+        QCOMPARE(shown.state.content.style->main.closed.background, (TColour{0xFE, 0xDC, 0xBA}));
+        QCOMPARE(shown.taken, 2);
+    }
+
+    // A drop-down offers exactly what the reader takes, each accepted, and nothing can be typed into it.
+    void aDropDownHoldsExactlyTheAcceptedValues_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("markup") << "markup" << "the file/markup" << QStringList{"", "classic", "nav"};
+        QTest::newRow("language") << "menu" << "[menu]/language" << QStringList{"", "uk", "en"};
+    }
+
+    void aDropDownHoldsExactlyTheAcceptedValues()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, field);
+        QFETCH(QStringList, values);
+        ShownPage shown(page);
+        auto *box = shown.field<QComboBox>(field);
+        QVERIFY(!box->isEditable());
+        QStringList offered;
+        for (int n = 0; n < box->count(); ++n)
+            offered.append(box->itemData(n).toString());
+        QCOMPARE(offered, values);
+        const FormField &formField = shown.page->fields()[fieldIndex(*shown.page, field)];
+        for (const QString &value : values)
+            QVERIFY2(!formField.problemOf(value.toStdString()), qPrintable(value));
+        QVERIFY(formField.problemOf("Nav"));
+
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End);
+        QCOMPARE(QString::fromStdString(formField.read(shown.state)), values.back());
+    }
+
+    // The font is one of the system's families, or a font file picked from the disk.
+    void theFontIsAFamilyOrAFile()
+    {
+        ShownPage shown(QStringLiteral("style"));
+        auto *box = shown.field<QComboBox>(QStringLiteral("[style]/font"));
+        QVERIFY(FontField::systemFamilies().contains(QStringLiteral("DejaVu Sans")));
+        QCOMPARE(box->currentText(), QString::fromStdString(shown.state.content.style->font));
+        QVERIFY(box->findText(QStringLiteral("DejaVu Serif")) >= 0);
+        box->setFocus();
+        box->setCurrentIndex(box->findText(QStringLiteral("DejaVu Serif")));
+        emit box->activated(box->currentIndex());
+        QCOMPARE(shown.state.content.style->font, std::string("DejaVu Serif"));
+
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("Label.ttf"));
+        QFile(file).open(QIODevice::WriteOnly);
+        auto *font = qobject_cast<FontField *>(box->parentWidget());
+        font->fileButton()->click();
+        auto *dialog = font->findChild<QFileDialog *>();
+        QVERIFY(dialog != nullptr);
+        // The whole name typed, as a user would: a file chosen by selectFile races the dialog's reading of the folder.
+        auto *typed = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(typed != nullptr);
+        typed->setText(file);
+        QTest::keyClick(typed, Qt::Key_Return);
+        QCOMPARE(QString::fromStdString(shown.state.content.style->font), file);
+        QCOMPARE(box->currentText(), file);
+    }
+
+    // A refused value's message stands on the line kept for it: the next row does not move, so a click aimed at
+    // it lands in it.
+    void aFieldsMessageDoesNotMoveTheNextRow()
+    {
+        ShownPage shown(QStringLiteral("entry"));
+        auto *label = shown.field<QLineEdit>(QStringLiteral("main item 1/label"));
+        auto *url = shown.field<QLineEdit>(QStringLiteral("main item 1/url"));
+        auto *problem = shown.field<QLabel>(QStringLiteral("problem-main item 1/label"));
+        QVERIFY(label != nullptr && url != nullptr && problem != nullptr);
+        QTest::qWait(0);
+        const QPoint before = url->mapTo(shown.page.get(), QPoint());
+        label->setFocus();
+        QTest::keyClick(label, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(label, Qt::Key_Delete);
+        QTest::keyClick(label, Qt::Key_Return);
+        QVERIFY(problem->text().startsWith(QStringLiteral("main item 1: label is empty")));
+        QVERIFY(problem->isVisible());
+        QTest::qWait(0);
+        QCOMPARE(url->mapTo(shown.page.get(), QPoint()), before);
+        QCOMPARE(shown.taken, 0);
+    }
+
+private:
+    static std::size_t fieldIndex(const FormPage &page, const QString &name)
+    {
+        const std::vector<FormField> &fields = page.fields();
+        for (std::size_t n = 0; n < fields.size(); ++n) {
+            if (QString::fromStdString(fields[n].place + "/" + fields[n].key) == name)
+                return n;
+        }
+        qFatal("no field %s", qPrintable(name));
+    }
+};
+
+QTEST_MAIN(FormPageTest)
+#include "FormPageTest.moc"
