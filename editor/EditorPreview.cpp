@@ -3,6 +3,7 @@
 #include "editor/EditorWindow.h"
 
 #include "editor/PreviewPane.h"
+#include "editor/QtText.h"
 #include "model/MenuContent.h"
 #include "render/Render.h"
 #include "site/SitePlan.h"
@@ -112,8 +113,17 @@ void EditorWindow::sendPreview()
         origin.markup = state_.content.markup;
         if (path_)
             origin.fontFolder = fontFolderOf(*path_);
-        const TMenuContent content = measuredMenu(state_.content, origin.fontFolder);
-        const WindowPreview preview = windowPreview({content, origin, choices});
+        // The menu as the command line would take it from the file the editor saves.
+        TProject project;
+        project.content = state_.content;
+        project.classicGaps = classicGapsOf(state_.content, {});
+        project.fontFolder = origin.fontFolder;
+        MarkupMenu menu = markupMenu(std::move(project), markupOf({state_.content, origin, choices}));
+        if (menu.refusal) {
+            statusBar()->showMessage(tr("No preview: %1").arg(fromUtf8(menu.refusal->message)));
+            return;
+        }
+        const WindowPreview preview = windowPreview({*menu.content, origin, choices});
         if (preview.pictureProblem)
             statusBar()->showMessage(
                 tr("Pictures shown as placeholders: %1").arg(QString::fromStdString(*preview.pictureProblem)));
