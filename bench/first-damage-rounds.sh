@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Times programs to their first frame from outside (telvo-first-damage), each beside its own baseline, in
 # interleaved rounds so that a change in the machine's load falls on all of them alike. Prints, for each pair,
-# both medians over all runs, their ratio, and the lowest and highest ratio of a single round.
+# both medians over all runs, their ratio, and the median, lowest and highest of the rounds' own ratios.
 #   bench/first-damage-rounds.sh [-r ROUNDS] [-n RUNS] CLIENT BASELINE COMMAND [BASELINE COMMAND]...
 # CLIENT is the built telvo-first-damage; BASELINE and COMMAND are command lines split at spaces. Needs DISPLAY.
 set -euo pipefail
@@ -49,6 +49,7 @@ for i in range(0, len(commands), 2):
     b = statistics.median(t for r in base.values() for t in r)
     c = statistics.median(t for r in command.values() for t in r)
     per_round = [statistics.median(command[r]) / statistics.median(base[r]) for r in base]
-    print(f"{c:8.2f} ms beside {b:8.2f} ms  {c / b:5.2f}x  (rounds {min(per_round):.2f}x to {max(per_round):.2f}x, "
+    print(f"{c:8.2f} ms beside {b:8.2f} ms  {c / b:5.2f}x  (rounds: median {statistics.median(per_round):.2f}x, "
+          f"{min(per_round):.2f}x to {max(per_round):.2f}x, "
           f"{sum(map(len, command.values()))} runs)  {commands[i + 1]}  /  {commands[i]}")
 PY
