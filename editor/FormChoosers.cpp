@@ -322,7 +322,8 @@ void FontField::chooseFile()
     auto *dialog = new QFileDialog(this, tr("Choose a font file"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilters({tr("Font files (*.ttf *.otf *.ttc *.otc *.pfb *.pfa *.woff *.woff2)"), tr("All files (*)")});
+    dialog->setNameFilters(
+        {tr("Font files (*.ttf *.otf *.ttc *.otc *.pfb *.pfa *.woff *.woff2)"), tr("All files (*)")});
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &file) {
         setValue(file);
         emit finished();

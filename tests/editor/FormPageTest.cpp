@@ -4,6 +4,7 @@
 // message never moves the rows below it.
 
 #include "editor/FormChoosers.h"
+#include "editor/FormWords.h"
 #include "editor/SchemaForm.h"
 #include "model/MenuContent.h"
 
@@ -19,16 +20,21 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <QTranslator>
+
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 using namespace telvo;
 using namespace telvo::editor;
 
+Q_DECLARE_METATYPE(telvo::MenuPlace)
+
 namespace {
 
 /// The fields of each page of the form, by the page's name.
-std::vector<FormField> pageFields(const QString &page, const TMenuContent &content)
+std::vector<FormField> pageFields(const QString &page, const TMenuContent &content, const MenuPlace &entry)
 {
     if (page == QLatin1String("layout"))
         return layoutFields();
@@ -40,7 +46,12 @@ std::vector<FormField> pageFields(const QString &page, const TMenuContent &conte
         return navigationFields(content);
     if (page == QLatin1String("markup"))
         return documentFields(content);
-    return entryFields(content, {1, 0, 0});
+    return entryFields(content, entry);
+}
+
+bool holdsCyrillic(const QString &text)
+{
+    return std::ranges::any_of(text, [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
 }
 
 /// A page of the form over a state of its own, which takes every value the page passes on.
@@ -49,9 +60,12 @@ struct ShownPage {
     std::unique_ptr<FormPage> page;
     int taken = 0;
 
-    explicit ShownPage(const QString &name)
+    /// The page of that name; an entry's page is of that entry, of the compiled-in site's menu when compiledIn.
+    explicit ShownPage(const QString &name, const MenuPlace &entry = {1, 0, 0}, bool compiledIn = false)
     {
-        page = std::make_unique<FormPage>(pageFields(name, state.content), name);
+        if (compiledIn)
+            state.content = MenuContent;
+        page = std::make_unique<FormPage>(pageFields(name, state.content, entry), name);
         QObject::connect(page.get(), &FormPage::valueAccepted, page.get(),
                          [this](const QString &, const std::function<void(EditorState &)> &edit) {
                              edit(state);
@@ -275,7 +289,74 @@ private slots:
         QCOMPARE(shown.taken, 0);
     }
 
+    // A page that goes while one of its fields has the focus passes on nothing from that field as it goes.
+    void aPageGoneWithAFocusedFieldPassesNothingOn()
+    {
+        ShownPage shown(QStringLiteral("entry"));
+        QVERIFY(QTest::qWaitForWindowActive(shown.page.get()));
+        auto *label = shown.field<QLineEdit>(QStringLiteral("main item 1/label"));
+        label->setFocus();
+        QTest::keyClicks(label, QStringLiteral("Prices"));
+        QVERIFY(label->hasFocus());
+        shown.page.reset();
+        QCOMPARE(shown.taken, 0);
+    }
+
+    // In Ukrainian every caption, heading, tool tip, placeholder and choice of the form is Ukrainian, and so are
+    // the entries' names: "Головний пункт 1", never "main item 1".
+    void everyTextOfTheFormInUkrainian_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<MenuPlace>("entry");
+        QTest::newRow("main item") << "entry" << MenuPlace{1, 0, 0};
+        QTest::newRow("sub item") << "entry" << MenuPlace{1, 1, 0};
+        QTest::newRow("link") << "entry" << firstLink();
+        for (const char *page : {"layout", "menu", "style", "navigation", "markup"})
+            QTest::newRow(page) << page << MenuPlace{};
+    }
+
+    void everyTextOfTheFormInUkrainian()
+    {
+        QFETCH(QString, page);
+        QFETCH(MenuPlace, entry);
+        QTranslator ukrainian;
+        QVERIFY(ukrainian.load(QStringLiteral(":/i18n/telvo-menu-editor_uk.qm")));
+        QCoreApplication::installTranslator(&ukrainian);
+        ShownPage shown(page, entry, true);
+        QVERIFY(!shown.page->fields().empty());
+        for (const QLabel *label : shown.page->findChildren<QLabel *>()) {
+            if (!label->text().isEmpty())
+                QVERIFY2(holdsCyrillic(label->text()), qPrintable(label->text()));
+        }
+        for (const QWidget *input : shown.page->findChildren<QWidget *>()) {
+            const QString name = input->objectName();
+            if (!name.contains(QLatin1Char('/')) || name.startsWith(QLatin1String("problem-")))
+                continue;
+            QVERIFY2(holdsCyrillic(input->toolTip()), qPrintable(input->objectName() + ": " + input->toolTip()));
+            if (const auto *line = qobject_cast<const QLineEdit *>(input))
+                QVERIFY2(holdsCyrillic(line->placeholderText()), qPrintable(line->placeholderText()));
+            const auto *box = qobject_cast<const QComboBox *>(input);
+            for (int n = 0; box != nullptr && qobject_cast<const FontField *>(box->parentWidget()) == nullptr &&
+                 n < box->count();
+                 ++n)
+                QVERIFY2(holdsCyrillic(box->itemText(n)), qPrintable(box->itemText(n)));
+        }
+        QCOMPARE(placeWords(MenuPlace{1, 0, 0}), QStringLiteral("Головний пункт 1"));
+        QCoreApplication::removeTranslator(&ukrainian);
+    }
+
 private:
+    static MenuPlace firstLink()
+    {
+        for (std::int32_t i = 1; i <= MenuContent.MainItemCount(); ++i) {
+            for (std::int32_t j = 1; j <= MenuContent.SubItemCount(i); ++j) {
+                if (MenuContent.Sub2ItemCount(i, j) > 0)
+                    return {i, j, 1};
+            }
+        }
+        qFatal("the compiled-in menu has no sub2 link");
+    }
+
     static std::size_t fieldIndex(const FormPage &page, const QString &name)
     {
         const std::vector<FormField> &fields = page.fields();
