@@ -14,6 +14,7 @@
 #include "model/ProjectValues.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QLabel>
 #include <QMessageBox>
@@ -222,7 +223,7 @@ void EditorWindow::rebuildEntryPage()
 void EditorWindow::showEntryNotes()
 {
     // A page that another entry links as well gets one text: the command line warns of it when it builds the site.
-    const std::optional<std::string> repeated = repeatedPageNote(state_.content, selected_);
+    const std::optional<std::string> repeated = repeatedPageNote(state_, selected_);
     entryPage_->setNote("url", repeated ? fromUtf8(*repeated) : QString());
 }
 
@@ -233,6 +234,7 @@ void EditorWindow::buildPage(LazyPage &lazy)
             [this](const QString &caption, const std::function<void(EditorState &)> &edit) {
                 change(tr("Change %1").arg(caption), edit);
             });
+    page->setFileFolder([this] { return path_ ? QFileInfo(nameOf(*path_)).absolutePath() : QString(); });
     page->refresh(state_);
     if (lazy.withLists && lazy.lists == nullptr) {
         lazy.lists = new NavigationLists(lazy.area);

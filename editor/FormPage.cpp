@@ -152,6 +152,14 @@ void FormPage::setNote(std::string_view key, const QString &note)
     }
 }
 
+void FormPage::setFileFolder(const std::function<QString()> &folder)
+{
+    for (const Row &row : rows_) {
+        if (auto *font = qobject_cast<FontField *>(row.field))
+            font->setFileFolder(folder);
+    }
+}
+
 void FormPage::commitFocused()
 {
     const QWidget *focused = QApplication::focusWidget();

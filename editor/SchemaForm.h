@@ -84,6 +84,8 @@ public:
     /// Shows a note under the field of this key, of a value that is taken but worth a second look, on a line kept
     /// for it from the first call; an empty note leaves the line empty.
     void setNote(std::string_view key, const QString &note);
+    /// Where the project's file lies, asked when a file is picked for a field: a file below it is named from there.
+    void setFileFolder(const std::function<QString()> &folder);
 
 private:
     struct Row {

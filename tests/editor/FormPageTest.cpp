@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -251,20 +252,31 @@ private slots:
         emit box->activated(box->currentIndex());
         QCOMPARE(shown.state.content.style->font, std::string("DejaVu Serif"));
 
-        QTemporaryDir folder;
-        const QString file = folder.filePath(QStringLiteral("Label.ttf"));
-        QFile(file).open(QIODevice::WriteOnly);
-        auto *font = qobject_cast<FontField *>(box->parentWidget());
-        font->fileButton()->click();
-        auto *dialog = font->findChild<QFileDialog *>();
-        QVERIFY(dialog != nullptr);
-        // The whole name typed, as a user would: a file chosen by selectFile races the dialog's reading of the folder.
-        auto *typed = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        QVERIFY(typed != nullptr);
-        typed->setText(file);
-        QTest::keyClick(typed, Qt::Key_Return);
-        QCOMPARE(QString::fromStdString(shown.state.content.style->font), file);
-        QCOMPARE(box->currentText(), file);
+        // A file below the project file's folder is named from there, as the reader finds it; one elsewhere whole.
+        QTemporaryDir project;
+        QTemporaryDir elsewhere;
+        shown.page->setFileFolder([&project] { return project.path(); });
+        QDir(project.path()).mkdir(QStringLiteral("fonts"));
+        const auto pick = [&shown, box](const QString &file) {
+            QFile(file).open(QIODevice::WriteOnly);
+            auto *font = qobject_cast<FontField *>(box->parentWidget());
+            font->fileButton()->click();
+            auto *dialog = font->findChild<QFileDialog *>();
+            QVERIFY(dialog != nullptr);
+            // The whole name typed, as a user would: a file chosen by selectFile races the dialog's reading of the
+            // folder.
+            auto *typed = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(typed != nullptr);
+            typed->setText(file);
+            QTest::keyClick(typed, Qt::Key_Return);
+            QTRY_VERIFY(font->findChild<QFileDialog *>() == nullptr);
+        };
+        pick(project.filePath(QStringLiteral("fonts/Label.ttf")));
+        QCOMPARE(shown.state.content.style->font, std::string("fonts/Label.ttf"));
+        QCOMPARE(box->currentText(), QStringLiteral("fonts/Label.ttf"));
+        const QString outside = elsewhere.filePath(QStringLiteral("Other.otf"));
+        pick(outside);
+        QCOMPARE(QString::fromStdString(shown.state.content.style->font), outside);
     }
 
     // A refused value's message stands on the line kept for it: the next row does not move, so a click aimed at
