@@ -62,13 +62,13 @@ std::vector<OutputFile> navPreviewFiles(const TMenuSettings &settings, const TMe
     return files;
 }
 
-std::string readTemplate(const std::string &file)
+std::string readTemplate(const std::string &file, const std::string &named)
 {
     FileReading reading = readWholeFile(file, TemplateFileKind);
     if (!reading.text)
-        throw UsageError("--template '" + file + "': " + reading.problem);
+        throw UsageError(named + ": " + reading.problem);
     if (const std::string problem = templateProblem(*reading.text); !problem.empty())
-        throw UsageError("--template '" + file + "': " + problem);
+        throw UsageError(named + ": " + problem);
     return std::move(*reading.text);
 }
 
