@@ -15,7 +15,7 @@ namespace telvo {
 
 ProjectOrigin originOf(const TProject &project, const std::string &file, std::vector<TargetSource> targets)
 {
-    return {file, std::move(targets), project.content.markup, project.fontFolder, std::nullopt};
+    return {file, std::move(targets), project.markup, project.fontFolder, project.pageTemplate};
 }
 
 Markup markupOf(const RenderInput &input)
@@ -62,10 +62,10 @@ MarkupMenu markupMenu(TProject project, Markup markup)
     return {measuredMenu(std::move(project.content), project.fontFolder), std::nullopt};
 }
 
-std::string sectionText(const Section &section, const RunChoices &choices, const TMenuContent &content)
+std::string sectionText(const Section &section, const RenderInput &input)
 {
     try {
-        return encodeText(section.text(choices.settings, content), choices.encoding);
+        return encodeText(section.text(input), input.choices.encoding);
     } catch (const EncodingError &e) {
         throw EncodingError(std::string(section.name) + " text: " + e.what());
     }
@@ -98,9 +98,12 @@ WindowPreview windowPreview(const RenderInput &input)
                           std::nullopt};
     std::vector<OutputFile> pictures;
     try {
-        pictures = previewPictureFiles(input);
+        // A label that cannot be drawn (too wide for its width, a missing glyph) shows its places.
+        PreviewPictures drawn = windowPictureFiles(input);
+        pictures = std::move(drawn.files);
+        preview.pictureProblem = std::move(drawn.problem);
     } catch (const std::exception &error) {
-        // A label that cannot be drawn (too wide for its width, a missing glyph) leaves the page its places.
+        // A font that cannot be used leaves every picture its places.
         preview.pictureProblem = error.what();
         TMenuContent placeholders = input.content;
         placeholders.style.reset();

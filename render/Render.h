@@ -82,7 +82,7 @@ struct MarkupMenu {
 [[nodiscard]] MarkupMenu markupMenu(TProject project, Markup markup);
 
 /// A text section's text in the run's code page; EncodingError names the section and the character.
-[[nodiscard]] std::string sectionText(const Section &section, const RunChoices &choices, const TMenuContent &content);
+[[nodiscard]] std::string sectionText(const Section &section, const RenderInput &input);
 
 /// What a folder section writes into folder, which its notes name.
 [[nodiscard]] FolderPlan sectionFolder(const Section &section, const RenderInput &input, const std::string &folder);
@@ -91,8 +91,8 @@ struct MarkupMenu {
 /// DrawingError naming every label that cannot be drawn, and UsageError for quirks with the nav markup.
 [[nodiscard]] std::vector<OutputFile> previewOutput(const RenderInput &input);
 
-/// A preview for a window, which always shows the menu: where a label cannot be drawn, every picture is its
-/// placeholder and the problem says why.
+/// A preview for a window, which always shows the menu: where a label cannot be drawn, its pictures are its
+/// placeholders, where the font cannot be used every picture is, and the problem says why.
 struct WindowPreview {
     std::vector<OutputFile> files;
     std::optional<std::string> pictureProblem;
