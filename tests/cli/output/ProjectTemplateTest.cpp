@@ -34,7 +34,8 @@ TEST(ProjectTemplate, TheBuiltInPageGivesEveryPageWholeInTheSitesLanguage)
     const auto run = runCli({"site", "--project", (scratch / "site.toml").string(), "--out", out});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "telvo-menu: wrote 5 files to '" + out +
-                           "': nav.css, nav.js and 3 pages from the built-in page\n");
+                           "': nav.css, nav.js and 3 pages from the built-in page\n"
+                           "telvo-menu: 0 pages changed, 3 pages made, 0 pages left as they were\n");
     const std::string piano = readFile(scratch / "out" / "lessons" / "piano.html");
     EXPECT_TRUE(piano.starts_with("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n")) << piano;
     EXPECT_NE(piano.find("<title>Piano</title>"), std::string::npos) << piano;
