@@ -91,9 +91,14 @@ std::vector<OutputFile> previewOutput(const RenderInput &input)
 
 WindowPreview windowPreview(const RenderInput &input)
 {
-    if (markupOf(input) == Markup::Nav)
-        return {previewOutput(input), std::nullopt};
     const RunChoices &choices = input.choices;
+    if (markupOf(input) == Markup::Nav) {
+        const std::optional<std::string> pageTemplate = pageTemplateOf(input);
+        if (!pageTemplate)
+            return {previewOutput(input), std::nullopt};
+        NavTemplatePreview nav = navTemplatePreview(choices.settings, input.content, choices.encoding, *pageTemplate);
+        return {std::move(nav.files), std::nullopt, std::move(nav.page)};
+    }
     WindowPreview preview{previewFiles(choices.settings, input.content, choices.encoding, choices.quirks),
                           std::nullopt};
     std::vector<OutputFile> pictures;
