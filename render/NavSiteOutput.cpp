@@ -18,7 +18,7 @@ OutputFile encoded(SiteText text, TextEncoding encoding)
 {
     std::string bytes;
     try {
-        bytes = encodeText(text.text, encoding);
+        bytes = encodeText(std::move(text.text), encoding);
     } catch (const EncodingError &e) {
         throw EncodingError(text.path + ": " + e.what());
     }
