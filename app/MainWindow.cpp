@@ -180,10 +180,15 @@ bool TForm1::refreshProject()
     if (!project_)
         return true;
     const std::vector<ProjectProblem> problems = project_->refresh();
-    if (problems.empty())
-        return true;
-    showError(problemLines(problems));
-    return false;
+    if (!problems.empty()) {
+        showError(problemLines(problems));
+        return false;
+    }
+    if (const std::optional<ProjectProblem> &refusal = project_->refusal()) {
+        showError(QString::fromStdString(refusal->text()));
+        return false;
+    }
+    return true;
 }
 
 void TForm1::runCommand(std::string_view section, bool copies)

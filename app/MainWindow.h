@@ -112,7 +112,8 @@ private:
                               void (TForm1::*click)());
 
     void changeField(int number);
-    /// Reads the project again when its file has changed; false, after a message box, when it has become bad.
+    /// Reads the project again when its file has changed; false, after a message box, when it has become bad or
+    /// lacks a key that the classic texts need.
     bool refreshProject();
     /// The menu that the commands generate: the project's, or the compiled-in one.
     [[nodiscard]] const TMenuContent &content() const;

@@ -46,10 +46,14 @@ std::vector<ProjectProblem> ProjectSource::refresh()
         readWell_.reset();
         return std::move(reading.problems);
     }
-    // The texts need the widths of the items that are as wide as their labels; a label that cannot be drawn is
-    // a problem of the file like any other.
+    // The window's texts are the classic ones, which a file in the nav markup may lack keys for; they need the
+    // widths of the items that are as wide as their labels, and a label that cannot be drawn is a problem of the
+    // file like any other.
     try {
-        reading.project->content = measuredMenu(std::move(reading.project->content), reading.project->fontFolder);
+        MarkupMenu menu = markupMenu(*reading.project, Markup::Classic);
+        refusal_ = std::move(menu.refusal);
+        if (menu.content)
+            reading.project->content = std::move(*menu.content);
     } catch (const DrawingError &error) {
         readWell_.reset();
         std::vector<ProjectProblem> problems;

@@ -26,6 +26,9 @@ public:
     /// The project last read well; only after a refresh() without problems.
     [[nodiscard]] const TProject &project() const { return *project_; }
     [[nodiscard]] const std::filesystem::path &path() const { return path_; }
+    /// Why the classic texts cannot be made of the project last read well: the first key they need that its file
+    /// leaves out, at its place; nothing when they can.
+    [[nodiscard]] const std::optional<ProjectProblem> &refusal() const { return refusal_; }
 
 private:
     /// What tells one state of the file from the next without reading it.
@@ -39,6 +42,7 @@ private:
     std::filesystem::path path_;
     const TMenuContent *base_;
     std::optional<TProject> project_;
+    std::optional<ProjectProblem> refusal_;
     std::optional<Stamp> readWell_; // the stamp of the file last read well; nothing after a failure or when fresh
 };
 

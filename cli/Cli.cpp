@@ -152,19 +152,19 @@ int runRequest(const Request &request, std::ostream &out, std::ostream &err)
             project = std::move(reading.project);
             origin = originOf(*project, *request.projectFile, std::move(reading.targets));
             choices.settings = settingsWith(request, *project);
-            // The classic texts and pictures need what a file in the nav markup may leave out.
+            // Every text uses the widths that the labels need (the project file itself keeps "auto"), and the
+            // classic texts and pictures need what a file in the nav markup may leave out.
             const Section &section = *request.section;
-            const Markup markup = choices.markup.value_or(project->content.markup.value_or(Markup::Classic));
-            if (!section.layoutOnly && !section.navMarkup && !(section.takesMarkup && markup == Markup::Nav)) {
-                if (const auto gap = classicGap(*project)) {
-                    err << gap->text() << '\n';
+            if (!section.layoutOnly) {
+                const Markup markup = choices.markup.value_or(project->content.markup.value_or(Markup::Classic));
+                const bool nav = section.navMarkup || (section.takesMarkup && markup == Markup::Nav);
+                MarkupMenu menu = markupMenu(std::move(*project), nav ? Markup::Nav : Markup::Classic);
+                if (menu.refusal) {
+                    err << menu.refusal->text() << '\n';
                     return static_cast<int>(ExitStatus::Usage);
                 }
-                project->content = classicContent(std::move(project->content));
+                project->content = std::move(*menu.content);
             }
-            // Every text uses the widths that the labels need; the project file itself keeps "auto".
-            if (!section.layoutOnly)
-                project->content = measuredMenu(std::move(project->content), origin.fontFolder);
             checkActivePath(choices.settings, project->content, *request.projectFile);
         }
         const TMenuContent &content = project ? project->content : MenuContent;

@@ -107,6 +107,9 @@ void EditorWindow::createActions()
     saveAsAct_ = action(tr("Save &As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                         tr("Save the project to another file"));
     connect(saveAsAct_, &QAction::triggered, this, &EditorWindow::saveAsAsked);
+    browserAct_ = action(tr("Open in &Browser"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B),
+                         tr("Open the previewed page in the desktop's browser"));
+    connect(browserAct_, &QAction::triggered, this, &EditorWindow::openInBrowser);
     quitAct_ = action(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), tr("Close the editor"));
     connect(quitAct_, &QAction::triggered, this, &QWidget::close);
 
@@ -195,6 +198,8 @@ void EditorWindow::createMenus()
     });
     file->addAction(saveAct_);
     file->addAction(saveAsAct_);
+    file->addSeparator();
+    file->addAction(browserAct_);
     file->addSeparator();
     file->addAction(quitAct_);
     QMenu *editMenu = menuBar()->addMenu(tr("&Edit"));

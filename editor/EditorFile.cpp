@@ -61,6 +61,8 @@ bool EditorWindow::openFile(const std::filesystem::path &path)
     undo_->clear();
     setFile(path, bytes);
     recent_->add(nameOf(path));
+    // The entries of another file are other entries, whatever their shape: their branches are the file's own.
+    tree_->collapseAll();
     showState(opened, {1, 0, 0});
     tree_->openBranches(openBranchesOf(nameOf(path)));
     tree_->setFocus();
@@ -73,6 +75,7 @@ void EditorWindow::newProject(std::optional<std::filesystem::path> path)
     undo_->clear();
     fromScratch_ = true;
     setFile(std::move(path), {});
+    tree_->collapseAll();
     showState(startingState(), {1, 0, 0});
     undo_->resetClean();
     updateTitle();

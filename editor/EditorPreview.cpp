@@ -2,12 +2,15 @@
 // The editor's preview: the module started after the first frame, and the page of the selected entry.
 #include "editor/EditorWindow.h"
 
+#include "editor/BrowserPreview.h"
 #include "editor/PreviewPane.h"
+#include "editor/QtText.h"
 #include "model/MenuContent.h"
 #include "render/Render.h"
 #include "site/SitePlan.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLibrary>
@@ -17,6 +20,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <stdexcept>
 
 // Qt's GUI library keeps the context that every other shares with; it sets it at start only when asked to.
 void qt_gl_set_global_share_context(QOpenGLContext *context);
@@ -44,6 +48,28 @@ void shareOpenGLContexts()
     context->setFormat(QSurfaceFormat::defaultFormat());
     context->create();
     qt_gl_set_global_share_context(context);
+}
+
+/// The preview of the state with the place's page active, as the pane and the browser show it; a menu that the
+/// markup cannot be written from throws its refusal.
+WindowPreview previewOf(const EditorState &state, const MenuPlace &place,
+                        const std::optional<std::filesystem::path> &file)
+{
+    RunChoices choices;
+    choices.settings = withActivePath(state.layout, place);
+    ProjectOrigin origin;
+    origin.markup = state.content.markup;
+    if (file)
+        origin.fontFolder = fontFolderOf(*file);
+    // The menu as the command line would take it from the file the editor saves.
+    TProject project;
+    project.content = state.content;
+    project.classicGaps = classicGapsOf(state.content, {});
+    project.fontFolder = origin.fontFolder;
+    MarkupMenu menu = markupMenu(std::move(project), markupOf({state.content, origin, choices}));
+    if (menu.refusal)
+        throw std::runtime_error(menu.refusal->message);
+    return windowPreview({*menu.content, origin, choices});
 }
 
 } // namespace
@@ -99,24 +125,39 @@ void EditorWindow::requestPreview()
 
 void EditorWindow::sendPreview()
 {
-    if (!preview_)
+    if (!preview_ && !(browser_ && browser_->opened()))
         return;
     try {
-        RunChoices choices;
-        choices.settings = withActivePath(state_.layout, selected_);
-        ProjectOrigin origin;
-        origin.markup = state_.content.markup;
-        if (path_)
-            origin.fontFolder = fontFolderOf(*path_);
-        const TMenuContent content = measuredMenu(state_.content, origin.fontFolder);
-        const WindowPreview preview = windowPreview({content, origin, choices});
+        const WindowPreview preview = previewOf(state_, selected_, path_);
         if (preview.pictureProblem)
             statusBar()->showMessage(
                 tr("Pictures shown as placeholders: %1").arg(QString::fromStdString(*preview.pictureProblem)));
         else
             statusBar()->clearMessage();
-        preview_->showPage(preview.files);
-        emit previewRequested();
+        if (browser_)
+            browser_->follow(preview.files);
+        if (preview_) {
+            preview_->showPage(preview.files);
+            emit previewRequested();
+        }
+    } catch (const std::exception &error) {
+        statusBar()->showMessage(tr("No preview: %1").arg(QString::fromLocal8Bit(error.what())));
+    }
+}
+
+void EditorWindow::openInBrowser()
+{
+    if (!browser_)
+        browser_ = std::make_unique<BrowserPreview>(urlOpener_ ? urlOpener_ : UrlOpener(&QDesktopServices::openUrl));
+    try {
+        const WindowPreview preview = previewOf(state_, selected_, path_);
+        if (!browser_->open(preview.files, "index.html"))
+            statusBar()->showMessage(tr("No browser opened %1").arg(browser_->pageUrl().toDisplayString()));
+        else if (preview.pictureProblem)
+            statusBar()->showMessage(
+                tr("Pictures shown as placeholders: %1").arg(QString::fromStdString(*preview.pictureProblem)));
+        else
+            statusBar()->showMessage(tr("Opened %1 in the browser").arg(browser_->pageUrl().toDisplayString()));
     } catch (const std::exception &error) {
         statusBar()->showMessage(tr("No preview: %1").arg(QString::fromLocal8Bit(error.what())));
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "editor/BrowserPreview.h"
 #include "editor/MenuModel.h"
 #include "editor/SchemaForm.h"
 #include "editor/TreeEdits.h"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 QT_BEGIN_NAMESPACE
@@ -32,6 +34,7 @@ QT_END_NAMESPACE
 
 namespace telvo::editor {
 
+class BrowserPreview;
 class FormPage;
 class MenuTreeView;
 class NavigationLists;
@@ -76,6 +79,8 @@ public:
     [[nodiscard]] PreviewPane *preview() const { return preview_.get(); }
     /// Why the preview could not start; empty while it starts and when it runs.
     [[nodiscard]] QString previewProblem() const { return previewProblem_; }
+    /// What File > Open in Browser hands the previewed page to: the desktop's browser unless a test says otherwise.
+    void setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
 
     /// Puts the state into the editor as one step that can be undone: text names the step.
     void change(const QString &text, const std::function<void(EditorState &)> &edit,
@@ -109,6 +114,7 @@ private:
     void pushStep(const QString &text, EditorState after, const MenuPlace &select, const TreeChange &change = {});
     void requestPreview();
     void sendPreview();
+    void openInBrowser();
     void openAsked();
     void saveAsAsked();
     bool saveAs();
@@ -153,6 +159,8 @@ private:
     QTimer *diskTimer_ = nullptr;
     QFileSystemWatcher *watcher_ = nullptr;
     std::unique_ptr<PreviewPane> preview_;
+    std::unique_ptr<BrowserPreview> browser_; // made at the first Open in Browser, kept to the end
+    UrlOpener urlOpener_;
     QString previewProblem_;
     bool firstFrame_ = false;
     std::optional<MenuPlace> entryPageOf_;
@@ -164,6 +172,7 @@ private:
     QAction *saveAct_ = nullptr;
     QAction *saveAsAct_ = nullptr;
     QAction *quitAct_ = nullptr;
+    QAction *browserAct_ = nullptr;
     QAction *undoAct_ = nullptr;
     QAction *redoAct_ = nullptr;
     QAction *renameAct_ = nullptr;

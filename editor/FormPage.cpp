@@ -149,20 +149,17 @@ void FormPage::setNote(std::string_view key, const QString &note)
         if (fields_[n].key != key)
             continue;
         Row &row = rows_[n];
-        if (row.note == nullptr && note.isEmpty())
-            return;
         if (row.note == nullptr) {
-            // Below the field's problem, in the field's column.
-            row.note = new QLabel(row.problem->parentWidget());
+            // A line of its own below the problem's, kept from the first note asked for, even an empty one: the
+            // window asks as it builds the page, so a note never moves the rows below.
+            row.note = new ProblemLine(row.problem->parentWidget());
             row.note->setObjectName(QStringLiteral("note-") + fromUtf8(key));
-            row.note->setWordWrap(true);
             row.note->setStyleSheet(QStringLiteral("color: #8a5300"));
-            row.note->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            row.note->setAccessibleName(tr("Note on %1").arg(row.caption->buddy()->accessibleName()));
             row.problem->parentWidget()->layout()->addWidget(row.note);
+            row.note->show();
         }
-        row.note->setText(note);
-        row.note->setAccessibleName(tr("Note on %1").arg(row.caption->buddy()->accessibleName()));
-        row.note->setVisible(!note.isEmpty());
+        row.note->setProblem(note);
     }
 }
 

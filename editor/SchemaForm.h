@@ -81,8 +81,8 @@ public:
     [[nodiscard]] QWidget *fieldOf(std::string_view key) const;
     /// Checks and passes on the text of the field that has the focus, as leaving it would.
     void commitFocused();
-    /// Shows a note under the field of this key, of a value that is taken but worth a second look; an empty note
-    /// hides it.
+    /// Shows a note under the field of this key, of a value that is taken but worth a second look, on a line kept
+    /// for it from the first call; an empty note leaves the line empty.
     void setNote(std::string_view key, const QString &note);
 
 private:
@@ -90,7 +90,7 @@ private:
         QLabel *caption = nullptr;
         FieldWidget *field = nullptr;
         ProblemLine *problem = nullptr;
-        QLabel *note = nullptr; // made when the row first has one
+        ProblemLine *note = nullptr; // made when a note is first asked for
     };
     /// The widget of field n for the kind of its value.
     FieldWidget *makeField(std::size_t n, const QString &help);

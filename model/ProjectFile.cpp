@@ -349,38 +349,6 @@ ProjectReading readProjectFile(const std::filesystem::path &path, const TMenuCon
     return reading;
 }
 
-std::optional<ProjectProblem> classicGap(const TProject &project)
-{
-    for (const ClassicGap &gap : project.classicGaps) {
-        if (gap.measurable && project.content.style)
-            continue;
-        ProjectProblem problem = gap.problem;
-        problem.message += gap.measurable
-            ? "; the classic texts and pictures need it, which a file in the nav markup may leave out (with a "
-              "[style], a width left out is measured as \"auto\")"
-            : "; the classic texts and pictures need it, which a file in the nav markup may leave out";
-        return problem;
-    }
-    return std::nullopt;
-}
-
-TMenuContent classicContent(TMenuContent content)
-{
-    for (TMainItem &item : content.items) {
-        if (item.width == NotGiven)
-            item.width = AutoWidth;
-        if (!item.subItems.empty())
-            item.url.clear();
-        for (TSubItem &sub : item.subItems) {
-            if (sub.width == NotGiven)
-                sub.width = AutoWidth;
-            if (!sub.links.empty())
-                sub.url.clear();
-        }
-    }
-    return content;
-}
-
 TMenuSettings applyLayout(TMenuSettings base, const TProject &project)
 {
     return mergeSettings(base, project.layout, project.layoutGiven);

@@ -95,6 +95,10 @@ inline constexpr FileKind ProjectFileKind{MaxProjectFileSize, "a project file", 
 /// base with every layout number that the project's file gives (mergeSettings over the project's layout).
 [[nodiscard]] TMenuSettings applyLayout(TMenuSettings base, const TProject &project);
 
+/// The keys the classic texts need that content leaves out (NotGiven), in the order of the tree, each as the problem
+/// it would be in a classic file named file, at no line: what a menu changed since it was read (in the editor) lacks.
+[[nodiscard]] std::vector<ClassicGap> classicGapsOf(const TMenuContent &content, std::string_view file);
+
 /// The first key the classic texts need that the project's file leaves out (a width only without a [style],
 /// which measures it otherwise), as a problem at the place of its table; nothing when the file gives them all.
 [[nodiscard]] std::optional<ProjectProblem> classicGap(const TProject &project);

@@ -28,6 +28,16 @@ TMenuContent measuredMenu(TMenuContent content, const std::string &fontFolder)
     return withAutoWidths(std::move(content), fontFolder);
 }
 
+MarkupMenu markupMenu(TProject project, Markup markup)
+{
+    if (markup == Markup::Classic) {
+        if (auto gap = classicGap(project))
+            return {std::nullopt, std::move(gap)};
+        project.content = classicContent(std::move(project.content));
+    }
+    return {measuredMenu(std::move(project.content), project.fontFolder), std::nullopt};
+}
+
 std::string sectionText(const Section &section, const RunChoices &choices, const TMenuContent &content)
 {
     try {

@@ -60,6 +60,20 @@ struct RenderInput {
 /// it is where no width is "auto". Throws DrawingError naming each label that cannot be drawn.
 [[nodiscard]] TMenuContent measuredMenu(TMenuContent content, const std::string &fontFolder);
 
+/// The menu of a project as the sections of one markup take it, or the problem that keeps it from them.
+struct MarkupMenu {
+    std::optional<TMenuContent> content; // its "auto" widths measured
+    std::optional<ProjectProblem> refusal;
+};
+
+/// The project's menu for the sections of markup, the same for the command line, the window and the editor. The
+/// classic texts and pictures need keys that a file in the nav markup may leave out: the first that the project
+/// leaves out is the refusal, at its place (classicGap), unless it is a width that a [style] measures as "auto";
+/// and a branch's own page, which they never link, is dropped (classicContent). Every "auto" width is measured,
+/// a relative font file lying in the project's font folder; throws DrawingError naming each label that cannot be
+/// drawn.
+[[nodiscard]] MarkupMenu markupMenu(TProject project, Markup markup);
+
 /// A text section's text in the run's code page; EncodingError names the section and the character.
 [[nodiscard]] std::string sectionText(const Section &section, const RunChoices &choices, const TMenuContent &content);
 

@@ -518,6 +518,22 @@
         <source>Copy an entry first.</source>
         <translation>Спершу скопіюйте пункт.</translation>
     </message>
+    <message>
+        <source>Open in &amp;Browser</source>
+        <translation>Відкрити в &amp;браузері</translation>
+    </message>
+    <message>
+        <source>Open the previewed page in the desktop&apos;s browser</source>
+        <translation>Відкрити сторінку перегляду в браузері стільниці</translation>
+    </message>
+    <message>
+        <source>No browser opened %1</source>
+        <translation>Жоден браузер не відкрив %1</translation>
+    </message>
+    <message>
+        <source>Opened %1 in the browser</source>
+        <translation>%1 відкрито в браузері</translation>
+    </message>
 </context>
 <context>
     <name>telvo::editor::FontField</name>

@@ -162,6 +162,7 @@ private slots:
     void badFileAtStart_data();
     void badFileAtStart();
     void autoWidthsAreTheLabels();
+    void navOnlyFileRefusedOrMeasured();
 
 private:
     std::filesystem::path file() const { return std::filesystem::path(folder.filePath(QStringLiteral("site.toml")).toStdString()); }
@@ -412,6 +413,31 @@ void ProjectWindowTest::badFileAtStart()
     QCOMPARE(boxes.seen[0].title, QStringLiteral("site.toml \u2013 Telvo menu generator"));
     QCOMPARE(boxes.seen[0].text, problems.arg(fileName()));
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboardBefore);
+}
+
+// The window's texts are the classic ones: of a file in the nav markup that leaves their keys out, they are refused
+// as the command line refuses them, or their widths measured where a [style] can.
+void ProjectWindowTest::navOnlyFileRefusedOrMeasured()
+{
+    const std::string tree = "markup = \"nav\"\n[[item]]\nlabel = \"News\"\nurl = \"news.html\"\n";
+    write(tree, std::chrono::seconds(20));
+    open();
+    {
+        MessageBoxes boxes;
+        press(Body);
+        QCOMPARE(boxes.seen.size(), std::size_t{1});
+        QCOMPARE(boxes.seen[0].text.section(QStringLiteral("; "), 0, 0),
+                 QStringLiteral("%1:2:1: main item 1: width is missing").arg(fileName()));
+        QCOMPARE(pane()->toPlainText(), QString());
+    }
+
+    write(tree + "[style]\nfont = \"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf\"\n", std::chrono::seconds(10));
+    MessageBoxes boxes;
+    press(Body);
+    QCOMPARE(boxes.seen.size(), std::size_t{0});
+    const QString body = pane()->toPlainText();
+    QVERIFY2(body.contains(QStringLiteral("m0-1-cl.gif\" height=\"12\" width=\"")), qPrintable(body.left(400)));
+    QVERIFY2(!body.contains(QStringLiteral("width=\"-1\"")), qPrintable(body.left(400)));
 }
 
 QTEST_MAIN(ProjectWindowTest)

@@ -8,6 +8,7 @@
 #include "editor/NavigationLists.h"
 
 #include <QLabel>
+#include <QMap>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -138,7 +139,7 @@ private slots:
     }
 
     // A page given to a second entry is taken, and both entries' url fields say what the command line will say of
-    // it; the note goes with the step's undo.
+    // it; the note goes when the page is given once again, and comes back with the undo.
     void aPageGivenTwiceIsFlaggedUnderTheUrlField()
     {
         window_->showState(window_->state(), MenuPlace{7, 0, 0});
@@ -165,9 +166,27 @@ private slots:
         window_->showState(window_->state(), MenuPlace{1, 2, 0});
         QCOMPARE(shownNote(), QString());
 
+        // The note has a line of its own: going, it moves no field of the page.
         window_->showState(window_->state(), MenuPlace{1, 1, 0});
-        window_->undoStack()->undo();
+        const auto fieldsAt = [this] {
+            QMap<QString, int> at;
+            QCoreApplication::processEvents();
+            for (QWidget *widget : window_->findChildren<QWidget *>()) {
+                if (widget->objectName().startsWith(QStringLiteral("sub item 1.1/")) &&
+                    widget->isVisibleTo(window_.get()))
+                    at[widget->objectName()] = widget->mapTo(window_.get(), QPoint()).y();
+            }
+            return at;
+        };
+        const QMap<QString, int> withNote = fieldsAt();
+        QVERIFY(withNote.size() > 1);
+        window_->change(QStringLiteral("url"), [](telvo::editor::EditorState &s) {
+            s.content.items[6].url = "sitemap_u.html";
+        });
         QCOMPARE(shownNote(), QString());
+        QCOMPARE(fieldsAt(), withNote);
+        window_->undoStack()->undo();
+        QCOMPARE(shownNote(), note);
     }
 };
 

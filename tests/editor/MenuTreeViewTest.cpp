@@ -8,6 +8,7 @@
 
 #include <QAbstractItemModel>
 #include <QMimeData>
+#include <QStandardPaths>
 #include <QTreeView>
 
 using telvo::MenuPlace;
@@ -116,8 +117,47 @@ private slots:
         keeps(movedTo);
     }
 
-    // The branches open when the file was left open again when it is opened, with the entries that moved; a
-    // file not seen before opens with none.
+    // A link dragged with the real mouse onto a main item becomes its last sub item, in one step that undoes. The
+    // mouse is moved from outside (xdotool, under a virtual X server), so that the drag is the windowing system's.
+    void aLinkDraggedOntoAMainItemBecomesItsSubItem()
+    {
+        const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || xdotool.isEmpty())
+            QSKIP("needs an X server and xdotool");
+        QTreeView *view = tree();
+        view->expand(indexAt(view, {2, 0, 0}));
+        view->expand(indexAt(view, {2, 5, 0}));
+        const QPersistentModelIndex link = indexAt(view, {2, 5, 1});
+        const QString title = link.data().toString();
+        const telvo::editor::EditorState before = window_->state();
+        const int subs = before.content.SubItemCount(3);
+        const auto at = [&](const QModelIndex &index) {
+            return view->viewport()->mapToGlobal(view->visualRect(index).center());
+        };
+        const QPoint from = at(link);
+        const QPoint to = at(indexAt(view, {3, 0, 0}));
+        const auto point = [](const QPoint &p) { return QStringList{QString::number(p.x()), QString::number(p.y())}; };
+        QStringList gesture = QStringList{QStringLiteral("mousemove")} + point(from);
+        gesture << QStringLiteral("sleep") << QStringLiteral("0.2") << QStringLiteral("mousedown") << QStringLiteral("1");
+        for (const QPoint &step : {from + QPoint(0, 4), from + QPoint(0, 20), to + QPoint(0, 3), to})
+            gesture << QStringLiteral("sleep") << QStringLiteral("0.2") << QStringLiteral("mousemove") << point(step);
+        gesture << QStringLiteral("sleep") << QStringLiteral("0.2") << QStringLiteral("mouseup") << QStringLiteral("1");
+        QProcess mouse;
+        mouse.start(xdotool, gesture);
+        QTRY_COMPARE_WITH_TIMEOUT(window_->undoStack()->count(), 1, 20000);
+        QTRY_COMPARE(mouse.state(), QProcess::NotRunning);
+        const MenuPlace placed{3, subs + 1, 0};
+        QCOMPARE(QString::fromUtf8(window_->state().content.SubItemLabel(3, subs + 1)), title);
+        QCOMPARE(window_->state().content.Sub2ItemCount(2, 5), before.content.Sub2ItemCount(2, 5) - 1);
+        QCOMPARE(window_->selectedPlace(), placed);
+        QCOMPARE(indexAt(view, placed), QModelIndex(link));
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(window_->state() == before);
+        QCOMPARE(indexAt(view, {2, 5, 1}), QModelIndex(link));
+    }
+
+    // The branches open when the file was left open again when it is opened, with their entries wherever these
+    // have gone since; a file not seen before opens with none.
     void openBranchesComeBackOnReopening()
     {
         tree()->expand(indexAt(tree(), {2, 0, 0}));
@@ -136,6 +176,15 @@ private slots:
         QVERIFY(view->isExpanded(indexAt(view, {1, 0, 0})));
         QVERIFY(view->isExpanded(indexAt(view, {1, 5, 0})));
         QVERIFY(!view->isExpanded(indexAt(view, {2, 0, 0})));
+        QVERIFY(again->close());
+
+        // Put back in the old order by another program: the branches are still those of their entries.
+        writeAll(path_, compiledInText());
+        openWindow(again);
+        view = treeOf(*again);
+        QVERIFY(!view->isExpanded(indexAt(view, {1, 0, 0})));
+        QVERIFY(view->isExpanded(indexAt(view, {2, 0, 0})));
+        QVERIFY(view->isExpanded(indexAt(view, {2, 5, 0})));
 
         const QString other = folder_.filePath(QStringLiteral("other.toml"));
         writeAll(other, compiledInText());

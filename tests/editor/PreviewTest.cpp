@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QVariant>
 
 #include <unistd.h>
@@ -100,6 +101,32 @@ private slots:
         waitForPaint();
         QTRY_VERIFY_WITH_TIMEOUT(evaluate(QStringLiteral("document.querySelectorAll('nav').length")).toInt() > 0,
                                  20000);
+    }
+
+    // The classic preview of a menu that the nav markup let leave its widths out: refused where the editor tells
+    // why it shows no preview, as the command line refuses the file, or its widths measured where a [style] can.
+    void aNavOnlyMenuShownClassicIsRefusedOrMeasured()
+    {
+        using telvo::editor::EditorState;
+        window_->change(
+            QStringLiteral("classic, no style"),
+            [](EditorState &s) {
+                s = telvo::editor::startingState();
+                s.content.markup = telvo::Markup::Classic;
+                s.content.style.reset();
+            },
+            MenuPlace{1, 0, 0});
+        QTRY_VERIFY_WITH_TIMEOUT(window_->statusBar()->currentMessage().startsWith(
+                                     QStringLiteral("No preview: main item 1: width is missing; accepted: ")),
+                                 20000);
+
+        window_->change(QStringLiteral("style"),
+                        [](EditorState &s) { s.content.style = telvo::editor::startingState().content.style; });
+        waitForPaint();
+        const QString html = QStringLiteral("document.documentElement.outerHTML");
+        QTRY_VERIFY_WITH_TIMEOUT(evaluate(html).toString().contains(QStringLiteral("name=\"menuimg0-1\"")), 20000);
+        QVERIFY(!evaluate(html).toString().contains(QStringLiteral("width=\"-1\"")));
+        QVERIFY(!window_->statusBar()->currentMessage().startsWith(QStringLiteral("No preview")));
     }
 };
 

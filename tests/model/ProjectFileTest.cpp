@@ -697,6 +697,13 @@ TEST(ProjectFile, ANavFileLeavesTheClassicKeysOutAndItsBranchesMayHavePages)
                         "\"auto\" (measurable)",
                         "music.toml:12:1: sub item 1.2: block-height is missing; accepted: an integer from 1 to 1000",
                     }));
+    // the menu itself tells the same gaps, at no line
+    std::vector<std::string> ofMenu;
+    for (const ClassicGap &gap : classicGapsOf(content, "music.toml"))
+        ofMenu.push_back(gap.problem.text() + (gap.measurable ? " (measurable)" : ""));
+    for (std::string &gap : gaps)
+        gap = "music.toml" + gap.substr(gap.find(": "));
+    EXPECT_EQ(ofMenu, gaps);
     const auto first = classicGap(project);
     ASSERT_TRUE(first.has_value());
     EXPECT_EQ(first->line, 6U);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -85,6 +86,40 @@ TEST(Render, AWindowsPreviewShowsPlaceholdersWhereALabelCannotBeDrawn)
     // The placeholders of the menu without its style, every file in the same place.
     const std::vector<telvo::OutputFile> placeholders = telvo::previewOutput({telvo::MenuContent, origin, choices});
     EXPECT_EQ(pathsOf(preview.files), pathsOf(placeholders));
+}
+
+// Every front end takes a project's menu for a markup through the one function: a nav-only file gives the classic
+// texts its first missing key at its place, or a width measured where a [style] can.
+TEST(Render, TheClassicTextsOfANavOnlyProjectAreRefusedOrMeasured)
+{
+    const std::string tree = "markup = \"nav\"\n"
+                             "[[item]]\nlabel = \"Lessons\"\nurl = \"lessons/\"\n"
+                             "[[item.sub-item]]\nlabel = \"Piano\"\nurl = \"lessons/piano.html\"\n";
+    setenv("TELVO_DRAWING_MODULE", TELVO_DRAWING_MODULE_PATH, 1);
+    const std::string style = "[style]\nfont = \"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf\"\n";
+    const auto read = [](const std::string &text) {
+        telvo::ProjectReading reading = telvo::readProject(text, "site.toml", telvo::MenuContent);
+        EXPECT_TRUE(reading.problems.empty());
+        return *reading.project;
+    };
+
+    const telvo::MarkupMenu refused = telvo::markupMenu(read(tree), Markup::Classic);
+    EXPECT_FALSE(refused.content);
+    ASSERT_TRUE(refused.refusal);
+    EXPECT_EQ(refused.refusal->text().substr(0, 56), "site.toml:2:1: main item 1: width is missing; accepted: ");
+
+    const telvo::MarkupMenu measured = telvo::markupMenu(read(tree + style), Markup::Classic);
+    EXPECT_FALSE(measured.refusal);
+    ASSERT_TRUE(measured.content);
+    EXPECT_GT(measured.content->items[0].width, 0);
+    EXPECT_GT(measured.content->items[0].subItems[0].width, 0);
+    EXPECT_EQ(measured.content->items[0].url, ""); // a branch's page is none of the classic texts'
+
+    const telvo::MarkupMenu nav = telvo::markupMenu(read(tree), Markup::Nav);
+    EXPECT_FALSE(nav.refusal);
+    ASSERT_TRUE(nav.content);
+    EXPECT_EQ(nav.content->items[0].width, telvo::NotGiven);
+    EXPECT_EQ(nav.content->items[0].url, "lessons/");
 }
 
 } // namespace
