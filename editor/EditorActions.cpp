@@ -2,6 +2,7 @@
 // The editor's commands: its actions, menus and tool bar, the edits of the tree and their undo steps.
 #include "editor/EditorWindow.h"
 
+#include "editor/FormWords.h"
 #include "editor/MenuTreeView.h"
 #include "editor/QtText.h"
 #include "editor/WindowHabits.h"
@@ -172,7 +173,7 @@ void EditorWindow::createActions()
             return;
         EditorState after = state_;
         const MenuPlace placed = pasteEntry(after.content, selected_, entry);
-        pushStep(step.arg(fromUtf8(describePlace(selected_))), std::move(after), placed,
+        pushStep(step.arg(placeWords(selected_)), std::move(after), placed,
                  {TreeChange::Kind::Insert, placed, {}});
         tree_->setFocus();
     };
@@ -302,7 +303,7 @@ void EditorWindow::edit(TreeEdit what)
         QT_TRANSLATE_NOOP("EditorWindow", "Add entry after %1"), QT_TRANSLATE_NOOP("EditorWindow", "Add child to %1"),
         QT_TRANSLATE_NOOP("EditorWindow", "Delete %1"), QT_TRANSLATE_NOOP("EditorWindow", "Move %1 up"),
         QT_TRANSLATE_NOOP("EditorWindow", "Move %1 down")};
-    model_->edit(selected_, what, tr(names[static_cast<std::size_t>(what)]).arg(fromUtf8(describePlace(selected_))));
+    model_->edit(selected_, what, tr(names[static_cast<std::size_t>(what)]).arg(placeWords(selected_)));
     tree_->setFocus();
 }
 

@@ -2,6 +2,7 @@
 // The editor's window: its panes, the tree of the menu and the pages of the form.
 #include "editor/EditorWindow.h"
 
+#include "editor/FormWords.h"
 #include "editor/KeyRouting.h"
 #include "editor/MenuTreeView.h"
 #include "editor/NavigationLists.h"
@@ -13,6 +14,7 @@
 #include "model/ProjectValues.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QLabel>
 #include <QMessageBox>
@@ -207,12 +209,12 @@ void EditorWindow::rebuildEntryPage()
     page->setObjectName(QStringLiteral("entryPage"));
     connect(page, &FormPage::valueAccepted, this,
             [this](const QString &caption, const std::function<void(EditorState &)> &edit) {
-                change(tr("Change %1 of %2").arg(caption, fromUtf8(describePlace(selected_))), edit);
+                change(tr("Change %1 of %2").arg(caption, placeWords(selected_)), edit);
             });
     page->refresh(state_);
     replacePage(entryArea_, page);
     entryPage_ = page;
-    tabs_->setTabText(0, tr("Entr&y: %1").arg(fromUtf8(describePlace(selected_))));
+    tabs_->setTabText(0, tr("Entr&y: %1").arg(placeWords(selected_)));
     showEntryNotes();
 }
 
@@ -230,6 +232,7 @@ void EditorWindow::buildPage(LazyPage &lazy)
             [this](const QString &caption, const std::function<void(EditorState &)> &edit) {
                 change(tr("Change %1").arg(caption), edit);
             });
+    page->setFileFolder([this] { return path_ ? QFileInfo(nameOf(*path_)).absolutePath() : QString(); });
     page->refresh(state_);
     if (lazy.withLists && lazy.lists == nullptr) {
         lazy.lists = new NavigationLists(lazy.area);

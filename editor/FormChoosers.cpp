@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -322,9 +323,15 @@ void FontField::chooseFile()
     auto *dialog = new QFileDialog(this, tr("Choose a font file"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilters({tr("Font files (*.ttf *.otf *.ttc *.otc *.pfb *.pfa *.woff *.woff2)"), tr("All files (*)")});
-    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &file) {
-        setValue(file);
+    const QString folder = fileFolder_ ? fileFolder_() : QString();
+    if (!folder.isEmpty())
+        dialog->setDirectory(folder);
+    dialog->setNameFilters(
+        {tr("Font files (*.ttf *.otf *.ttc *.otc *.pfb *.pfa *.woff *.woff2)"), tr("All files (*)")});
+    connect(dialog, &QFileDialog::fileSelected, this, [this, folder](const QString &file) {
+        // The reader finds a relative font file from the project file's folder, so the project can move with it.
+        const QString relative = folder.isEmpty() ? QString() : QDir(folder).relativeFilePath(file);
+        setValue(relative.isEmpty() || relative.startsWith(QLatin1String("..")) ? file : relative);
         emit finished();
     });
     dialog->open();

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -156,6 +157,8 @@ public:
     [[nodiscard]] QWidget *input() const override;
     /// The button that picks a file.
     [[nodiscard]] QToolButton *fileButton() const { return file_; }
+    /// Where the project's file lies, asked when a font file is picked: a file below it is named from there.
+    void setFileFolder(std::function<QString()> folder) { fileFolder_ = std::move(folder); }
     /// The font families of the system, as a font chooser offers them.
     [[nodiscard]] static QStringList systemFamilies();
 
@@ -164,6 +167,7 @@ private:
 
     QComboBox *box_ = nullptr;
     QToolButton *file_ = nullptr;
+    std::function<QString()> fileFolder_;
 };
 
 /// A line reserved for a field's problem: one line high whether or not it holds one, so that the rows below stay

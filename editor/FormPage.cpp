@@ -4,6 +4,8 @@
 #include "editor/SchemaForm.h"
 
 #include "editor/FormChoosers.h"
+#include "editor/FormWords.h"
+#include "editor/QtText.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -16,27 +18,6 @@ namespace telvo::editor {
 
 using namespace projectfile;
 
-namespace {
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString choiceWords(ValueKind kind, const std::string &value)
-{
-    if (kind == ValueKind::Markup) {
-        if (value.empty())
-            return FormPage::tr("Not said: classic");
-        return value == "nav" ? FormPage::tr("Nav: a list of links") : FormPage::tr("Classic: pictures in layers");
-    }
-    if (value.empty())
-        return FormPage::tr("Not said: Ukrainian");
-    return value == "en" ? FormPage::tr("English") : FormPage::tr("Ukrainian");
-}
-
-} // namespace
-
 FormPage::FormPage(std::vector<FormField> fields, const QString &name, QWidget *parent)
     : QWidget(parent), fields_(std::move(fields))
 {
@@ -47,14 +28,15 @@ FormPage::FormPage(std::vector<FormField> fields, const QString &name, QWidget *
     for (std::size_t n = 0; n < fields_.size(); ++n) {
         const FormField &formField = fields_[n];
         if (formField.place != group && fields_.front().place != fields_.back().place) {
-            auto *heading = new QLabel(QStringLiteral("<b>%1</b>").arg(fromUtf8(formField.place).toHtmlEscaped()), this);
+            const QString words = placeWords(formField.place).toHtmlEscaped();
+            auto *heading = new QLabel(QStringLiteral("<b>%1</b>").arg(words), this);
             layout->addRow(heading);
         }
         group = formField.place;
 
         Row row;
-        const QString caption = formField.caption.isEmpty() ? captionOf(formField.key) : formField.caption;
-        const QString help = fromUtf8(formField.help);
+        const QString &caption = formField.caption;
+        const QString &help = formField.help;
         const QString described = formField.required ? tr("%1 (required)").arg(help) : help;
         const QString fieldName = fromUtf8(formField.place + "/" + formField.key);
         row.caption = new QLabel(formField.required ? tr("%1 *").arg(caption) : caption, this);
@@ -82,6 +64,13 @@ FormPage::FormPage(std::vector<FormField> fields, const QString &name, QWidget *
         layout->addRow(row.caption, box);
         rows_.push_back(row);
     }
+}
+
+FormPage::~FormPage()
+{
+    // The fields outlive the page's own members: one that loses the focus as it goes has nothing to pass on to.
+    for (const Row &row : rows_)
+        disconnect(row.field, nullptr, this, nullptr);
 }
 
 FieldWidget *FormPage::makeField(std::size_t n, const QString &help)
@@ -163,6 +152,14 @@ void FormPage::setNote(std::string_view key, const QString &note)
     }
 }
 
+void FormPage::setFileFolder(const std::function<QString()> &folder)
+{
+    for (const Row &row : rows_) {
+        if (auto *font = qobject_cast<FontField *>(row.field))
+            font->setFileFolder(folder);
+    }
+}
+
 void FormPage::commitFocused()
 {
     const QWidget *focused = QApplication::focusWidget();
@@ -192,7 +189,7 @@ void FormPage::commit(std::size_t n)
     if (value == formField.read(*state_))
         return;
     auto write = formField.write;
-    emit valueAccepted(formField.caption.isEmpty() ? captionOf(formField.key) : formField.caption,
+    emit valueAccepted(formField.caption,
                        [write, value](EditorState &s) { write(s, value); });
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "editor/MenuModel.h"
+#include "editor/FormWords.h"
 #include "editor/MenuModelNode.h"
 
 #include <QMimeData>
@@ -70,7 +71,7 @@ QVariant MenuModel::data(const QModelIndex &index, int role) const
         return fromUtf8(entryText(content_, place));
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole:
-        return fromUtf8(describePlace(place));
+        return placeWords(place);
     default:
         return {};
     }
@@ -90,7 +91,7 @@ bool MenuModel::setData(const QModelIndex &index, const QVariant &value, int rol
     }
     TMenuContent after = content_;
     renameEntry(after, place, text);
-    commit(tr("Rename %1").arg(fromUtf8(describePlace(place))), after, {}, place);
+    commit(tr("Rename %1").arg(placeWords(place)), after, {}, place);
     return true;
 }
 
@@ -150,7 +151,7 @@ bool MenuModel::dropMimeData(const QMimeData *data, Qt::DropAction action, int r
     const MenuPlace from = *draggedPlace(data);
     TMenuContent after = content_;
     const MenuPlace to = moveEntry(after, from, placeOf(parent), row);
-    commit(tr("Move %1").arg(fromUtf8(describePlace(from))), after, {TreeChange::Kind::Move, from, to}, to);
+    commit(tr("Move %1").arg(placeWords(from)), after, {TreeChange::Kind::Move, from, to}, to);
     // The entry has moved already: the view must not remove it from where it was.
     return false;
 }

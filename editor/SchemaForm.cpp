@@ -2,6 +2,8 @@
 // The fields of the form, made from the project file's schema: each key's value by the codec of its kind.
 #include "editor/SchemaForm.h"
 
+#include "editor/FormWords.h"
+#include "editor/QtText.h"
 #include "model/SettingFields.h"
 #include "model/ValueCodecs.h"
 
@@ -15,11 +17,6 @@ using namespace projectfile;
 
 namespace {
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 template <typename Record>
 using Reach = std::function<const Record &(const EditorState &)>;
 template <typename Record>
@@ -29,15 +26,44 @@ template <typename Record>
 void appendFields(std::vector<FormField> &fields, const TableSchema<Record> &table, const std::string &place,
                   bool hasChildren, Reach<Record> at, ReachForWrite<Record> atForWrite, const QString &unused = {});
 
-/// The help of a key: its comment on one line, its range filled in.
-std::string helpOf(std::string_view comment, std::int32_t minimum, std::int32_t maximum)
+/// Gives the field its caption and help: the form's words for the key, else the key's name and its comment; an
+/// integer's help ends in its range.
+void describe(FormField &formField, std::string_view comment)
 {
-    std::string help = filled(comment, minimum, maximum);
-    for (char &c : help) {
-        if (c == '\n')
-            c = ' ';
+    if (const auto words = keyWords(formField.table, formField.key)) {
+        formField.caption = words->caption;
+        formField.help = words->help;
+    } else {
+        formField.caption = fromUtf8(formField.key);
+        formField.help = fromUtf8(comment).replace(QLatin1Char('\n'), QLatin1Char(' '));
     }
-    return help;
+    const ValueKind kind = formField.shape.kind;
+    if (kind == ValueKind::Integer || kind == ValueKind::IntegerOrAuto)
+        formField.help = QCoreApplication::translate("FormPage", "%1; from %2 to %3")
+                             .arg(formField.help)
+                             .arg(formField.shape.minimum)
+                             .arg(formField.shape.maximum);
+}
+
+/// Why the keys that a rule on children rules out do not apply to this table's entry, or nothing.
+template <typename Record>
+QString unusedByChildren(const TableSchema<Record> &table, When when, bool hasChildren)
+{
+    const bool opens = when == When::WithoutChildren && hasChildren;
+    const bool lacks = when == When::WithChildren && !hasChildren;
+    if (table.children == &subItemList) {
+        if (opens)
+            return QCoreApplication::translate("FormPage", "Not used: the main item opens its sub items.");
+        if (lacks)
+            return QCoreApplication::translate("FormPage", "Not used: the main item has no sub items.");
+    }
+    if (table.children == &linkList) {
+        if (opens)
+            return QCoreApplication::translate("FormPage", "Not used: the sub item opens its links.");
+        if (lacks)
+            return QCoreApplication::translate("FormPage", "Not used: the sub item has no links.");
+    }
+    return {};
 }
 
 /// A field of a value of kind Codec in the member that reach gives; the codec says which field to show, how the
@@ -66,8 +92,8 @@ FormField valueField(const std::string &place, std::string_view key, const Value
 /// The field (or, for a table of its own, the fields) of a schema key of Record, whose table the state gives
 /// through at.
 template <typename Record>
-void appendField(std::vector<FormField> &fields, const Key<Record> &key, const std::string &place, Reach<Record> at,
-                 ReachForWrite<Record> atForWrite, const QString &unused)
+void appendField(std::vector<FormField> &fields, std::string_view table, const Key<Record> &key,
+                 const std::string &place, Reach<Record> at, ReachForWrite<Record> atForWrite, const QString &unused)
 {
     withCodec(key, [&](auto codec, auto member) {
         using Codec = decltype(codec);
@@ -83,9 +109,10 @@ void appendField(std::vector<FormField> &fields, const Key<Record> &key, const s
                 place, key.key, {Codec::kind, key.minimum, key.maximum, key.text},
                 [at, member](const EditorState &s) -> const Value & { return at(s).*member; },
                 [atForWrite, member](EditorState &s) -> Value & { return atForWrite(s).*member; });
+            formField.table = std::string(table);
             formField.required = key.when != When::Optional;
             formField.unused = unused;
-            formField.help = helpOf(key.comment, key.minimum, key.maximum);
+            describe(formField, filled(key.comment, key.minimum, key.maximum));
             fields.push_back(std::move(formField));
         }
     });
@@ -97,16 +124,8 @@ void appendFields(std::vector<FormField> &fields, const TableSchema<Record> &tab
                   bool hasChildren, Reach<Record> at, ReachForWrite<Record> atForWrite, const QString &unused)
 {
     for (const Key<Record> &key : table.keys) {
-        QString reason = unused;
-        if (table.children != nullptr && reason.isEmpty()) {
-            const QString noun = fromUtf8(table.noun);
-            const QString what = fromUtf8(table.children->what);
-            if (key.when == When::WithoutChildren && hasChildren)
-                reason = QCoreApplication::translate("FormPage", "Not used: the %1 opens its %2.").arg(noun, what);
-            if (key.when == When::WithChildren && !hasChildren)
-                reason = QCoreApplication::translate("FormPage", "Not used: the %1 has no %2.").arg(noun, what);
-        }
-        appendField(fields, key, place, at, atForWrite, reason);
+        const QString reason = unused.isEmpty() ? unusedByChildren(table, key.when, hasChildren) : unused;
+        appendField(fields, table.level, key, place, at, atForWrite, reason);
     }
 }
 
@@ -143,15 +162,6 @@ std::optional<std::string> FormField::problemOf(const std::string &value) const
     return check ? check(value) : std::nullopt;
 }
 
-QString captionOf(std::string_view key)
-{
-    QString caption = fromUtf8(key);
-    caption.replace(QLatin1Char('-'), QLatin1Char(' '));
-    if (!caption.isEmpty())
-        caption[0] = caption[0].toUpper();
-    return QCoreApplication::translate("ProjectKeys", caption.toUtf8().constData());
-}
-
 std::vector<FormField> layoutFields()
 {
     std::vector<FormField> fields;
@@ -164,8 +174,8 @@ std::vector<FormField> layoutFields()
             place, setting.key, {ValueKind::Integer, setting.minimum, setting.maximum},
             [member](const EditorState &s) -> const std::int32_t & { return s.layout.*member; },
             [member](EditorState &s) -> std::int32_t & { return s.layout.*member; });
-        formField.help = std::string(setting.help) + ", " + std::to_string(setting.minimum) + " to " +
-            std::to_string(setting.maximum);
+        formField.table = place;
+        describe(formField, setting.help);
         fields.push_back(std::move(formField));
     }
     return fields;
@@ -192,13 +202,9 @@ std::vector<FormField> styleFields(const TMenuContent &content)
     FormField drawn;
     drawn.place = std::string(styleTable.table.level);
     drawn.key = std::string(styleTable.key);
+    drawn.table = drawn.place;
     drawn.shape = {ValueKind::Flag};
-    drawn.caption = QCoreApplication::translate("FormPage", "Draw the pictures");
-    drawn.help = std::string(styleTable.comment);
-    for (char &c : drawn.help) {
-        if (c == '\n' || c == '#')
-            c = ' ';
-    }
+    describe(drawn, styleTable.comment);
     drawn.read = [](const EditorState &s) { return std::string(s.content.style ? "true" : "false"); };
     drawn.write = [](EditorState &s, const std::string &v) {
         if (v != "true")

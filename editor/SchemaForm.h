@@ -30,12 +30,13 @@ class ProblemLine;
 /// One key of the project as a field of the form: where its value lives in the state and how it is checked.
 struct FormField {
     std::string place; // how the reader names the table: "[layout]", "main item 3", "banner 2"
+    std::string table; // the level of the table as the schema spells it: "[layout]", "main item", "state"
     std::string key; // "width"
     projectfile::ValueShape shape; // the kind of value, which says the field to show, and its limits
     std::vector<std::string> choices; // every value a drop-down offers, for a kind that takes only a few
     bool required = false;
-    QString caption; // when the key's own name does not say it
-    std::string help; // the key's comment, with its range filled in
+    QString caption; // the key in words, in the user's language
+    QString help; // what the key sets, in words, with an integer's range
     QString unused; // why the key does not apply to this entry; empty when it does
     std::function<std::string(const EditorState &)> read; // the value as the field shows it
     std::function<void(EditorState &, const std::string &)> write; // stores a value that problemOf accepts
@@ -45,8 +46,6 @@ struct FormField {
     [[nodiscard]] std::optional<std::string> problemOf(const std::string &value) const;
 };
 
-/// The field's caption, made from its key: "block-height" is "Block height".
-[[nodiscard]] QString captionOf(std::string_view key);
 
 /// The fields of [layout]: every setting outside the active path.
 [[nodiscard]] std::vector<FormField> layoutFields();
@@ -67,6 +66,7 @@ class FormPage : public QWidget {
 
 public:
     FormPage(std::vector<FormField> fields, const QString &name, QWidget *parent = nullptr);
+    ~FormPage() override;
 
     /// Shows the values of the state in every field that does not hold a refused text of the user's.
     void refresh(const EditorState &state);
@@ -84,6 +84,8 @@ public:
     /// Shows a note under the field of this key, of a value that is taken but worth a second look, on a line kept
     /// for it from the first call; an empty note leaves the line empty.
     void setNote(std::string_view key, const QString &note);
+    /// Where the project's file lies, asked when a file is picked for a field: a file below it is named from there.
+    void setFileFolder(const std::function<QString()> &folder);
 
 private:
     struct Row {

@@ -62,7 +62,7 @@ DrawFunction loadModule()
 
 } // namespace
 
-DrawingResult drawLabelsOnDemand(const DrawingJob &job)
+DrawingResult drawLabelsKeepingProblems(const DrawingJob &job)
 {
     static std::mutex loading;
     static DrawFunction draw = nullptr;
@@ -73,12 +73,22 @@ DrawingResult drawLabelsOnDemand(const DrawingJob &job)
     }
     DrawingResult result;
     draw(&job, &result);
-    if (!result.problems.empty()) {
-        std::string text;
-        for (const std::string &problem : result.problems)
-            text += (text.empty() ? "" : "\n") + problem;
-        throw DrawingError(text);
-    }
+    return result;
+}
+
+std::string problemText(const DrawingResult &result)
+{
+    std::string text;
+    for (const std::string &problem : result.problems)
+        text += (text.empty() ? "" : "\n") + problem;
+    return text;
+}
+
+DrawingResult drawLabelsOnDemand(const DrawingJob &job)
+{
+    DrawingResult result = drawLabelsKeepingProblems(job);
+    if (!result.problems.empty())
+        throw DrawingError(problemText(result));
     return result;
 }
 

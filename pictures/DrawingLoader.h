@@ -31,4 +31,11 @@ inline constexpr const char *DrawingModuleName = "telvo-drawing.so";
 /// drawLabels() of the drawing module, loaded the first time; throws DrawingError with the result's problems.
 [[nodiscard]] DrawingResult drawLabelsOnDemand(const DrawingJob &job);
 
+/// drawLabels() of the drawing module, loaded the first time, its problems left in the result; throws DrawingError
+/// only when the module cannot be loaded.
+[[nodiscard]] DrawingResult drawLabelsKeepingProblems(const DrawingJob &job);
+
+/// The problems of a result as one message, a line each.
+[[nodiscard]] std::string problemText(const DrawingResult &result);
+
 } // namespace telvo

@@ -341,18 +341,23 @@ DrawingResult drawLabels(const DrawingJob &job)
     result.fontDescription = drawer.name();
 
     std::vector<ShapedLabel> shaped;
-    for (const LabelJob &label : job.labels) {
+    for (std::size_t n = 0; n < job.labels.size(); ++n) {
+        const LabelJob &label = job.labels[n];
         std::optional<ShapedLabel> glyphs = drawer.shape(label, result.problems);
-        if (!glyphs)
+        if (!glyphs) {
+            result.failedLabels.push_back(n);
             continue;
+        }
         const std::int32_t needed = job.paddingLeft + ceilPixels(glyphs->advance);
         result.neededWidths.push_back(needed);
-        if (label.width != 0 && needed > label.width)
+        if (label.width != 0 && needed > label.width) {
+            result.failedLabels.push_back(n);
             result.problems.push_back(label.place + " '" + label.label + "': the label needs a width of " +
                                       std::to_string(needed) + " (" + std::to_string(job.paddingLeft) +
                                       " padding and " + std::to_string(needed - job.paddingLeft) +
                                       " of text in " + drawer.name() + "); the width is " +
                                       std::to_string(label.width));
+        }
         shaped.push_back(std::move(*glyphs));
     }
     if (!result.problems.empty() || !job.draw)
@@ -367,8 +372,11 @@ DrawingResult drawLabels(const DrawingJob &job)
             shaped[n] = drawer.shape(label, ignored).value_or(ShapedLabel{});
         }
         const std::int32_t width = label.width != 0 ? label.width : autoWidth(result.neededWidths[n], job.paddingLeft);
+        const std::size_t problemsBefore = result.problems.size();
         result.pictures.push_back(drawer.render(label, shaped[n], width * job.scale, label.height * job.scale,
                                                 std::int64_t{job.paddingLeft} * job.scale * One, result.problems));
+        if (result.problems.size() != problemsBefore)
+            result.failedLabels.push_back(n);
     }
     if (!result.problems.empty())
         result.pictures.clear();

@@ -3,6 +3,7 @@
 
 #include "model/FileReading.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -54,6 +55,8 @@ struct DrawingResult {
     std::vector<std::int32_t> neededWidths; // page pixels: the padding and the text's advance, rounded up
     std::string fontDescription;            // the family and the file the labels were drawn from
     std::vector<std::string> problems;      // one line each; nothing drawn when there are any
+    std::vector<std::size_t> failedLabels;  // the labels (indexes into the job's) that problems name; none when
+                                            // the problem is the font's, which no label can be drawn in
 };
 
 /// The width of a picture that is as wide as its label: the text's needed width and the padding once more after it.
@@ -63,7 +66,7 @@ struct DrawingResult {
 }
 
 /// Changes whenever the records above change, so that a module of another build is refused.
-inline constexpr std::int32_t DrawingInterfaceVersion = 1;
+inline constexpr std::int32_t DrawingInterfaceVersion = 2;
 
 /// Draws or measures the job's labels; a missing font, a size the font refuses, a character the font lacks or
 /// fails to draw and a label wider than its fixed width are problems of the result.

@@ -22,6 +22,18 @@ struct DrawnPicture {
 [[nodiscard]] std::vector<DrawnPicture> drawMenuPictures(const TMenuSettings &settings, const TMenuContent &content,
                                                          const TMenuStyle &style, const std::string &fontFolder);
 
+/// What drawMenuPicturesWherePossible drew.
+struct MenuDrawing {
+    std::vector<DrawnPicture> pictures; // one a file of menuPictureFiles, in its order; no bytes where not drawn
+    std::string problems; // why each label left out cannot be drawn, a line each; "" when none is
+};
+
+/// The pictures drawMenuPictures draws, but a label that cannot be drawn (a character the font lacks or fails to
+/// give, a label wider than its width) leaves only its own pictures undrawn, for the caller to fill. Throws
+/// DrawingError where no label can be drawn: a font that cannot be used, the drawing module missing.
+[[nodiscard]] MenuDrawing drawMenuPicturesWherePossible(const TMenuSettings &settings, const TMenuContent &content,
+                                                        const TMenuStyle &style, const std::string &fontFolder);
+
 /// The navigation block's separator line, a GIF of one colour, the style's separator, at the size the BODY text
 /// gives it.
 [[nodiscard]] std::string drawSeparator(const TMenuStyle &style);

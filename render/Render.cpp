@@ -74,9 +74,12 @@ WindowPreview windowPreview(const RenderInput &input)
                           std::nullopt};
     std::vector<OutputFile> pictures;
     try {
-        pictures = previewPictureFiles(input);
+        // A label that cannot be drawn (too wide for its width, a missing glyph) shows its places.
+        PreviewPictures drawn = windowPictureFiles(input);
+        pictures = std::move(drawn.files);
+        preview.pictureProblem = std::move(drawn.problem);
     } catch (const std::exception &error) {
-        // A label that cannot be drawn (too wide for its width, a missing glyph) leaves the page its places.
+        // A font that cannot be used leaves every picture its places.
         preview.pictureProblem = error.what();
         TMenuContent placeholders = input.content;
         placeholders.style.reset();

@@ -46,14 +46,39 @@ bool holds(const std::vector<OutputFile> &files, std::string_view path)
     return std::ranges::any_of(files, [&wanted](const OutputFile &file) { return file.path == wanted; });
 }
 
-std::vector<OutputFile> drawnPictures(const RenderInput &input)
+// The menu's pictures drawn in its style. With problems to keep, a label that cannot be drawn gets its placeholders
+// and its problems are added there; without, it throws DrawingError.
+std::vector<OutputFile> drawnPictures(const RenderInput &input, std::string *problems)
 {
+    const TMenuSettings &settings = input.choices.settings;
     std::vector<OutputFile> files;
-    for (DrawnPicture &picture : drawMenuPictures(input.choices.settings, input.content, *input.content.style,
-                                                  input.origin.fontFolder))
+    if (problems == nullptr) {
+        for (DrawnPicture &picture : drawMenuPictures(settings, input.content, *input.content.style,
+                                                      input.origin.fontFolder))
+            files.push_back({std::move(picture.path), std::move(picture.bytes)});
+        return files;
+    }
+    MenuDrawing drawn = drawMenuPicturesWherePossible(settings, input.content, *input.content.style,
+                                                      input.origin.fontFolder);
+    if (drawn.problems.empty()) {
+        for (DrawnPicture &picture : drawn.pictures)
+            files.push_back({std::move(picture.path), std::move(picture.bytes)});
+        return files;
+    }
+    *problems += (problems->empty() ? "" : "\n") + drawn.problems;
+    // The preview's pictures list the menu's first, in the same order.
+    const std::vector<PreviewPicture> preview = previewPictures(settings, input.content);
+    for (std::size_t n = 0; n < drawn.pictures.size(); ++n) {
+        DrawnPicture &picture = drawn.pictures[n];
+        if (picture.bytes.empty() && n < preview.size())
+            picture.bytes = placeholderGif(preview[n].width, preview[n].height, preview[n].label, preview[n].state);
         files.push_back({std::move(picture.path), std::move(picture.bytes)});
+    }
     return files;
 }
+
+std::vector<OutputFile> picturesOf(const RenderInput &input, std::string *problems);
+std::vector<OutputFile> previewPicturesOf(const RenderInput &input, std::string *problems);
 
 // The pictures of one preview, listed once: the menu's own first, then the navigation block's.
 struct PreviewList {
@@ -77,7 +102,7 @@ struct PreviewList {
     {
         std::vector<OutputFile> files;
         if (input.content.style)
-            return drawnPictures(input);
+            return drawnPictures(input, nullptr);
         addPlaceholders(files, 0, menuCount);
         return files;
     }
@@ -141,7 +166,28 @@ std::vector<OutputFile> previewFiles(const TMenuSettings &settings, const TMenuC
 
 std::vector<OutputFile> pictureFiles(const RenderInput &input)
 {
-    std::vector<OutputFile> files = input.content.style ? drawnPictures(input) : PreviewList(input).ofMenu();
+    return picturesOf(input, nullptr);
+}
+
+std::vector<OutputFile> previewPictureFiles(const RenderInput &input)
+{
+    return previewPicturesOf(input, nullptr);
+}
+
+PreviewPictures windowPictureFiles(const RenderInput &input)
+{
+    std::string problems;
+    PreviewPictures pictures{previewPicturesOf(input, &problems), std::nullopt};
+    if (!problems.empty())
+        pictures.problem = std::move(problems);
+    return pictures;
+}
+
+namespace {
+
+std::vector<OutputFile> picturesOf(const RenderInput &input, std::string *problems)
+{
+    std::vector<OutputFile> files = input.content.style ? drawnPictures(input, problems) : PreviewList(input).ofMenu();
     if (input.content.style) {
         // The separator line where the site serves it, unless a menu picture has its name.
         const std::string_view separator = siteFolderPath(input.content.navigation.separator);
@@ -156,13 +202,13 @@ std::vector<OutputFile> pictureFiles(const RenderInput &input)
     return files;
 }
 
-std::vector<OutputFile> previewPictureFiles(const RenderInput &input)
+std::vector<OutputFile> previewPicturesOf(const RenderInput &input, std::string *problems)
 {
     // The page lies at the top of its folder and is opened from anywhere: it reaches its pictures from there.
     const TMenuContent content = picturesFromTop(input.content);
     const RenderInput fromTop{content, input.origin, input.choices};
     const PreviewList pictures(fromTop);
-    std::vector<OutputFile> files = pictureFiles(fromTop);
+    std::vector<OutputFile> files = picturesOf(fromTop, problems);
     for (std::size_t n = pictures.menuCount; n < pictures.preview.size(); ++n) {
         if (!holds(files, pictures.preview[n].path))
             pictures.addPlaceholders(files, n, n + 1);
@@ -170,4 +216,5 @@ std::vector<OutputFile> previewPictureFiles(const RenderInput &input)
     return files;
 }
 
+} // namespace
 } // namespace telvo

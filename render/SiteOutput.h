@@ -41,4 +41,12 @@ namespace telvo {
 /// banners that lie below the page.
 [[nodiscard]] std::vector<OutputFile> previewPictureFiles(const RenderInput &input);
 
+/// The pictures of previewPictureFiles for a window, which shows what it can: a label that cannot be drawn has its
+/// placeholders, and problem says why, a line a problem. Throws DrawingError where no label can be drawn.
+struct PreviewPictures {
+    std::vector<OutputFile> files;
+    std::optional<std::string> problem;
+};
+[[nodiscard]] PreviewPictures windowPictureFiles(const RenderInput &input);
+
 } // namespace telvo

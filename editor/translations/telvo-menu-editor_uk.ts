@@ -83,20 +83,459 @@
 <context>
     <name>FormPage</name>
     <message>
-        <source>Not used: the %1 opens its %2.</source>
-        <translation>Не використовується: %1 відкриває %2.</translation>
+        <source>Not used: the project draws no pictures; tick the first box.</source>
+        <translation>Не використовується: проєкт не малює картинок; позначте перший прапорець.</translation>
     </message>
     <message>
-        <source>Not used: the %1 has no %2.</source>
-        <translation>Не використовується: %1 не має %2.</translation>
+        <source>%1; from %2 to %3</source>
+        <translation>%1; від %2 до %3</translation>
+    </message>
+    <message>
+        <source>Not used: the main item opens its sub items.</source>
+        <translation>Не використовується: головний пункт відкриває свої підпункти.</translation>
+    </message>
+    <message>
+        <source>Not used: the main item has no sub items.</source>
+        <translation>Не використовується: головний пункт не має підпунктів.</translation>
+    </message>
+    <message>
+        <source>Not used: the sub item opens its links.</source>
+        <translation>Не використовується: підпункт відкриває свої посилання.</translation>
+    </message>
+    <message>
+        <source>Not used: the sub item has no links.</source>
+        <translation>Не використовується: підпункт не має посилань.</translation>
+    </message>
+</context>
+<context>
+    <name>FormWords</name>
+    <message>
+        <source>Label</source>
+        <translation>Напис</translation>
+    </message>
+    <message>
+        <source>The words on the main item</source>
+        <translation>Слова на головному пункті</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Width of the main item&apos;s picture in pixels, or auto: as wide as its label</source>
+        <translation>Ширина картинки головного пункту в пікселях або «авто»: за шириною напису</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Сторінка</translation>
+    </message>
+    <message>
+        <source>The page the main item opens, when it has no sub items</source>
+        <translation>Сторінка, яку відкриває головний пункт, коли в нього немає підпунктів</translation>
+    </message>
+    <message>
+        <source>The words on the sub item</source>
+        <translation>Слова на підпункті</translation>
+    </message>
+    <message>
+        <source>Width of the sub item&apos;s picture in pixels, or auto: as wide as its label</source>
+        <translation>Ширина картинки підпункту в пікселях або «авто»: за шириною напису</translation>
+    </message>
+    <message>
+        <source>The page the sub item opens, when it has no links</source>
+        <translation>Сторінка, яку відкриває підпункт, коли в нього немає посилань</translation>
+    </message>
+    <message>
+        <source>Height of its links</source>
+        <translation>Висота блоку посилань</translation>
+    </message>
+    <message>
+        <source>Height in pixels of the block of links that the sub item opens</source>
+        <translation>Висота в пікселях блоку посилань, який відкриває підпункт</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Назва</translation>
+    </message>
+    <message>
+        <source>The link&apos;s text; it may break its lines with &lt;br&gt; and hold character references such as &amp;nbsp;</source>
+        <translation>Текст посилання; рядки можна розривати тегом &lt;br&gt;, можна вживати посилання на символи, як-от &amp;nbsp;</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Адреса переходу</translation>
+    </message>
+    <message>
+        <source>The page or the address the link opens</source>
+        <translation>Сторінка чи адреса, яку відкриває посилання</translation>
+    </message>
+    <message>
+        <source>Has deeper pages</source>
+        <translation>Має глибші сторінки</translation>
+    </message>
+    <message>
+        <source>Ticked when the link owns pages one level further down</source>
+        <translation>Позначено, коли посиланню належать сторінки на рівень глибше</translation>
+    </message>
+    <message>
+        <source>Pictures&apos; folder</source>
+        <translation>Тека картинок</translation>
+    </message>
+    <message>
+        <source>The folder of the menu&apos;s pictures, relative to the page or from the site&apos;s root</source>
+        <translation>Тека картинок меню відносно сторінки або від кореня сайту</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Мова</translation>
+    </message>
+    <message>
+        <source>The language of the texts the program writes into the site by itself</source>
+        <translation>Мова текстів, які програма сама пише на сайт</translation>
+    </message>
+    <message>
+        <source>Menu&apos;s name</source>
+        <translation>Назва меню</translation>
+    </message>
+    <message>
+        <source>The name that screen readers give the menu in the nav markup; empty: the language&apos;s own</source>
+        <translation>Назва, якою програми читання з екрана називають меню в розмітці nav; порожньо — стандартна для мови</translation>
+    </message>
+    <message>
+        <source>Folds below</source>
+        <translation>Згортається вужче за</translation>
+    </message>
+    <message>
+        <source>Below this width of the window in pixels the nav menu folds behind one button; 0: never</source>
+        <translation>Коли вікно вужче за цю ширину в пікселях, меню nav згортається під одну кнопку; 0 — ніколи</translation>
+    </message>
+    <message>
+        <source>The page the option leads to</source>
+        <translation>Сторінка, на яку веде варіант</translation>
+    </message>
+    <message>
+        <source>The option&apos;s text in the list</source>
+        <translation>Текст варіанта в списку</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Адреса</translation>
+    </message>
+    <message>
+        <source>The partner&apos;s web address</source>
+        <translation>Вебадреса партнера</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Картинка</translation>
+    </message>
+    <message>
+        <source>The banner&apos;s picture, relative to the page</source>
+        <translation>Картинка банера відносно сторінки</translation>
+    </message>
+    <message>
+        <source>Text for the picture</source>
+        <translation>Текст замість картинки</translation>
+    </message>
+    <message>
+        <source>The words that stand for the picture where it is not shown</source>
+        <translation>Слова, що заступають картинку там, де її не показано</translation>
+    </message>
+    <message>
+        <source>Width of the banner&apos;s picture in pixels</source>
+        <translation>Ширина картинки банера в пікселях</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Висота</translation>
+    </message>
+    <message>
+        <source>Height of the banner&apos;s picture in pixels</source>
+        <translation>Висота картинки банера в пікселях</translation>
+    </message>
+    <message>
+        <source>Search form</source>
+        <translation>Форма пошуку</translation>
+    </message>
+    <message>
+        <source>Ticked, the block holds the search form</source>
+        <translation>Якщо позначено, блок містить форму пошуку</translation>
+    </message>
+    <message>
+        <source>Search hint</source>
+        <translation>Підказка пошуку</translation>
+    </message>
+    <message>
+        <source>The hint in the search field, shown until the visitor types</source>
+        <translation>Підказка в полі пошуку, яку видно, доки відвідувач не почне вводити</translation>
+    </message>
+    <message>
+        <source>Search link</source>
+        <translation>Посилання пошуку</translation>
+    </message>
+    <message>
+        <source>The link under the search field that sends the search</source>
+        <translation>Посилання під полем пошуку, яке надсилає запит</translation>
+    </message>
+    <message>
+        <source>Quick-jump caption</source>
+        <translation>Заголовок швидкого переходу</translation>
+    </message>
+    <message>
+        <source>The first option of the quick-jump list, which leads nowhere</source>
+        <translation>Перший варіант списку швидкого переходу, що нікуди не веде</translation>
+    </message>
+    <message>
+        <source>Separator picture</source>
+        <translation>Картинка роздільника</translation>
+    </message>
+    <message>
+        <source>The picture of the line above the block, 80 by 4 pixels, relative to the page</source>
+        <translation>Картинка лінії над блоком, 80 на 4 пікселі, відносно сторінки</translation>
     </message>
     <message>
         <source>Draw the pictures</source>
         <translation>Малювати картинки</translation>
     </message>
     <message>
-        <source>Not used: the project draws no pictures; tick the first box.</source>
-        <translation>Не використовується: проєкт не малює картинок; позначте перший прапорець.</translation>
+        <source>Ticked, the program draws the pictures of the main items and sub items from their labels, and the separator line</source>
+        <translation>Якщо позначено, програма малює картинки головних пунктів і підпунктів з їхніх написів, а також лінію-роздільник</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>A font family of this system, or a font file</source>
+        <translation>Гарнітура шрифту з цієї системи або файл шрифту</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Розмір шрифту</translation>
+    </message>
+    <message>
+        <source>Size of the labels in pixels</source>
+        <translation>Розмір написів у пікселях</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Жирний</translation>
+    </message>
+    <message>
+        <source>Ticked, the labels are drawn in the family&apos;s bold face</source>
+        <translation>Якщо позначено, написи малюються жирним накресленням гарнітури</translation>
+    </message>
+    <message>
+        <source>Space before the text</source>
+        <translation>Відступ перед текстом</translation>
+    </message>
+    <message>
+        <source>Pixels before the label&apos;s text</source>
+        <translation>Пікселі перед текстом напису</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Pixels drawn for each pixel of the page: 2 for high-density screens</source>
+        <translation>Скільки пікселів малювати на кожен піксель сторінки: 2 для екранів високої щільності</translation>
+    </message>
+    <message>
+        <source>Separator colour</source>
+        <translation>Колір роздільника</translation>
+    </message>
+    <message>
+        <source>The colour of the line above the navigation block</source>
+        <translation>Колір лінії над блоком навігації</translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Колір тексту</translation>
+    </message>
+    <message>
+        <source>The colour of the label</source>
+        <translation>Колір напису</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Колір тла</translation>
+    </message>
+    <message>
+        <source>The colour of the picture</source>
+        <translation>Колір картинки</translation>
+    </message>
+    <message>
+        <source>Markup</source>
+        <translation>Розмітка</translation>
+    </message>
+    <message>
+        <source>What the site&apos;s pages get: the classic pictures in layers, or the nav markup&apos;s list of links; the command line&apos;s --markup wins over it</source>
+        <translation>Що отримують сторінки сайту: класичні картинки в шарах або список посилань розмітки nav; параметр --markup командного рядка має перевагу</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Верх</translation>
+    </message>
+    <message>
+        <source>Top of the first main item in pixels</source>
+        <translation>Верхній край першого головного пункту в пікселях</translation>
+    </message>
+    <message>
+        <source>Main items&apos; left edge</source>
+        <translation>Лівий край головних пунктів</translation>
+    </message>
+    <message>
+        <source>Left edge of the main items and the navigation block in pixels</source>
+        <translation>Лівий край головних пунктів і блоку навігації в пікселях</translation>
+    </message>
+    <message>
+        <source>Sub items&apos; left edge</source>
+        <translation>Лівий край підпунктів</translation>
+    </message>
+    <message>
+        <source>Left edge of the sub items in pixels</source>
+        <translation>Лівий край підпунктів у пікселях</translation>
+    </message>
+    <message>
+        <source>Links&apos; left edge</source>
+        <translation>Лівий край посилань</translation>
+    </message>
+    <message>
+        <source>Left edge of the blocks of links in pixels</source>
+        <translation>Лівий край блоків посилань у пікселях</translation>
+    </message>
+    <message>
+        <source>Main item height</source>
+        <translation>Висота головного пункту</translation>
+    </message>
+    <message>
+        <source>Height of a main item in pixels</source>
+        <translation>Висота головного пункту в пікселях</translation>
+    </message>
+    <message>
+        <source>Sub item height</source>
+        <translation>Висота підпункту</translation>
+    </message>
+    <message>
+        <source>Height of a sub item in pixels</source>
+        <translation>Висота підпункту в пікселях</translation>
+    </message>
+    <message>
+        <source>Gap below main items</source>
+        <translation>Проміжок під головними пунктами</translation>
+    </message>
+    <message>
+        <source>Gap below each main item in pixels</source>
+        <translation>Проміжок під кожним головним пунктом у пікселях</translation>
+    </message>
+    <message>
+        <source>Gap below sub items</source>
+        <translation>Проміжок під підпунктами</translation>
+    </message>
+    <message>
+        <source>Gap below each sub item in pixels</source>
+        <translation>Проміжок під кожним підпунктом у пікселях</translation>
+    </message>
+    <message>
+        <source>Extra height of links</source>
+        <translation>Додаткова висота посилань</translation>
+    </message>
+    <message>
+        <source>Extra height of an open block of links in pixels</source>
+        <translation>Додаткова висота відкритого блоку посилань у пікселях</translation>
+    </message>
+    <message>
+        <source>Gap before the navigation</source>
+        <translation>Проміжок перед навігацією</translation>
+    </message>
+    <message>
+        <source>Gap between the last main item and the navigation block in pixels</source>
+        <translation>Проміжок між останнім головним пунктом і блоком навігації в пікселях</translation>
+    </message>
+    <message>
+        <source>Main item %1</source>
+        <translation>Головний пункт %1</translation>
+    </message>
+    <message>
+        <source>Sub item %1</source>
+        <translation>Підпункт %1</translation>
+    </message>
+    <message>
+        <source>Link %1</source>
+        <translation>Посилання %1</translation>
+    </message>
+    <message>
+        <source>Quick-jump option %1</source>
+        <translation>Варіант швидкого переходу %1</translation>
+    </message>
+    <message>
+        <source>Banner %1</source>
+        <translation>Банер %1</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Макет</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>Navigation block</source>
+        <translation>Блок навігації</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Картинки</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Проєкт</translation>
+    </message>
+    <message>
+        <source>Main items, %1</source>
+        <translation>Головні пункти, %1</translation>
+    </message>
+    <message>
+        <source>Sub items, %1</source>
+        <translation>Підпункти, %1</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>закриті</translation>
+    </message>
+    <message>
+        <source>pointer over</source>
+        <translation>під вказівником</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>відкриті</translation>
+    </message>
+    <message>
+        <source>Not said: classic</source>
+        <translation>Не вказано: класична</translation>
+    </message>
+    <message>
+        <source>Nav: a list of links</source>
+        <translation>Nav: список посилань</translation>
+    </message>
+    <message>
+        <source>Classic: pictures in layers</source>
+        <translation>Класична: картинки в шарах</translation>
+    </message>
+    <message>
+        <source>Not said: Ukrainian</source>
+        <translation>Не вказано: українська</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Англійська</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Українська</translation>
     </message>
 </context>
 <context>
@@ -571,30 +1010,6 @@
     <message>
         <source>Note on %1</source>
         <translation>Примітка до: %1</translation>
-    </message>
-    <message>
-        <source>Not said: classic</source>
-        <translation>Не вказано: класична</translation>
-    </message>
-    <message>
-        <source>Nav: a list of links</source>
-        <translation>Nav: список посилань</translation>
-    </message>
-    <message>
-        <source>Classic: pictures in layers</source>
-        <translation>Класична: малюнки в шарах</translation>
-    </message>
-    <message>
-        <source>Not said: Ukrainian</source>
-        <translation>Не вказано: українська</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Англійська</translation>
-    </message>
-    <message>
-        <source>Ukrainian</source>
-        <translation>Українська</translation>
     </message>
     <message>
         <source>not said</source>

@@ -4,6 +4,7 @@
 // message never moves the rows below it.
 
 #include "editor/FormChoosers.h"
+#include "editor/FormWords.h"
 #include "editor/SchemaForm.h"
 #include "model/MenuContent.h"
 
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,16 +21,21 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <QTranslator>
+
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 using namespace telvo;
 using namespace telvo::editor;
 
+Q_DECLARE_METATYPE(telvo::MenuPlace)
+
 namespace {
 
 /// The fields of each page of the form, by the page's name.
-std::vector<FormField> pageFields(const QString &page, const TMenuContent &content)
+std::vector<FormField> pageFields(const QString &page, const TMenuContent &content, const MenuPlace &entry)
 {
     if (page == QLatin1String("layout"))
         return layoutFields();
@@ -40,7 +47,12 @@ std::vector<FormField> pageFields(const QString &page, const TMenuContent &conte
         return navigationFields(content);
     if (page == QLatin1String("markup"))
         return documentFields(content);
-    return entryFields(content, {1, 0, 0});
+    return entryFields(content, entry);
+}
+
+bool holdsCyrillic(const QString &text)
+{
+    return std::ranges::any_of(text, [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
 }
 
 /// A page of the form over a state of its own, which takes every value the page passes on.
@@ -49,9 +61,12 @@ struct ShownPage {
     std::unique_ptr<FormPage> page;
     int taken = 0;
 
-    explicit ShownPage(const QString &name)
+    /// The page of that name; an entry's page is of that entry, of the compiled-in site's menu when compiledIn.
+    explicit ShownPage(const QString &name, const MenuPlace &entry = {1, 0, 0}, bool compiledIn = false)
     {
-        page = std::make_unique<FormPage>(pageFields(name, state.content), name);
+        if (compiledIn)
+            state.content = MenuContent;
+        page = std::make_unique<FormPage>(pageFields(name, state.content, entry), name);
         QObject::connect(page.get(), &FormPage::valueAccepted, page.get(),
                          [this](const QString &, const std::function<void(EditorState &)> &edit) {
                              edit(state);
@@ -237,20 +252,31 @@ private slots:
         emit box->activated(box->currentIndex());
         QCOMPARE(shown.state.content.style->font, std::string("DejaVu Serif"));
 
-        QTemporaryDir folder;
-        const QString file = folder.filePath(QStringLiteral("Label.ttf"));
-        QFile(file).open(QIODevice::WriteOnly);
-        auto *font = qobject_cast<FontField *>(box->parentWidget());
-        font->fileButton()->click();
-        auto *dialog = font->findChild<QFileDialog *>();
-        QVERIFY(dialog != nullptr);
-        // The whole name typed, as a user would: a file chosen by selectFile races the dialog's reading of the folder.
-        auto *typed = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        QVERIFY(typed != nullptr);
-        typed->setText(file);
-        QTest::keyClick(typed, Qt::Key_Return);
-        QCOMPARE(QString::fromStdString(shown.state.content.style->font), file);
-        QCOMPARE(box->currentText(), file);
+        // A file below the project file's folder is named from there, as the reader finds it; one elsewhere whole.
+        QTemporaryDir project;
+        QTemporaryDir elsewhere;
+        shown.page->setFileFolder([&project] { return project.path(); });
+        QDir(project.path()).mkdir(QStringLiteral("fonts"));
+        const auto pick = [&shown, box](const QString &file) {
+            QFile(file).open(QIODevice::WriteOnly);
+            auto *font = qobject_cast<FontField *>(box->parentWidget());
+            font->fileButton()->click();
+            auto *dialog = font->findChild<QFileDialog *>();
+            QVERIFY(dialog != nullptr);
+            // The whole name typed, as a user would: a file chosen by selectFile races the dialog's reading of the
+            // folder.
+            auto *typed = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(typed != nullptr);
+            typed->setText(file);
+            QTest::keyClick(typed, Qt::Key_Return);
+            QTRY_VERIFY(font->findChild<QFileDialog *>() == nullptr);
+        };
+        pick(project.filePath(QStringLiteral("fonts/Label.ttf")));
+        QCOMPARE(shown.state.content.style->font, std::string("fonts/Label.ttf"));
+        QCOMPARE(box->currentText(), QStringLiteral("fonts/Label.ttf"));
+        const QString outside = elsewhere.filePath(QStringLiteral("Other.otf"));
+        pick(outside);
+        QCOMPARE(QString::fromStdString(shown.state.content.style->font), outside);
     }
 
     // A refused value's message stands on the line kept for it: the next row does not move, so a click aimed at
@@ -275,7 +301,74 @@ private slots:
         QCOMPARE(shown.taken, 0);
     }
 
+    // A page that goes while one of its fields has the focus passes on nothing from that field as it goes.
+    void aPageGoneWithAFocusedFieldPassesNothingOn()
+    {
+        ShownPage shown(QStringLiteral("entry"));
+        QVERIFY(QTest::qWaitForWindowActive(shown.page.get()));
+        auto *label = shown.field<QLineEdit>(QStringLiteral("main item 1/label"));
+        label->setFocus();
+        QTest::keyClicks(label, QStringLiteral("Prices"));
+        QVERIFY(label->hasFocus());
+        shown.page.reset();
+        QCOMPARE(shown.taken, 0);
+    }
+
+    // In Ukrainian every caption, heading, tool tip, placeholder and choice of the form is Ukrainian, and so are
+    // the entries' names: "Головний пункт 1", never "main item 1".
+    void everyTextOfTheFormInUkrainian_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<MenuPlace>("entry");
+        QTest::newRow("main item") << "entry" << MenuPlace{1, 0, 0};
+        QTest::newRow("sub item") << "entry" << MenuPlace{1, 1, 0};
+        QTest::newRow("link") << "entry" << firstLink();
+        for (const char *page : {"layout", "menu", "style", "navigation", "markup"})
+            QTest::newRow(page) << page << MenuPlace{};
+    }
+
+    void everyTextOfTheFormInUkrainian()
+    {
+        QFETCH(QString, page);
+        QFETCH(MenuPlace, entry);
+        QTranslator ukrainian;
+        QVERIFY(ukrainian.load(QStringLiteral(":/i18n/telvo-menu-editor_uk.qm")));
+        QCoreApplication::installTranslator(&ukrainian);
+        ShownPage shown(page, entry, true);
+        QVERIFY(!shown.page->fields().empty());
+        for (const QLabel *label : shown.page->findChildren<QLabel *>()) {
+            if (!label->text().isEmpty())
+                QVERIFY2(holdsCyrillic(label->text()), qPrintable(label->text()));
+        }
+        for (const QWidget *input : shown.page->findChildren<QWidget *>()) {
+            const QString name = input->objectName();
+            if (!name.contains(QLatin1Char('/')) || name.startsWith(QLatin1String("problem-")))
+                continue;
+            QVERIFY2(holdsCyrillic(input->toolTip()), qPrintable(input->objectName() + ": " + input->toolTip()));
+            if (const auto *line = qobject_cast<const QLineEdit *>(input))
+                QVERIFY2(holdsCyrillic(line->placeholderText()), qPrintable(line->placeholderText()));
+            const auto *box = qobject_cast<const QComboBox *>(input);
+            for (int n = 0; box != nullptr && qobject_cast<const FontField *>(box->parentWidget()) == nullptr &&
+                 n < box->count();
+                 ++n)
+                QVERIFY2(holdsCyrillic(box->itemText(n)), qPrintable(box->itemText(n)));
+        }
+        QCOMPARE(placeWords(MenuPlace{1, 0, 0}), QStringLiteral("Головний пункт 1"));
+        QCoreApplication::removeTranslator(&ukrainian);
+    }
+
 private:
+    static MenuPlace firstLink()
+    {
+        for (std::int32_t i = 1; i <= MenuContent.MainItemCount(); ++i) {
+            for (std::int32_t j = 1; j <= MenuContent.SubItemCount(i); ++j) {
+                if (MenuContent.Sub2ItemCount(i, j) > 0)
+                    return {i, j, 1};
+            }
+        }
+        qFatal("the compiled-in menu has no sub2 link");
+    }
+
     static std::size_t fieldIndex(const FormPage &page, const QString &name)
     {
         const std::vector<FormField> &fields = page.fields();

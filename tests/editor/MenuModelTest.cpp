@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(textAt(sub), QString::fromUtf8(MenuContent.SubItemLabel(2, 3).data()));
         QCOMPARE(r.model.placeOf(sub), (MenuPlace{2, 3, 0}));
         QCOMPARE(r.model.placeOf(sub.parent()), (MenuPlace{2, 0, 0}));
-        QCOMPARE(sub.data(Qt::ToolTipRole).toString(), QStringLiteral("sub item 2.3"));
+        QCOMPARE(sub.data(Qt::ToolTipRole).toString(), QStringLiteral("Sub item 2.3"));
         QVERIFY(!r.model.indexOf({9, 0, 0}).isValid());
     }
 

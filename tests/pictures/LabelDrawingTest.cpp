@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ScratchFolder.h"
+#include "BrokenFont.h"
 #include "pictures/LabelDrawing.h"
 
 #include <ft2build.h>
@@ -113,22 +114,24 @@ TEST(LabelDrawing, AutoWidthsAreThePaddingAndTheFontsAdvances)
 
 TEST(LabelDrawing, ProblemsNameThePlaceTheCharacterAndTheFont)
 {
+    // A label's own problem names it among the failed labels; the font's names none, as no label can be drawn.
     struct Case {
         std::string font;
         bool bold;
         LabelJob label;
         std::string problem;
+        bool labelsOwn;
     };
     const Case cases[] = {
         {sans, false, {"Меню 中", "main item 2", 80, 12},
-         "main item 2 'Меню 中': the character '中' (U+4E2D) is not in the font (" + sans + ")"},
+         "main item 2 'Меню 中': the character '中' (U+4E2D) is not in the font (" + sans + ")", true},
         {sans, false, {"Довга назва пункту", "sub item 3.4", 40, 12},
-         "sub item 3.4 'Довга назва пункту': the label needs a width of "},
+         "sub item 3.4 'Довга назва пункту': the label needs a width of ", true},
         {fonts + "/NoSuchFont.ttf", false, {"Меню", "main item 1", 80, 12},
-         "font file '" + fonts + "/NoSuchFont.ttf': cannot read the file: No such file or directory"},
+         "font file '" + fonts + "/NoSuchFont.ttf': cannot read the file: No such file or directory", false},
         {"No Such Family Of Fonts", false, {"Меню", "main item 1", 80, 12},
-         "font 'No Such Family Of Fonts': no font of this family is installed"},
-        {sans, true, {"Меню", "main item 1", 80, 12}, "font '" + sans + "': bold = true picks the bold face"},
+         "font 'No Such Family Of Fonts': no font of this family is installed", false},
+        {sans, true, {"Меню", "main item 1", 80, 12}, "font '" + sans + "': bold = true picks the bold face", false},
     };
     for (const Case &c : cases) {
         DrawingJob job = jobOf(c.font, {c.label});
@@ -137,6 +140,8 @@ TEST(LabelDrawing, ProblemsNameThePlaceTheCharacterAndTheFont)
         ASSERT_EQ(result.problems.size(), 1U) << c.problem;
         EXPECT_EQ(result.problems[0].substr(0, c.problem.size()), c.problem) << result.problems[0];
         EXPECT_TRUE(result.pictures.empty());
+        EXPECT_EQ(result.failedLabels, c.labelsOwn ? std::vector<std::size_t>{0} : std::vector<std::size_t>{})
+            << c.problem;
     }
 }
 
@@ -206,49 +211,10 @@ TEST(LabelDrawing, TheFontSizeIsTheSizeOfTheText)
     }
 }
 
-// A copy of DejaVu Sans whose outline of one character is broken: its glyph claims 65535 points that the file
-// does not hold. The character map and the advances stay sound, so the label is shaped and measured as before.
-std::string fontWithBrokenGlyph(const telvo::test::ScratchFolder &scratch, char32_t character)
-{
-    std::ifstream in(sans, std::ios::binary);
-    std::string font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto byte = [&font](std::size_t at) {
-        return static_cast<std::uint32_t>(static_cast<unsigned char>(font[at]));
-    };
-    const auto u16 = [&byte](std::size_t at) { return byte(at) << 8 | byte(at + 1); };
-    const auto u32 = [&u16](std::size_t at) { return u16(at) << 16 | u16(at + 2); };
-    const auto table = [&](const char *tag) -> std::size_t {
-        for (std::uint32_t t = 0; t < u16(4); ++t) {
-            const std::size_t entry = 12 + 16 * std::size_t{t};
-            if (font.compare(entry, 4, tag) == 0)
-                return u32(entry + 8);
-        }
-        ADD_FAILURE() << "no table " << tag;
-        return 0;
-    };
-    FT_Library library = nullptr;
-    FT_Face face = nullptr;
-    EXPECT_EQ(FT_Init_FreeType(&library), 0);
-    EXPECT_EQ(FT_New_Face(library, sans.c_str(), 0, &face), 0);
-    const FT_UInt glyph = FT_Get_Char_Index(face, character);
-    FT_Done_Face(face);
-    FT_Done_FreeType(library);
-    const bool longOffsets = u16(table("head") + 50) == 1;
-    const std::size_t offset = longOffsets ? u32(table("loca") + 4 * std::size_t{glyph})
-                                           : 2 * std::size_t{u16(table("loca") + 2 * std::size_t{glyph})};
-    const std::size_t at = table("glyf") + offset;
-    // One contour that ends at point 65534, and no instructions.
-    const char broken[] = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, '\xFF', '\xFE', 0, 0};
-    std::memcpy(&font[at], broken, sizeof broken);
-    const std::string path = (scratch / "Broken.ttf").string();
-    std::ofstream(path, std::ios::binary) << font;
-    return path;
-}
-
 TEST(LabelDrawing, AGlyphThatTheFontFailsToGiveIsAProblemNotAMissingLetter)
 {
     const telvo::test::ScratchFolder scratch;
-    const std::string broken = fontWithBrokenGlyph(scratch, U'Ж');
+    const std::string broken = fontWithBrokenGlyph(sans, scratch, U'Ж');
     const std::vector<LabelJob> labels = {{"Жук", "sub item 2.1", 80, 14}, {"Кіт", "sub item 2.2", 80, 14}};
     DrawingJob job = jobOf(broken, labels);
     job.draw = false;
@@ -264,6 +230,7 @@ TEST(LabelDrawing, AGlyphThatTheFontFailsToGiveIsAProblemNotAMissingLetter)
         EXPECT_EQ(drawn.problems[0].substr(0, expected.size()), expected) << drawn.problems[0];
         EXPECT_GT(drawn.problems[0].size(), expected.size()); // FreeType's reason
         EXPECT_TRUE(drawn.pictures.empty());
+        EXPECT_EQ(drawn.failedLabels, std::vector<std::size_t>{0});
     }
 }
 
@@ -276,6 +243,7 @@ TEST(LabelDrawing, EveryLabelThatCannotBeDrawnIsNamedAtOnce)
     EXPECT_NE(result.problems[0].find("U+4E2D"), std::string::npos);
     EXPECT_NE(result.problems[1].find("U+65E5"), std::string::npos);
     EXPECT_NE(result.problems[2].find("U+672C"), std::string::npos);
+    EXPECT_EQ(result.failedLabels, (std::vector<std::size_t>{0, 2}));
 }
 
 TEST(LabelDrawing, AFamilyIsFoundThroughFontconfig)

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "BrokenFont.h"
 #include "DecodedGif.h"
 #include "pictures/DrawingLoader.h"
 #include "pictures/LabelDrawing.h"
@@ -77,6 +78,43 @@ TEST_F(MenuPictures, ALabelThatCannotBeDrawnNamesItsPlace)
         EXPECT_EQ(std::string(e.what()), "sub item 1.2 'Консультації ☃ 中': the character '中' (U+4E2D) is not in "
                                          "the font (" + style.font + ")");
     }
+}
+
+// Where some labels cannot be drawn, every other picture is drawn as it would be without them: a label the font
+// lacks a character of, one too wide for its width, and one whose glyph the font fails to give, which shows only
+// once the others' shapes let the drawing go on. A font that cannot be used draws nothing.
+TEST_F(MenuPictures, OnlyTheLabelsThatCannotBeDrawnAreLeftUndrawn)
+{
+    const telvo::test::ScratchFolder scratch;
+    TMenuStyle style;
+    style.font = fontWithBrokenGlyph(std::string(TELVO_FONTS) + "/DejaVuSans.ttf", scratch, U'Ж');
+    const TMenuSettings settings{.ItemHeight = 14};
+    TMenuContent content = smallSite();
+    content.items[0].label = "Жук";
+    content.items[0].subItems[1].label = "Консультації 中";
+    content.items[1].width = 12;
+    const std::vector<PictureFile> files = menuPictureFiles(settings, content);
+
+    const MenuDrawing drawn = drawMenuPicturesWherePossible(settings, content, style, "");
+    ASSERT_EQ(drawn.pictures.size(), files.size());
+    // The one label left: sub item 1.1, as drawn alone.
+    TMenuContent alone = content;
+    alone.items[0].label = "Кіт";
+    alone.items[0].subItems[1].label = "Консультації";
+    alone.items[1].width = 60;
+    const std::vector<DrawnPicture> sound = drawMenuPictures(settings, alone, style, "");
+    for (std::size_t n = 0; n < files.size(); ++n) {
+        const bool left = files[n].item == 1 && files[n].subItem == 1;
+        EXPECT_EQ(drawn.pictures[n].path, files[n].path);
+        EXPECT_EQ(drawn.pictures[n].bytes, left ? sound[n].bytes : std::string()) << files[n].path;
+    }
+    for (const std::string problem : {"main item 1 'Жук': the character 'Ж' (U+0416) cannot be drawn",
+                                      "sub item 1.2 'Консультації 中': the character '中' (U+4E2D) is not in the font",
+                                      "main item 2 'Про нас': the label needs a width of "})
+        EXPECT_NE(drawn.problems.find(problem), std::string::npos) << drawn.problems;
+
+    style.font = "/nonexistent/telvo-test-font.ttf";
+    EXPECT_THROW((void)drawMenuPicturesWherePossible(settings, content, style, ""), DrawingError);
 }
 
 TEST_F(MenuPictures, AutoWidthsAreTheLabelsWithThePaddingOnBothSides)

@@ -2,11 +2,14 @@
 #include "render/Render.h"
 
 #include "model/MenuContent.h"
+#include "sections/PictureList.h"
+#include "site/ClassicSite.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -120,6 +123,55 @@ TEST(Render, TheClassicTextsOfANavOnlyProjectAreRefusedOrMeasured)
     ASSERT_TRUE(nav.content);
     EXPECT_EQ(nav.content->items[0].width, telvo::NotGiven);
     EXPECT_EQ(nav.content->items[0].url, "lessons/");
+}
+
+// A label that cannot be drawn shows its places in a window's preview, and says why; every other picture is drawn
+// as it is when that label can be.
+TEST(Render, AWindowsPreviewShowsPlaceholdersOnlyForTheLabelThatCannotBeDrawn)
+{
+    setenv("TELVO_DRAWING_MODULE", TELVO_DRAWING_MODULE_PATH, 1);
+    telvo::TMenuStyle style;
+    style.font = TELVO_FONTS "/DejaVuSans.ttf";
+    // Every label as wide as it needs, but one the font lacks a character of.
+    telvo::TMenuContent content = telvo::MenuContent;
+    content.style = style;
+    for (telvo::TMainItem &item : content.items) {
+        item.width = 200;
+        for (telvo::TSubItem &sub : item.subItems)
+            sub.width = 200;
+    }
+    const telvo::TMenuContent sound = content;
+    content.items[1].label += " 中";
+    const telvo::RunChoices choices;
+    const telvo::ProjectOrigin origin;
+
+    const telvo::WindowPreview preview = telvo::windowPreview({content, origin, choices});
+    ASSERT_TRUE(preview.pictureProblem);
+    EXPECT_EQ(*preview.pictureProblem, "main item 2 'Послуги 中': the character '中' (U+4E2D) is not in the font (" +
+                                           style.font + ")");
+    const auto byPath = [](const std::vector<telvo::OutputFile> &files) {
+        std::map<std::string, std::string> bytes;
+        for (const telvo::OutputFile &file : files)
+            bytes[file.path.generic_string()] = file.bytes;
+        return bytes;
+    };
+    telvo::TMenuContent unstyled = sound;
+    unstyled.style.reset();
+    const auto placeholders = byPath(telvo::previewOutput({unstyled, origin, choices}));
+    const auto drawn = byPath(telvo::previewOutput({sound, origin, choices}));
+    std::map<std::string, std::string> ofItem2;
+    for (const telvo::PictureFile &file : telvo::menuPictureFiles(choices.settings, telvo::picturesFromTop(content))) {
+        if (file.item == 2 && file.subItem == 0)
+            ofItem2[file.path] = placeholders.at(file.path);
+    }
+    ASSERT_EQ(ofItem2.size(), 3U);
+    const auto shown = byPath(preview.files);
+    EXPECT_EQ(pathsOf(preview.files), pathsOf(telvo::previewOutput({sound, origin, choices})));
+    for (const auto &[path, bytes] : shown) {
+        if (path.ends_with(".gif")) {
+            EXPECT_EQ(bytes, ofItem2.contains(path) ? ofItem2.at(path) : drawn.at(path)) << path;
+        }
+    }
 }
 
 } // namespace
