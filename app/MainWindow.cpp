@@ -199,7 +199,8 @@ void TForm1::runCommand(std::string_view section, bool copies)
             return;
         RunChoices choices;
         choices.settings = MenuSettings;
-        const QString text = QString::fromStdString(sectionText(*findSection(section), choices, content()));
+        const ProjectOrigin origin;
+        const QString text = QString::fromStdString(sectionText(*findSection(section), {content(), origin, choices}));
         RichEdit1->setPlainText(text);
         if (copies && CheckBox1->isChecked())
             Button10Click();

@@ -337,8 +337,8 @@ std::vector<BenchMenu> benchMenus(const fs::path &folder)
         std::int32_t items, subItems, links;
     } sizes[] = {{"4x", 8, 8, 4}, {"8x16x16", 8, 16, 16}};
     for (const auto &size : sizes) {
-        const std::string text = telvo::projectText(telvo::startSettings(), menuOfSize(size.items, size.subItems,
-                                                                                       size.links));
+        const std::string text = telvo::projectText(
+            telvo::startSettings(), menuOfSize(size.items, size.subItems, size.links), std::nullopt);
         const fs::path file = folder / (std::string(size.name) + ".toml");
         std::ofstream(file, std::ios::binary) << text;
         telvo::ProjectReading reading = telvo::readProject(text, file.string(), telvo::MenuContent);

@@ -29,10 +29,9 @@ int print(std::ostream &out, const std::string &text)
     return 0;
 }
 
-int writeText(const Section &section, const RunChoices &choices, const TMenuContent &content,
-              const Request &request, std::ostream &out)
+int writeText(const Section &section, const RenderInput &input, const Request &request, std::ostream &out)
 {
-    const std::string text = sectionText(section, choices, content);
+    const std::string text = sectionText(section, input);
     if (!request.outputFile)
         return print(out, text);
     writeFileCarefully(*request.outputFile, text, OnceWritten::HoldStopSignals);
@@ -156,7 +155,7 @@ int runRequest(const Request &request, std::ostream &out, std::ostream &err)
             // classic texts and pictures need what a file in the nav markup may leave out.
             const Section &section = *request.section;
             if (!section.layoutOnly) {
-                const Markup markup = choices.markup.value_or(project->content.markup.value_or(Markup::Classic));
+                const Markup markup = choices.markup.value_or(project->markup.value_or(Markup::Classic));
                 const bool nav = section.navMarkup || (section.takesMarkup && markup == Markup::Nav);
                 MarkupMenu menu = markupMenu(std::move(*project), nav ? Markup::Nav : Markup::Classic);
                 if (menu.refusal) {
@@ -170,14 +169,15 @@ int runRequest(const Request &request, std::ostream &out, std::ostream &err)
         const TMenuContent &content = project ? project->content : MenuContent;
         if (request.scanFolder) {
             const std::string text =
-                scannedProjectText(*request.scanFolder, choices.settings, project ? content : scanBase(content));
+                project ? scannedProjectText(*request.scanFolder, choices.settings, content, origin.markup)
+                        : scannedProjectText(*request.scanFolder, choices.settings, scanBase(content), ScanMarkup);
             if (!request.outputFile)
                 return print(out, text);
             writeFileCarefully(*request.outputFile, text, OnceWritten::HoldStopSignals);
             return 0;
         }
         if (request.section->text != nullptr && !request.folder)
-            return writeText(*request.section, choices, content, request, out);
+            return writeText(*request.section, {content, origin, choices}, request, out);
         return writeFolder(*request.section, {content, origin, choices}, *request.folder, err);
     } catch (const std::exception &e) {
         return reportError(e, err);

@@ -92,7 +92,8 @@ std::vector<ScannedPage> pagesBelow(const fs::path &folder, std::vector<std::str
 
 } // namespace
 
-std::string scannedProjectText(const std::string &folder, const TMenuSettings &layout, const TMenuContent &base)
+std::string scannedProjectText(const std::string &folder, const TMenuSettings &layout, const TMenuContent &base,
+                               std::optional<Markup> markup)
 {
     if (!fs::is_directory(folder))
         throw UsageError("--scan '" + folder + "': not a folder; give the folder that holds the site's pages");
@@ -107,7 +108,7 @@ std::string scannedProjectText(const std::string &folder, const TMenuSettings &l
                        "# Edit the labels and the order, then refresh the menu in the pages themselves with\n"
                        "#     telvo-menu site --project THIS-FILE --out '" +
                        oneLineText(folder) + "'\n";
-    text += projectText(layout, menu.content);
+    text += projectText(layout, menu.content, markup);
     if (!leftOut.empty()) {
         text += "\n# Pages below the folder that have no entry of their own; a page that holds the menu's markers\n"
                 "# marks the entry of the nearest folder above it:\n";
@@ -125,7 +126,6 @@ TMenuContent scanBase(const TMenuContent &compiledIn)
     base.navigation.search = false;
     base.navigation.quickJumps.clear();
     base.navigation.banners.clear();
-    base.markup = Markup::Nav;
     return base;
 }
 

@@ -57,6 +57,7 @@ bool EditorWindow::openFile(const std::filesystem::path &path)
     EditorState opened;
     opened.layout = applyLayout(startSettings(), *reading.project);
     opened.content = std::move(reading.project->content);
+    opened.markup = reading.project->markup;
     rememberBranches();
     undo_->clear();
     setFile(path, bytes);
@@ -122,7 +123,7 @@ bool EditorWindow::save()
 
 bool EditorWindow::saveTo(const std::filesystem::path &path)
 {
-    const std::string text = projectText(state_.layout, state_.content);
+    const std::string text = projectText(state_.layout, state_.content, state_.markup);
     try {
         // The editor lives on after saving and starts other programs: it keeps no signal held back.
         writeFileCarefully(path, text, OnceWritten::RestoreSignalMask);

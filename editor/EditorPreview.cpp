@@ -58,7 +58,7 @@ WindowPreview previewOf(const EditorState &state, const MenuPlace &place,
     RunChoices choices;
     choices.settings = withActivePath(state.layout, place);
     ProjectOrigin origin;
-    origin.markup = state.content.markup;
+    origin.markup = state.markup;
     if (file)
         origin.fontFolder = fontFolderOf(*file);
     // The menu as the command line would take it from the file the editor saves.
@@ -66,6 +66,7 @@ WindowPreview previewOf(const EditorState &state, const MenuPlace &place,
     project.content = state.content;
     project.classicGaps = classicGapsOf(state.content, {});
     project.fontFolder = origin.fontFolder;
+    project.markup = state.markup;
     MarkupMenu menu = markupMenu(std::move(project), markupOf({state.content, origin, choices}));
     if (menu.refusal)
         throw std::runtime_error(menu.refusal->message);

@@ -221,7 +221,7 @@ void EditorWindow::rebuildEntryPage()
 void EditorWindow::showEntryNotes()
 {
     // A page that another entry links as well gets one text: the command line warns of it when it builds the site.
-    const std::optional<std::string> repeated = repeatedPageNote(state_.content, selected_);
+    const std::optional<std::string> repeated = repeatedPageNote(state_, selected_);
     entryPage_->setNote("url", repeated ? fromUtf8(*repeated) : QString());
 }
 

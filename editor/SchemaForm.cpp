@@ -191,10 +191,11 @@ std::vector<FormField> menuFields()
 
 std::vector<FormField> documentFields(const TMenuContent &)
 {
-    return fieldsOf<TMenuContent>(
-        documentTable, std::string(documentTable.level), false,
-        [](const EditorState &s) -> const TMenuContent & { return s.content; },
-        [](EditorState &s) -> TMenuContent & { return s.content; });
+    // The state holds the project's own choices under the keys' members, as the read project does.
+    constexpr const TableSchema<EditorState> &document = documentTableOf<EditorState>;
+    return fieldsOf<EditorState>(
+        document, std::string(document.level), false, [](const EditorState &s) -> const EditorState & { return s; },
+        [](EditorState &s) -> EditorState & { return s; });
 }
 
 std::vector<FormField> styleFields(const TMenuContent &content)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/Markup.h"
 #include "model/MenuPlace.h"
 #include "model/MenuSettings.h"
 #include "model/MenuTree.h"
@@ -17,10 +18,11 @@
 // edited menu always saves as a file that reads back.
 namespace telvo::editor {
 
-/// What the editor holds of a project: its layout numbers (no active path) and its menu.
+/// What the editor holds of a project: its layout numbers (no active path), its menu and its own choices.
 struct EditorState {
     TMenuSettings layout;
     TMenuContent content;
+    std::optional<Markup> markup; // the markup of the site's pages; none: the file does not say
 
     friend bool operator==(const EditorState &, const EditorState &) = default;
 };
@@ -121,7 +123,7 @@ void renameEntry(TMenuContent &content, const MenuPlace &place, std::string text
 
 /// What the command line says when it builds the site and the page of the entry at the place is linked from another
 /// place as well; nothing when no other place links to it.
-[[nodiscard]] std::optional<std::string> repeatedPageNote(const TMenuContent &content, const MenuPlace &place);
+[[nodiscard]] std::optional<std::string> repeatedPageNote(const EditorState &state, const MenuPlace &place);
 
 /// A page name made from a label: its Ukrainian letters spelt in Latin ones, other signs as "_", "_u.html" after,
 /// with a number added when the menu links to that page already.

@@ -190,10 +190,10 @@ void renameEntry(TMenuContent &content, const MenuPlace &place, std::string text
     }
 }
 
-std::optional<std::string> repeatedPageNote(const TMenuContent &content, const MenuPlace &place)
+std::optional<std::string> repeatedPageNote(const EditorState &state, const MenuPlace &place)
 {
-    const SitePlan plan = planSitePages(menuLinks(content));
-    const std::string_view what = content.markup == Markup::Nav ? "menu" : "BODY text";
+    const SitePlan plan = planSitePages(menuLinks(state.content));
+    const std::string_view what = state.markup == Markup::Nav ? "menu" : "BODY text";
     for (const RepeatedLink &repeat : plan.repeats) {
         if (repeat.first == place || repeat.again == place)
             return repeatedLinkNote(repeat, what);

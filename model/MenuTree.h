@@ -2,7 +2,6 @@
 #pragma once
 
 #include "model/Language.h"
-#include "model/Markup.h"
 #include "model/MenuStyle.h"
 
 #include <cstddef>
@@ -143,7 +142,6 @@ struct TMenuContent {
     std::vector<TMainItem> items;
     TNavigation navigation;
     std::optional<TMenuStyle> style; // the look a project gives; none for the compiled-in site
-    std::optional<Markup> markup; // the markup a project's pages get; none where the file does not say
     std::optional<Language> language; // the language of the texts the program writes; none: DefaultLanguage
     std::optional<std::string> menuName; // the nav landmark's name; none: the language's own
     std::optional<std::int32_t> foldWidth; // pixels below which the nav menu folds; none: NavFoldWidth

@@ -232,8 +232,6 @@ void readEntries(Reader &reader, const toml::table &parent, const ListSchema &li
 
 void readContent(Reader &reader, const toml::table &document, TMenuContent &content)
 {
-    readKeys(reader, document, documentTable, "the file", false, content);
-    reader.setLeavesClassicOut(content.markup == Markup::Nav);
     readNamedTable(reader, document, menuTable, content);
     // A site in another language starts from that language's navigation block.
     if (content.language && *content.language != DefaultLanguage)
@@ -324,6 +322,8 @@ ProjectReading readProject(std::string_view text, std::string_view fileName, con
     project.content.navigation = base.navigation;
     checkKeys(reader, document, documentKeys(), "the file");
     readLayout(reader, document, project);
+    readKeys(reader, document, documentTable, "the file", false, project);
+    reader.setLeavesClassicOut(project.markup == Markup::Nav);
     readContent(reader, document, project.content);
     if (!reader.clean())
         return {std::nullopt, std::move(reader).problems()};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/FileReading.h"
+#include "model/Markup.h"
 #include "model/MenuPlace.h"
 #include "model/MenuSettings.h"
 #include "model/MenuTree.h"
@@ -51,7 +52,7 @@ struct ClassicGap {
     friend bool operator==(const ClassicGap &, const ClassicGap &) = default;
 };
 
-/// A site's project as read from its file: its layout numbers and its menu.
+/// A site's project as read from its file: its layout numbers, its menu and its own choices.
 struct TProject {
     TMenuSettings layout = startSettings(); // start values where the file is silent; the active path is never set
     SettingsGiven layoutGiven; // the layout keys that the file gives
@@ -62,6 +63,7 @@ struct TProject {
     // Where a relative [style] font file is found: the folder of the project's file (fontFolderOf), empty for a
     // project read from text alone and for the compiled-in menu.
     std::string fontFolder;
+    std::optional<Markup> markup; // the markup its pages get (the keys at the top of the file); none: not said
 
     friend bool operator==(const TProject &, const TProject &) = default;
 };
@@ -107,8 +109,10 @@ inline constexpr FileKind ProjectFileKind{MaxProjectFileSize, "a project file", 
 /// for an item or sub item that opens its children, which the classic texts open and never link.
 [[nodiscard]] TMenuContent classicContent(TMenuContent content);
 
-/// The canonical, commented project file of this layout and menu; for a menu that keeps the file's rules,
-/// reading it back gives the same layout and menu. The active path of layout is left out.
-[[nodiscard]] std::string projectText(const TMenuSettings &layout, const TMenuContent &content);
+/// The canonical, commented project file of this layout, menu and markup (none: the file does not say); for a
+/// menu that keeps the file's rules, reading it back gives the same layout, menu and markup. The active path of
+/// layout is left out.
+[[nodiscard]] std::string projectText(const TMenuSettings &layout, const TMenuContent &content,
+                                      std::optional<Markup> markup);
 
 } // namespace telvo

@@ -2,6 +2,7 @@
 #include "model/ProjectSchema.h"
 
 #include "model/MenuPlace.h"
+#include "model/ProjectFile.h"
 
 #include <algorithm>
 #include <array>
@@ -112,16 +113,11 @@ constexpr std::array<Key<TStateColours>, 2> stateColoursKeys{{
 
 constexpr std::array<const ListSchema *, 2> navigationLists{&quickJumpList, &bannerList};
 
-constexpr std::array<Key<TMenuContent>, 1> documentOwnKeys{{
-    {.key = "markup", .member = &TMenuContent::markup, .when = When::Optional,
-     .comment = "\"classic\" or \"nav\": the markup site and preview write; --markup overrides it"},
-}};
-
 constexpr std::array<std::string_view, 6> topKeys{"layout", "menu", "item", "navigation", "style", "markup"};
 
 } // namespace
 
-constexpr TableSchema<TMenuContent> documentTable{"the file", "file", documentOwnKeys};
+constexpr TableSchema<TProject> documentTable = documentTableOf<TProject>;
 
 constexpr ListSchema mainItemList{"item", "item", "main items", 1, static_cast<std::size_t>(MaxMainItems), true,
                                   Legend::Columns, "Main items: {count} [[{header}]] tables, in menu order, each with"};

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "model/Markup.h"
 #include "model/MenuTree.h"
 #include "model/SettingFields.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -17,6 +19,10 @@
 // the member it fills, what it accepts, when it is required and how the
 // printed file explains it. The reader, the printer and the checks of the
 // project library are loops over these tables.
+namespace telvo {
+struct TProject;
+}
+
 namespace telvo::projectfile {
 
 /// The kinds of text a project holds, each with its own rule.
@@ -108,8 +114,18 @@ struct NamedTable {
 /// The opening comment of the printed file.
 [[nodiscard]] std::string_view fileComment();
 
-/// The keys that stand at the top of the file, before its tables: the markup.
-extern const TableSchema<TMenuContent> documentTable;
+/// The keys that stand at the top of the file, before its tables: the project's own choices (its markup). They
+/// fill the members of their names in any record that holds those choices: the read project (TProject) and the
+/// editor's state alike, so each key is spelled once.
+template <typename Record>
+inline constexpr std::array<Key<Record>, 1> documentOwnKeys{{
+    {.key = "markup", .member = &Record::markup, .when = When::Optional,
+     .comment = "\"classic\" or \"nav\": the markup site and preview write; --markup overrides it"},
+}};
+template <typename Record>
+inline constexpr TableSchema<Record> documentTableOf{"the file", "file", documentOwnKeys<Record>};
+/// The keys at the top of the file as the reader and the printer fill them, into the read project.
+extern const TableSchema<TProject> documentTable;
 
 /// [layout]: its keys are the settings outside the active path, in the order of settingFields.
 [[nodiscard]] std::string_view layoutKey();

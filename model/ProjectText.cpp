@@ -189,17 +189,19 @@ void appendEmptyList(std::string &out, const ListSchema &list, const TableSchema
 
 } // namespace
 
-std::string projectText(const TMenuSettings &layout, const TMenuContent &content)
+std::string projectText(const TMenuSettings &layout, const TMenuContent &content, std::optional<Markup> markup)
 {
     std::string out;
     out.reserve(16384);
     out += fileComment();
     // The file's own keys stand before its first table; a file that gives none prints none.
-    if (content.markup) {
+    if (markup) {
+        TProject own;
+        own.markup = markup;
         out += '\n';
-        for (const Key<TMenuContent> &key : documentTable.keys)
+        for (const Key<TProject> &key : documentTable.keys)
             out += "# " + std::string(key.key) + ": " + std::string(key.comment) + "\n";
-        appendKeys(out, documentTable, content, false);
+        appendKeys(out, documentTable, own, false);
     }
     out += "\n" + std::string(layoutComment()) + "[" + std::string(layoutKey()) + "]\n";
     for (const SettingField &field : settingFields) {

@@ -4,6 +4,7 @@
 // Usage: telvo-project-manpage VERSION
 
 #include "model/MenuStyle.h"
+#include "model/ProjectFile.h"
 #include "model/ProjectSchema.h"
 #include "model/ValueCodecs.h"
 #include "model/SettingFields.h"

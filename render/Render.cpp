@@ -13,7 +13,7 @@ namespace telvo {
 
 ProjectOrigin originOf(const TProject &project, const std::string &file, std::vector<TargetSource> targets)
 {
-    return {file, std::move(targets), project.content.markup, project.fontFolder};
+    return {file, std::move(targets), project.markup, project.fontFolder};
 }
 
 Markup markupOf(const RenderInput &input)
@@ -38,10 +38,10 @@ MarkupMenu markupMenu(TProject project, Markup markup)
     return {measuredMenu(std::move(project.content), project.fontFolder), std::nullopt};
 }
 
-std::string sectionText(const Section &section, const RunChoices &choices, const TMenuContent &content)
+std::string sectionText(const Section &section, const RenderInput &input)
 {
     try {
-        return encodeText(section.text(choices.settings, content), choices.encoding);
+        return encodeText(section.text(input), input.choices.encoding);
     } catch (const EncodingError &e) {
         throw EncodingError(std::string(section.name) + " text: " + e.what());
     }

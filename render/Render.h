@@ -75,7 +75,7 @@ struct MarkupMenu {
 [[nodiscard]] MarkupMenu markupMenu(TProject project, Markup markup);
 
 /// A text section's text in the run's code page; EncodingError names the section and the character.
-[[nodiscard]] std::string sectionText(const Section &section, const RunChoices &choices, const TMenuContent &content);
+[[nodiscard]] std::string sectionText(const Section &section, const RenderInput &input);
 
 /// What a folder section writes into folder, which its notes name.
 [[nodiscard]] FolderPlan sectionFolder(const Section &section, const RenderInput &input, const std::string &folder);

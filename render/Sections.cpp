@@ -152,33 +152,50 @@ FolderPlan previewPlan(const RenderInput &input, const std::string &folder)
     return written;
 }
 
+// A text made from the layout and the menu alone, as most sections are.
+template <std::string (*Text)(const TMenuSettings &, const TMenuContent &)>
+std::string fromMenu(const RenderInput &input)
+{
+    return Text(input.choices.settings, input.content);
+}
+
+// The project file of the run's layout and menu, with the project's own markup.
+std::string printedProject(const RenderInput &input)
+{
+    return projectText(input.choices.settings, input.content, input.origin.markup);
+}
+
 const Section sectionTable[] = {
-    {.name = "head", .help = "the lines every page needs in its head element", .text = GenHead},
-    {.name = "body", .help = "the page body: BODY tag, every menu layer, the navigation block", .text = GenBody},
-    {.name = "script", .help = "the menu script file menu_u.js", .text = GenScript},
-    {.name = "css", .help = "the menu style sheet", .text = GenCss},
-    {.name = "selftest", .help = "sample output of every tag builder and layer generator", .text = selfTestReport},
+    {.name = "head", .help = "the lines every page needs in its head element", .text = fromMenu<GenHead>},
+    {.name = "body",
+     .help = "the page body: BODY tag, every menu layer, the navigation block",
+     .text = fromMenu<GenBody>},
+    {.name = "script", .help = "the menu script file menu_u.js", .text = fromMenu<GenScript>},
+    {.name = "css", .help = "the menu style sheet", .text = fromMenu<GenCss>},
+    {.name = "selftest",
+     .help = "sample output of every tag builder and layer generator",
+     .text = fromMenu<selfTestReport>},
     {.name = "compat",
      .help = "the script for the site's all.js that lets current browsers run the menu",
-     .text = GenCompat},
+     .text = fromMenu<GenCompat>},
     {.name = "pictures",
      .help = "the picture files the menu loads, one a line: path, width and height, tab-separated; "
              "with --out DIR the pictures themselves, drawn from the labels in a project's [style]",
-     .text = GenPictureList,
+     .text = fromMenu<GenPictureList>,
      .folder = picturesPlan},
     {.name = "nav",
      .help = "the menu in the nav markup: one HTML fragment for the page at the active path",
-     .text = navMarkup,
+     .text = fromMenu<navMarkup>,
      .note = navLayoutNote,
      .navMarkup = true},
     {.name = "nav-css",
      .help = "the nav markup's style sheet, nav.css",
-     .text = navStyleSheet,
+     .text = fromMenu<navStyleSheet>,
      .note = navLayoutNote,
      .navMarkup = true},
     {.name = "nav-js",
      .help = "the nav markup's script nav.js, never needed for the menu to work: Escape closes a branch",
-     .text = navScript,
+     .text = fromMenu<navScript>,
      .navMarkup = true},
     {.name = "site",
      .help = "every page at once: head.html, all.css, menu_u.js, compat.js and body/PAGE for each page of the "
@@ -194,7 +211,7 @@ const Section sectionTable[] = {
      .takesMarkup = true},
     {.name = "project",
      .help = "the layout and the menu as a commented TOML project file, to edit and give to --project",
-     .text = projectText,
+     .text = printedProject,
      .layoutOnly = true},
 };
 

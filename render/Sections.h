@@ -27,7 +27,7 @@ struct Section {
     std::string_view name;
     std::string_view help;
     // a text section, or nullptr
-    std::string (*text)(const TMenuSettings &settings, const TMenuContent &content) = nullptr;
+    std::string (*text)(const RenderInput &input) = nullptr;
     // a folder section, or nullptr; folder is where the files go, as the notes name it
     FolderPlan (*folder)(const RenderInput &input, const std::string &folder) = nullptr;
     bool refusesActivePath = false; // every page has its own

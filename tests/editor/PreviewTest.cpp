@@ -97,7 +97,7 @@ private slots:
     void theProjectsMarkupIsShown()
     {
         window_->change(QStringLiteral("markup"),
-                        [](telvo::editor::EditorState &s) { s.content.markup = telvo::Markup::Nav; });
+                        [](telvo::editor::EditorState &s) { s.markup = telvo::Markup::Nav; });
         waitForPaint();
         QTRY_VERIFY_WITH_TIMEOUT(evaluate(QStringLiteral("document.querySelectorAll('nav').length")).toInt() > 0,
                                  20000);
@@ -112,7 +112,7 @@ private slots:
             QStringLiteral("classic, no style"),
             [](EditorState &s) {
                 s = telvo::editor::startingState();
-                s.content.markup = telvo::Markup::Classic;
+                s.markup = telvo::Markup::Classic;
                 s.content.style.reset();
             },
             MenuPlace{1, 0, 0});

@@ -98,7 +98,7 @@ TMenuContent fullContent()
 }
 
 /// What a file printed from this layout and content reads back as: every layout key set, no active path.
-TProject expectedProject(const TMenuSettings &layout, const TMenuContent &content)
+TProject expectedProject(const TMenuSettings &layout, const TMenuContent &content, std::optional<Markup> markup)
 {
     TProject project;
     for (const SettingField &field : settingFields) {
@@ -108,6 +108,7 @@ TProject expectedProject(const TMenuSettings &layout, const TMenuContent &conten
         project.layoutGiven.set(settingIndex(field));
     }
     project.content = content;
+    project.markup = markup;
     return project;
 }
 
@@ -149,11 +150,13 @@ TEST(ProjectFile, PrintedProjectReadsBackEqual)
         const char *name;
         TMenuSettings layout;
         TMenuContent content;
+        std::optional<Markup> markup = std::nullopt;
     } cases[] = {
         {"start values, compiled-in site", startSettings(), MenuContent},
         {"start values, rich site", startSettings(), richContent()},
-        {"custom layout, rich site", custom, richContent()},
-        {"lowest layout, most of everything", layoutAt(&SettingField::minimum), fullContent()},
+        {"custom layout, rich site, classic markup", custom, richContent(), Markup::Classic},
+        {"lowest layout, most of everything, nav markup", layoutAt(&SettingField::minimum), fullContent(),
+         Markup::Nav},
         {"highest layout, one bare item", layoutAt(&SettingField::maximum),
          [] {
              TMenuContent content = baseContent();
@@ -179,13 +182,15 @@ TEST(ProjectFile, PrintedProjectReadsBackEqual)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string text = projectText(c.layout, c.content);
+        const std::string text = projectText(c.layout, c.content, c.markup);
         const ProjectReading reading = readProject(text, "site.toml", baseContent());
         ASSERT_EQ(problemLines(reading), std::vector<std::string>{});
         ASSERT_TRUE(reading.project.has_value());
-        EXPECT_EQ(*reading.project, expectedProject(c.layout, c.content));
+        EXPECT_EQ(*reading.project, expectedProject(c.layout, c.content, c.markup));
         // Printing what was read gives the same text again.
-        EXPECT_EQ(projectText(applyLayout(startSettings(), *reading.project), reading.project->content), text);
+        EXPECT_EQ(projectText(applyLayout(startSettings(), *reading.project), reading.project->content,
+                              reading.project->markup),
+                  text);
     }
 }
 
@@ -196,7 +201,7 @@ TEST(ProjectFile, ActivePathStaysOutOfThePrintedFile)
     layout.ActiveSubItem = 2;
     layout.ActiveSub2Item = 1;
     layout.Sub3Active = true;
-    const std::string text = projectText(layout, richContent());
+    const std::string text = projectText(layout, richContent(), std::nullopt);
     for (const char *key : {"\nactive-item", "\nactive-sub-item", "\nactive-sub2-item", "\nsub3-active"})
         EXPECT_EQ(text.find(key), std::string::npos) << key;
     const ProjectReading reading = readProject(text, "site.toml", baseContent());
@@ -206,7 +211,7 @@ TEST(ProjectFile, ActivePathStaysOutOfThePrintedFile)
 
 TEST(ProjectFile, PrintedFileShowsValuesAsAPersonWritesThem)
 {
-    const std::string text = projectText(startSettings(), richContent());
+    const std::string text = projectText(startSettings(), richContent(), std::nullopt);
     for (const char *line : {
              "[layout]\n",
              "top = 100                 # 0 to 1000: top of the first main item\n",
@@ -296,7 +301,7 @@ TEST(ProjectFile, NavigationKeysAndListsReplaceOnlyWhatTheyGive)
         ASSERT_EQ(problemLines(reading), std::vector<std::string>{});
         EXPECT_EQ(reading.project->content.navigation, c.expected);
         // What was read prints and reads back the same.
-        const std::string printed = projectText(startSettings(), reading.project->content);
+        const std::string printed = projectText(startSettings(), reading.project->content, std::nullopt);
         const ProjectReading again = readProject(printed, "site.toml", baseContent());
         ASSERT_EQ(problemLines(again), std::vector<std::string>{});
         EXPECT_EQ(again.project->content.navigation, c.expected);
@@ -330,7 +335,7 @@ TEST(ProjectFile, PictureFolderFromTheSiteRootReads)
     const ProjectReading reading = readProject(text, "site.toml", baseContent());
     ASSERT_EQ(problemLines(reading), std::vector<std::string>{});
     EXPECT_EQ(reading.project->content.ImagePath, "/img/menu/");
-    EXPECT_NE(projectText(startSettings(), reading.project->content).find("image-path = \"/img/menu/\"\n"),
+    EXPECT_NE(projectText(startSettings(), reading.project->content, std::nullopt).find("image-path = \"/img/menu/\"\n"),
               std::string::npos);
 }
 
@@ -351,7 +356,7 @@ TEST(ProjectFile, AStyleReadsAsWrittenAndKeepsItsDefaultsElsewhere)
     EXPECT_EQ(reading.project->content.style, expected);
     EXPECT_EQ(reading.project->content.items.at(0).width, AutoWidth);
 
-    const std::string printed = projectText(startSettings(), reading.project->content);
+    const std::string printed = projectText(startSettings(), reading.project->content, std::nullopt);
     for (const char *line : {"\n[style]\nfont = \"DejaVu Sans Mono\"\nfont-size = 10\npadding-left = 3\nscale = 2\n"
                              "separator = \"#10A0FF\"\n",
                              "\n[style.main]\nclosed = { text = \"#FFFFFF\", background = \"#336699\" }\n"
@@ -635,7 +640,7 @@ TEST(ProjectFile, TargetsAndTitlesWithinTheRulesRead)
         SCOPED_TRACE(c.url);
         TMenuContent content = baseContent();
         content.items = {{59, "", "Супровід", {{59, "", "Супровід", 12, {{c.url, c.title, false}}}}}};
-        const ProjectReading reading = readProject(projectText(startSettings(), content), "site.toml", baseContent());
+        const ProjectReading reading = readProject(projectText(startSettings(), content, std::nullopt), "site.toml", baseContent());
         ASSERT_EQ(problemLines(reading), std::vector<std::string>{});
         EXPECT_EQ(reading.project->content, content);
     }
@@ -670,6 +675,7 @@ TEST(ProjectFile, ANavFileLeavesTheClassicKeysOutAndItsBranchesMayHavePages)
     ASSERT_EQ(problemLines(reading), std::vector<std::string>{});
     const TProject &project = *reading.project;
     const TMenuContent &content = project.content;
+    EXPECT_EQ(project.markup, Markup::Nav);
     EXPECT_EQ(content.language, Language::English);
     EXPECT_EQ(content.menuName, "Lessons & courses");
     EXPECT_EQ(content.foldWidth, 800);
@@ -722,7 +728,7 @@ TEST(ProjectFile, ANavFileLeavesTheClassicKeysOutAndItsBranchesMayHavePages)
     EXPECT_EQ(classic.items[0].subItems[0].url, "lessons/piano.html");
 
     // printed, the keys left out stay out, and the file reads back the same
-    const std::string printed = projectText(project.layout, content);
+    const std::string printed = projectText(project.layout, content, project.markup);
     const std::string tree = printed.substr(printed.find("\n[[item]]"), printed.find("\n[navigation]"));
     EXPECT_EQ(tree.find("width ="), tree.find("width = 90\n"));
     EXPECT_EQ(printed.find("block-height ="), std::string::npos);
@@ -731,6 +737,7 @@ TEST(ProjectFile, ANavFileLeavesTheClassicKeysOutAndItsBranchesMayHavePages)
     const ProjectReading again = readProject(printed, "music.toml", MenuContent);
     ASSERT_EQ(problemLines(again), std::vector<std::string>{});
     EXPECT_EQ(again.project->content, content);
+    EXPECT_EQ(again.project->markup, Markup::Nav);
 }
 
 TEST(ProjectFile, AClassicFileStillNeedsItsWidthsAndItsBranchPagesAreNotLinked)
@@ -928,7 +935,7 @@ TEST(ProjectFile, FifoWithoutAWriterIsRefusedAndOneWithAWriterReads)
                                                        "within 1 second; accepted: a file, or a pipe that a program "
                                                        "writes the project into"});
 
-    const std::string text = projectText(startSettings(), richContent());
+    const std::string text = projectText(startSettings(), richContent(), std::nullopt);
     std::thread writer([&] {
         // Opening for writing waits for the reader; the text then comes in two pieces.
         std::ofstream out(fifo, std::ios::binary);
@@ -947,7 +954,7 @@ TEST(ProjectFile, ReadsAFileWholeOrSaysWhyNot)
     const test::ScratchFolder scratch;
     const std::filesystem::path &folder = scratch.path();
     const std::filesystem::path good = folder / "site.toml";
-    const std::string text = projectText(startSettings(), richContent());
+    const std::string text = projectText(startSettings(), richContent(), std::nullopt);
     std::ofstream(good, std::ios::binary) << text;
 
     const ProjectReading reading = readProjectFile(good, baseContent());

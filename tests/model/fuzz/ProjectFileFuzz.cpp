@@ -52,15 +52,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
 
     const TMenuSettings layout = applyLayout(startSettings(), *reading.project);
-    const std::string printed = projectText(layout, reading.project->content);
+    const std::string printed = projectText(layout, reading.project->content, reading.project->markup);
     const ProjectReading again = readProject(printed, "printed.toml", MenuContent);
     checkProblems(again);
     if (!again.project)
         broken("a project that was read prints to a file that reads", again.problems.front().text() + "\n" + printed);
-    if (again.project->content != reading.project->content ||
+    if (again.project->content != reading.project->content || again.project->markup != reading.project->markup ||
         applyLayout(startSettings(), *again.project) != layout)
         broken("the printed file reads back as the same project", printed);
-    if (projectText(applyLayout(startSettings(), *again.project), again.project->content) != printed)
+    if (projectText(applyLayout(startSettings(), *again.project), again.project->content, again.project->markup) !=
+        printed)
         broken("printing what was read back gives the same text", printed);
     return 0;
 }
