@@ -92,7 +92,7 @@ int main(int argc, char *argv[])
                                                state.content, telvo::TextEncoding::Utf8, false);
         before = painted;
         clock.start();
-        window.preview()->showPage(files);
+        window.preview()->showPage(files, "index.html");
         waitForPaint(before);
         reloads.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }

@@ -5,11 +5,9 @@
 #include "editor/QtText.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <set>
 #include <utility>
 
 namespace telvo::editor {
@@ -35,10 +33,8 @@ void BrowserPreview::write(const std::vector<OutputFile> &files)
     if (!folder_.isValid())
         throw OutputError("no temporary folder for the browser's preview: " + folder_.errorString().toStdString());
     const QDir root(folder_.path());
-    std::set<std::string> now;
     for (const OutputFile &file : files) {
         const std::string name = file.path.generic_string();
-        now.insert(name);
         const auto known = written_.find(name);
         if (known != written_.end() && known->second == file.bytes)
             continue;
@@ -52,14 +48,6 @@ void BrowserPreview::write(const std::vector<OutputFile> &files)
             !out.commit())
             throw OutputError("cannot write " + path.toStdString() + ": " + out.errorString().toStdString());
         written_[name] = file.bytes;
-    }
-    for (auto it = written_.begin(); it != written_.end();) {
-        if (now.contains(it->first)) {
-            ++it;
-            continue;
-        }
-        QFile::remove(root.filePath(fromUtf8(it->first)));
-        it = written_.erase(it);
     }
 }
 

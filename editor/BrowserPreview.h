@@ -24,9 +24,9 @@ class BrowserPreview {
 public:
     explicit BrowserPreview(UrlOpener opener);
 
-    /// Writes the files (each one whole, in place of the one before it), removes those of the preview before that
-    /// are no longer among them, and hands the page (a path among the files) to the browser; false when nothing
-    /// took it. Throws OutputError, naming the file, when one cannot be written.
+    /// Writes the files (each one whole, in place of the one before it) and hands the page (a path among them) to
+    /// the browser; false when nothing took it. Files of a preview before stay, so that a page the browser shows
+    /// is there to reload. Throws OutputError, naming the file, when one cannot be written.
     bool open(const std::vector<OutputFile> &files, const std::string &page);
     /// Writes the files as open does, once the page has been opened; nothing before.
     void follow(const std::vector<OutputFile> &files);

@@ -138,7 +138,7 @@ void EditorWindow::sendPreview()
         if (browser_)
             browser_->follow(preview.files);
         if (preview_) {
-            preview_->showPage(preview.files);
+            preview_->showPage(preview.files, preview.page);
             emit previewRequested();
         }
     } catch (const std::exception &error) {
@@ -152,7 +152,7 @@ void EditorWindow::openInBrowser()
         browser_ = std::make_unique<BrowserPreview>(urlOpener_ ? urlOpener_ : UrlOpener(&QDesktopServices::openUrl));
     try {
         const WindowPreview preview = previewOf(state_, selected_, path_);
-        if (!browser_->open(preview.files, "index.html"))
+        if (!browser_->open(preview.files, preview.page))
             statusBar()->showMessage(tr("No browser opened %1").arg(browser_->pageUrl().toDisplayString()));
         else if (preview.pictureProblem)
             statusBar()->showMessage(

@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 QT_BEGIN_NAMESPACE
@@ -27,9 +28,9 @@ public:
 
     /// The widget to place in the window; the window owns it.
     [[nodiscard]] virtual QWidget *widget() = 0;
-    /// Shows the page index.html of these files (paths relative to the page's folder), keeping the scroll
-    /// position of the page shown before.
-    virtual void showPage(const std::vector<OutputFile> &files) = 0;
+    /// Shows the page of these files (a path among them, relative to the preview's folder, as theirs are), keeping
+    /// the scroll position of the page shown before when it is the same page.
+    virtual void showPage(const std::vector<OutputFile> &files, const std::string &page) = 0;
     /// Runs script in the page shown and gives its result to done.
     virtual void runScript(const QString &script, std::function<void(const QVariant &)> done) = 0;
 

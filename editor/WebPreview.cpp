@@ -69,7 +69,7 @@ public:
 
     QWidget *widget() override { return view_; }
 
-    void showPage(const std::vector<OutputFile> &files) override
+    void showPage(const std::vector<OutputFile> &files, const std::string &shown) override
     {
         const QDir root(folder_.path());
         for (const OutputFile &file : files) {
@@ -86,7 +86,7 @@ public:
                 throw std::runtime_error("cannot write " + path.toStdString() + ": " + out.errorString().toStdString());
             written_[name] = file.bytes;
         }
-        const QUrl page = QUrl::fromLocalFile(root.filePath(QStringLiteral("index.html")));
+        const QUrl page = QUrl::fromLocalFile(root.filePath(QString::fromStdString(shown)));
         // A reload keeps the page's scroll position; a first load has none to keep.
         if (view_->url() == page)
             view_->page()->triggerAction(QWebEnginePage::ReloadAndBypassCache);

@@ -9,6 +9,8 @@
 #include "sections/NavJs.h"
 #include "site/NavSite.h"
 
+#include <algorithm>
+
 #include <memory>
 
 namespace telvo {
@@ -60,6 +62,19 @@ std::vector<OutputFile> navPreviewFiles(const TMenuSettings &settings, const TMe
     files.push_back(encoded({std::string(NavStyleSheetFile), navStyleSheet(settings, content)}, encoding));
     files.push_back(encoded({std::string(NavScriptFile), navScript(settings, content)}, encoding));
     return files;
+}
+
+NavTemplatePreview navTemplatePreview(const TMenuSettings &settings, const TMenuContent &content,
+                                      TextEncoding encoding, const std::string &pageTemplate)
+{
+    const MenuPlace active{settings.ActiveItem, settings.ActiveSubItem, settings.ActiveSub2Item};
+    const SitePlan site = planSitePages(menuLinks(content));
+    const auto page = std::ranges::find(site.pages, active, &SitePage::activePath);
+    if (page == site.pages.end() || page->file.empty())
+        return {navPreviewFiles(settings, content, encoding), "index.html"};
+    SitePlan alone;
+    alone.pages.push_back(*page);
+    return {navSiteFiles(alone, settings, content, encoding, pageTemplate), page->file};
 }
 
 std::string readTemplate(const std::string &file)

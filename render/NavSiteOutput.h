@@ -24,6 +24,18 @@ namespace telvo {
 [[nodiscard]] std::vector<OutputFile> navPreviewFiles(const TMenuSettings &settings, const TMenuContent &content,
                                                       TextEncoding encoding);
 
+/// A preview in the nav markup from a template: the files it is made of and the page among them to show.
+struct NavTemplatePreview {
+    std::vector<OutputFile> files;
+    std::string page;
+};
+
+/// The page of the settings' active path as the site writes it from the template, with nav.css and nav.js where
+/// it reaches them; where the active path links no page of the site's own (an entry without a url, a page of
+/// another site), the demo page of navPreviewFiles.
+[[nodiscard]] NavTemplatePreview navTemplatePreview(const TMenuSettings &settings, const TMenuContent &content,
+                                                    TextEncoding encoding, const std::string &pageTemplate);
+
 /// The text of a template file; throws UsageError naming the file when it cannot be read or is no template.
 [[nodiscard]] std::string readTemplate(const std::string &file);
 

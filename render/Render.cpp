@@ -67,9 +67,14 @@ std::vector<OutputFile> previewOutput(const RenderInput &input)
 
 WindowPreview windowPreview(const RenderInput &input)
 {
-    if (markupOf(input) == Markup::Nav)
-        return {previewOutput(input), std::nullopt};
     const RunChoices &choices = input.choices;
+    if (markupOf(input) == Markup::Nav) {
+        if (!choices.templateFile)
+            return {previewOutput(input), std::nullopt};
+        NavTemplatePreview nav = navTemplatePreview(choices.settings, input.content, choices.encoding,
+                                                    readTemplate(*choices.templateFile));
+        return {std::move(nav.files), std::nullopt, std::move(nav.page)};
+    }
     WindowPreview preview{previewFiles(choices.settings, input.content, choices.encoding, choices.quirks),
                           std::nullopt};
     std::vector<OutputFile> pictures;

@@ -84,11 +84,13 @@ struct MarkupMenu {
 /// DrawingError naming every label that cannot be drawn, and UsageError for quirks with the nav markup.
 [[nodiscard]] std::vector<OutputFile> previewOutput(const RenderInput &input);
 
-/// A preview for a window, which always shows the menu: where a label cannot be drawn, its pictures are its
-/// placeholders, where the font cannot be used every picture is, and the problem says why.
+/// A preview for a window, which always shows the menu; in the nav markup with a template, the page of the active
+/// path as the site writes it (navTemplatePreview). In the classic markup, where a label cannot be drawn, its
+/// pictures are its placeholders, where the font cannot be used every picture is, and the problem says why.
 struct WindowPreview {
     std::vector<OutputFile> files;
     std::optional<std::string> pictureProblem;
+    std::string page = "index.html"; // the page to show, among the files
 };
 [[nodiscard]] WindowPreview windowPreview(const RenderInput &input);
 

@@ -301,6 +301,20 @@ private slots:
         QCOMPARE(shown.taken, 0);
     }
 
+    // Captions and headings are words, not the file's syntax.
+    void captionsAreWordsNotTheFilesSyntax()
+    {
+        ShownPage shown(QStringLiteral("style"));
+        QStringList texts;
+        for (const QLabel *label : shown.page->findChildren<QLabel *>())
+            texts.append(label->text());
+        QVERIFY(texts.contains(QStringLiteral("<b>Main items, closed</b>")));
+        QVERIFY(texts.contains(QStringLiteral("<b>Sub items, pointer over</b>")));
+        QVERIFY(texts.contains(QStringLiteral("Background colour *")));
+        for (const QString &text : texts)
+            QVERIFY2(!text.contains(QLatin1Char('[')) && !text.contains(QLatin1Char('-')), qPrintable(text));
+    }
+
     // A page that goes while one of its fields has the focus passes on nothing from that field as it goes.
     void aPageGoneWithAFocusedFieldPassesNothingOn()
     {

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "render/Render.h"
 
+#include "ScratchFolder.h"
 #include "model/MenuContent.h"
+#include "model/SettingFields.h"
+#include "site/NavSite.h"
+#include "site/SitePlan.h"
+#include "site/PageRegions.h"
 #include "sections/PictureList.h"
 #include "site/ClassicSite.h"
 
@@ -9,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -172,6 +178,40 @@ TEST(Render, AWindowsPreviewShowsPlaceholdersOnlyForTheLabelThatCannotBeDrawn)
             EXPECT_EQ(bytes, ofItem2.contains(path) ? ofItem2.at(path) : drawn.at(path)) << path;
         }
     }
+}
+
+// With a template, a window's nav preview is the selected entry's page as the site folder gets it; an entry without
+// a page of its own shows the demo page.
+TEST(Render, AWindowsNavPreviewFromATemplateIsTheEntrysPageAsTheSiteWritesIt)
+{
+    const telvo::test::ScratchFolder scratch;
+    const std::string file = (scratch / "template.html").string();
+    std::ofstream(file) << "<!DOCTYPE html>\n<html lang=\"uk\">\n<head>\n<title>" << telvo::TitleMarker
+                        << "</title>\n" << telvo::HeadMarker << "\n</head>\n<body>\n" << telvo::MenuMarker
+                        << "\n<main>Зміст сторінки</main>\n</body>\n</html>\n";
+    telvo::RunChoices choices;
+    choices.markup = Markup::Nav;
+    choices.templateFile = file;
+    const telvo::ProjectOrigin origin;
+
+    choices.settings = telvo::startSettings();
+    const std::filesystem::path folder = scratch / "site";
+    const auto site = telvo::sectionFolder(*telvo::findSection("site"), {telvo::MenuContent, origin, choices},
+                                           folder.string());
+    const auto about = std::ranges::find(site.files, std::filesystem::path("about_u.html"), &telvo::OutputFile::path);
+    ASSERT_NE(about, site.files.end());
+
+    choices.settings = telvo::withActivePath(telvo::startSettings(), {1, 1, 0}); // its page is about_u.html
+    const telvo::WindowPreview preview = telvo::windowPreview({telvo::MenuContent, origin, choices});
+    EXPECT_EQ(preview.page, "about_u.html");
+    EXPECT_EQ(pathsOf(preview.files), (std::vector<std::string>{"nav.css", "nav.js", "about_u.html"}));
+    EXPECT_EQ(preview.files.back().bytes, about->bytes);
+
+    choices.settings = telvo::withActivePath(telvo::startSettings(), {1, 0, 0}); // opens its sub items
+    const telvo::WindowPreview demo = telvo::windowPreview({telvo::MenuContent, origin, choices});
+    EXPECT_EQ(demo.page, "index.html");
+    choices.templateFile.reset();
+    EXPECT_EQ(demo.files.front().bytes, telvo::previewOutput({telvo::MenuContent, origin, choices}).front().bytes);
 }
 
 } // namespace
