@@ -155,6 +155,17 @@ void writeFileCarefully(const std::filesystem::path &file, const std::string &by
     testStopPoint("committed");
 }
 
+std::vector<OutputFile> withBytesMade(std::vector<OutputFile> files)
+{
+    for (OutputFile &file : files) {
+        if (file.make) {
+            file.bytes = file.make();
+            file.make = {};
+        }
+    }
+    return files;
+}
+
 void writeStandardOutput(std::string_view bytes)
 {
     if (const int error = writeAll(STDOUT_FILENO, bytes))

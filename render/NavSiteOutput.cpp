@@ -74,7 +74,8 @@ NavTemplatePreview navTemplatePreview(const TMenuSettings &settings, const TMenu
         return {navPreviewFiles(settings, content, encoding), "index.html"};
     SitePlan alone;
     alone.pages.push_back(*page);
-    return {navSiteFiles(alone, settings, content, encoding, pageTemplate), page->file};
+    // The window reads the bytes itself, after the menu it was given may have changed.
+    return {withBytesMade(navSiteFiles(alone, settings, content, encoding, pageTemplate)), page->file};
 }
 
 std::string readTemplate(const std::string &file)
