@@ -52,24 +52,25 @@ QString problemLines(const std::vector<ProjectProblem> &problems)
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent)
+TForm1::TForm1(QWidget *parent, Building building) : QWidget(parent)
 {
     setWindowTitle(caption(nullptr));
-    build(startSettings());
+    build(startSettings(), building);
 }
 
-TForm1::TForm1(ProjectSource project, QWidget *parent) : QWidget(parent), project_(std::move(project))
+TForm1::TForm1(ProjectSource project, QWidget *parent, Building building)
+    : QWidget(parent), project_(std::move(project))
 {
     setWindowTitle(caption(&project_->path()));
-    build(applyLayout(startSettings(), project_->project()));
+    build(applyLayout(startSettings(), project_->project()), building);
 }
 
-std::unique_ptr<TForm1> TForm1::openProject(const std::filesystem::path &path)
+std::unique_ptr<TForm1> TForm1::openProject(const std::filesystem::path &path, Building building)
 {
     ProjectSource project(path, MenuContent);
     const std::vector<ProjectProblem> problems = project.refresh();
     if (problems.empty())
-        return std::make_unique<TForm1>(std::move(project));
+        return std::make_unique<TForm1>(std::move(project), nullptr, building);
     const QString lines = problemLines(problems);
     std::fprintf(stderr, "%s\n", qUtf8Printable(lines));
     QMessageBox::critical(nullptr, caption(&path), lines);

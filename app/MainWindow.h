@@ -4,6 +4,7 @@
 #include "app/ProjectSource.h"
 #include "model/MenuSettings.h"
 #include "model/MenuTree.h"
+#include "startup/FirstFrame.h"
 
 #include <QRect>
 #include <QWidget>
@@ -40,15 +41,18 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    /// The window with its start texts already carried into MenuSettings; it generates the compiled-in menu.
-    explicit TForm1(QWidget *parent = nullptr);
+    /// The window with its start texts already carried into MenuSettings; it generates the compiled-in menu. Built
+    /// after the first frame, the panel's controls are made then, and the start texts carried: the first frame
+    /// shows the panel and the pane empty.
+    explicit TForm1(QWidget *parent = nullptr, Building building = Building::AtOnce);
     /// The window of a project read well: its fields start from the project's layout, its commands generate the
     /// project's menu, and the file is read again before a command whenever it has changed.
-    explicit TForm1(ProjectSource project, QWidget *parent = nullptr);
+    explicit TForm1(ProjectSource project, QWidget *parent = nullptr, Building building = Building::AtOnce);
 
     /// The window of the project file at path; when the file cannot be read or holds problems, shows them in a
     /// message box and gives nothing.
-    [[nodiscard]] static std::unique_ptr<TForm1> openProject(const std::filesystem::path &path);
+    [[nodiscard]] static std::unique_ptr<TForm1> openProject(const std::filesystem::path &path,
+                                                             Building building = Building::AtOnce);
 
 public slots:
     /// Stores the "Top" field's number into MenuTop when it lies in the field's range.
@@ -100,7 +104,8 @@ private:
         UpDown *spin = nullptr;
     };
 
-    void build(const TMenuSettings &start);
+    void build(const TMenuSettings &start, Building building);
+    void buildControls(const TMenuSettings &start);
     void createGroups();
     void createFields(const TMenuSettings &start);
     void createCommands();

@@ -5,6 +5,7 @@
 #include "app/OutputPane.h"
 #include "app/UpDown.h"
 #include "app/WindowLayout.h"
+#include "startup/FirstFrame.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -98,10 +99,11 @@ QRect keptOnScreen(const QRect &frame, const QRect &available)
     return placed;
 }
 
-void TForm1::build(const TMenuSettings &start)
+void TForm1::build(const TMenuSettings &start, Building building)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/telvo-menu-generator.svg")));
+    // The icon (Qt's SVG module, loaded for it) waits for the first frame, which does not show it.
+    afterFirstFrame(*this, [this] { setWindowIcon(QIcon(QStringLiteral(":/icons/telvo-menu-generator.svg"))); });
     setFont(windowFont());
     // 617 x 440 inside the frame makes the designed outer size of 625 x 467.
     move(89, 75);
@@ -111,10 +113,6 @@ void TForm1::build(const TMenuSettings &start)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setFixedHeight(panelHeight);
-
-    createGroups();
-    createFields(start);
-    createCommands();
     createOutputPane();
 
     auto *layout = new QVBoxLayout(this);
@@ -122,10 +120,24 @@ void TForm1::build(const TMenuSettings &start)
     layout->setSpacing(0);
     layout->addWidget(Panel1);
     layout->addWidget(RichEdit1);
+    RichEdit1->setFocus();
+    keepOnScreen();
 
+    buildAfterFirstFrame(*this, building, [this, start] { buildControls(start); });
+}
+
+void TForm1::buildControls(const TMenuSettings &start)
+{
+    createGroups();
+    createFields(start);
+    createCommands();
+    // Made after the panel was shown, the controls are shown now; made before, they are shown with it.
+    if (Panel1->isVisible()) {
+        for (QWidget *control : Panel1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            control->show();
+    }
     setFocusOrder();
     setMinimumWindowSize();
-    keepOnScreen();
 }
 
 void TForm1::createGroups()

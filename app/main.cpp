@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/MainWindow.h"
 #include "i18n/Translations.h"
+#include "startup/FirstFrame.h"
 
 #include <QApplication>
 #include <QFile>
@@ -136,6 +137,7 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     }
 
+    telvo::FontConfigReading fonts;
     previousHandler = qInstallMessageHandler(holdStartupMessage);
     QApplication application(argc, argv);
     // Lets a Wayland desktop match the window to its menu entry and icon.
@@ -153,8 +155,10 @@ int main(int argc, char *argv[])
     }
 
     try {
+        fonts.wait();
         const std::unique_ptr<telvo::TForm1> Form1 =
-            asked.projectFile ? telvo::TForm1::openProject(*asked.projectFile) : std::make_unique<telvo::TForm1>();
+            asked.projectFile ? telvo::TForm1::openProject(*asked.projectFile, telvo::Building::AfterFirstFrame)
+                              : std::make_unique<telvo::TForm1>(nullptr, telvo::Building::AfterFirstFrame);
         if (!Form1)
             return EXIT_FAILURE;
         Form1->show();

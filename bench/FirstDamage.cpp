@@ -79,8 +79,14 @@ int main(int argc, char *argv[])
 
     int screenNumber = 0;
     xcb_connection_t *x = xcb_connect(nullptr, &screenNumber);
-    if (xcb_connection_has_error(x) != 0) {
-        std::fputs("telvo-first-damage: cannot reach the X server of DISPLAY\n", stderr);
+    // A virtual server on a loaded machine now and then drops a new connection; a second try reaches it.
+    for (int retry = 0; retry < 5 && xcb_connection_has_error(x) != 0; ++retry) {
+        xcb_disconnect(x);
+        usleep(100'000);
+        x = xcb_connect(nullptr, &screenNumber);
+    }
+    if (const int error = xcb_connection_has_error(x); error != 0) {
+        std::fprintf(stderr, "telvo-first-damage: cannot reach the X server of DISPLAY (xcb error %d)\n", error);
         return 1;
     }
     const xcb_query_extension_reply_t *damage = xcb_get_extension_data(x, &xcb_damage_id);

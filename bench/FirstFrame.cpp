@@ -4,11 +4,14 @@
 //   telvo-first-frame empty    an empty Qt window of our window's size, the floor
 //   telvo-first-frame empty-editor  an empty Qt window of the menu editor's size, the editor's floor
 //   telvo-first-frame caption  the same with one caption, the floor of any window that shows text
-//   telvo-first-frame window   our window, built as the program builds it
+//   telvo-first-frame window   our window, built as the program builds it: its first frame shows the panel and the
+//                              pane, the controls come on the next turn
+//   telvo-first-frame window-whole  our window built whole before it is shown, its controls in its first frame
 // With --stay the window stays open until closed, to look at it.
 
 #include "app/MainWindow.h"
 #include "editor/EditorWindow.h"
+#include "startup/FirstFrame.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -20,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -51,7 +55,7 @@ private:
 
 int usage()
 {
-    std::fputs("usage: telvo-first-frame empty|empty-editor|caption|window [--stay]\n", stderr);
+    std::fputs("usage: telvo-first-frame empty|empty-editor|caption|window|window-whole [--stay]\n", stderr);
     return 2;
 }
 
@@ -66,10 +70,18 @@ int main(int argc, char *argv[])
     if (argc == 3 && !stay)
         return usage();
 
+    // The window program reads the font configuration while Qt starts; the empty windows show no text.
+    const bool ours = std::strcmp(kind, "window") == 0 || std::strcmp(kind, "window-whole") == 0;
+    std::optional<telvo::FontConfigReading> fonts;
+    if (ours)
+        fonts.emplace();
     QApplication application(argc, argv);
     std::unique_ptr<QWidget> window;
-    if (std::strcmp(kind, "window") == 0) {
-        window = std::make_unique<telvo::TForm1>();
+    if (ours) {
+        fonts->wait();
+        window = std::make_unique<telvo::TForm1>(nullptr, std::strcmp(kind, "window") == 0
+                                                              ? telvo::Building::AfterFirstFrame
+                                                              : telvo::Building::AtOnce);
     } else if (std::strcmp(kind, "empty-editor") == 0) {
         window = std::make_unique<QWidget>();
         window->resize(telvo::editor::editorStartSize);

@@ -257,6 +257,10 @@ void EditorWindow::showState(const EditorState &state, const MenuPlace &place, c
 {
     state_ = state;
     selected_ = holds(state_.content, place) ? place : MenuPlace{1, 0, 0};
+    if (!panesFilled_) {
+        updateActions();
+        return;
+    }
     {
         // The entries keep their open branches and the selection through the model; what the view's current entry
         // does meanwhile is not the author's choice.

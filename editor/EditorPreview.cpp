@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLibrary>
+#include <QLoggingCategory>
 #include <QOpenGLContext>
 #include <QSplitter>
 #include <QStatusBar>
@@ -82,6 +83,9 @@ void EditorWindow::startPreview()
         previewNote_->setText(previewProblem_);
         return;
     }
+    // The engine tells the terminal about its graphics set-up at every start; that is no news for the author.
+    // QT_LOGGING_RULES still turns it on.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
     shareOpenGLContexts();
     QString why;
     for (const QString &candidate : previewModuleCandidates()) {

@@ -49,7 +49,7 @@ void replacePage(QScrollArea *area, QWidget *page)
 
 } // namespace
 
-EditorWindow::EditorWindow(QWidget *parent) : QMainWindow(parent)
+EditorWindow::EditorWindow(QWidget *parent, Building building) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("EditorWindow"));
     state_.layout = startSettings();
@@ -74,13 +74,16 @@ EditorWindow::EditorWindow(QWidget *parent) : QMainWindow(parent)
     watcher_ = new QFileSystemWatcher(this);
     connect(watcher_, &QFileSystemWatcher::fileChanged, diskTimer_, qOverload<>(&QTimer::start));
 
-    showState(state_, selected_);
     updateTitle();
     resize(editorStartSize);
     restoreLayout(this, splitter_);
-    installEventFilter(this);
+    // The browser engine is loaded only once the window has shown its first frame.
+    afterFirstFrame(*this, [this] { startPreview(); });
     new KeyRouting(this, tree_, undo_, [this] { return KeyRouting::firstFieldOf(tabs_->currentWidget()); });
     tree_->setFocus();
+    // Last, so that input before the first frame fills the panes before any other filter sees it, and the panes are
+    // filled before the preview starts.
+    buildAfterFirstFrame(*this, building, [this] { fillPanes(); });
 }
 
 EditorWindow::~EditorWindow()
@@ -146,14 +149,13 @@ void EditorWindow::createPanes()
     statusBar();
 }
 
-bool EditorWindow::eventFilter(QObject *watched, QEvent *event)
+void EditorWindow::fillPanes()
 {
-    // The browser engine is loaded only once the window has shown its first frame.
-    if (watched == this && event->type() == QEvent::Paint && !firstFrame_) {
-        firstFrame_ = true;
-        QTimer::singleShot(0, this, &EditorWindow::startPreview);
-    }
-    return QMainWindow::eventFilter(watched, event);
+    panesFilled_ = true;
+    showState(state_, selected_);
+    // Painted now, before the preview's start, queued after this, keeps the filled panes from the screen.
+    if (isVisible())
+        repaint();
 }
 
 void EditorWindow::createTree()

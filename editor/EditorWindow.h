@@ -6,6 +6,7 @@
 #include "editor/SchemaForm.h"
 #include "editor/TreeEdits.h"
 #include "model/MenuPlace.h"
+#include "startup/FirstFrame.h"
 
 #include <QByteArray>
 #include <QMainWindow>
@@ -50,8 +51,10 @@ class EditorWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    /// The editor on the compiled-in site, as `telvo-menu project` prints it, with no file yet.
-    explicit EditorWindow(QWidget *parent = nullptr);
+    /// The editor on the compiled-in site, as `telvo-menu project` prints it, with no file yet. Built after the
+    /// first frame, its tree and form are filled then: the first frame shows the menus and the tool bar over empty
+    /// panes.
+    explicit EditorWindow(QWidget *parent = nullptr, Building building = Building::AtOnce);
     ~EditorWindow() override;
 
     /// Opens the project file at path in place of what the editor holds; when the file cannot be read or holds
@@ -95,7 +98,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createActions();
@@ -103,6 +105,7 @@ private:
     void createPanes();
     void createTree();
     void startPreview();
+    void fillPanes();
     void rebuildEntryPage();
     void showEntryNotes();
     void refreshPages();
@@ -162,7 +165,7 @@ private:
     std::unique_ptr<BrowserPreview> browser_; // made at the first Open in Browser, kept to the end
     UrlOpener urlOpener_;
     QString previewProblem_;
-    bool firstFrame_ = false;
+    bool panesFilled_ = false;
     std::optional<MenuPlace> entryPageOf_;
     bool entryPageHasChildren_ = false;
 

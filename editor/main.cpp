@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "editor/EditorWindow.h"
 #include "i18n/Translations.h"
+#include "startup/FirstFrame.h"
 
 #include <QApplication>
 #include <QFile>
@@ -74,11 +75,11 @@ int main(int argc, char *argv[])
         std::fputs("telvo-menu-editor: no display to open the editor on\n", stderr);
         return EXIT_FAILURE;
     }
+    telvo::FontConfigReading fonts;
     QApplication application(argc, argv);
     telvo::installTranslations(application, QStringLiteral("telvo-menu-editor"));
     QGuiApplication::setDesktopFileName(QStringLiteral("telvo-menu-editor"));
     QApplication::setApplicationVersion(QStringLiteral(TELVO_VERSION));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/telvo-menu-editor.svg")));
 
     const QStringList arguments = QApplication::arguments();
     std::optional<std::filesystem::path> file;
@@ -105,7 +106,10 @@ int main(int argc, char *argv[])
     }
 
     try {
-        telvo::editor::EditorWindow window;
+        fonts.wait();
+        telvo::editor::EditorWindow window(nullptr, telvo::Building::AfterFirstFrame);
+        // The icon (Qt's SVG module, loaded for it) waits for the first frame, which does not show it.
+        telvo::afterFirstFrame(window, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/telvo-menu-editor.svg"))); });
         if (file && isNewFile(*file))
             window.newProject(*file);
         else if (file && !window.openFile(*file))

@@ -356,7 +356,8 @@ void MainWindowTest::minimumSize()
 
 void MainWindowTest::icon()
 {
-    QVERIFY(!form->windowIcon().isNull());
+    // Set once the first frame is out.
+    QTRY_VERIFY(!form->windowIcon().isNull());
     QVERIFY(!form->windowIcon().pixmap(32, 32).isNull());
 }
 

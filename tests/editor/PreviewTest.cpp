@@ -10,12 +10,29 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QStringList>
 #include <QVariant>
 
 #include <unistd.h>
 
 using telvo::MenuPlace;
 using telvo::editor::EditorWindow;
+
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+QStringList engineSetUpLines;
+
+/// Keeps what the engine says of its graphics set-up, and passes every message on.
+void keepEngineSetUp(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (context.category != nullptr && QLatin1String(context.category) == QLatin1String("qt.webenginecontext"))
+        engineSetUpLines.append(message);
+    if (qtHandler != nullptr)
+        qtHandler(type, context, message);
+}
+
+} // namespace
 
 class PreviewTest : public QObject {
     Q_OBJECT
@@ -48,6 +65,7 @@ private slots:
     {
         if (::geteuid() == 0)
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        qtHandler = qInstallMessageHandler(keepEngineSetUp);
         window_ = std::make_unique<EditorWindow>();
         window_->resize(1000, 500);
         window_->show();
@@ -58,8 +76,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(painted_ > 0, 30000);
     }
 
+    // The engine's account of its graphics set-up stays off the terminal.
+    void thePreviewStartsQuietly() { QCOMPARE(engineSetUpLines, QStringList()); }
+
     void cleanupTestCase()
     {
+        qInstallMessageHandler(qtHandler);
         window_->undoStack()->setClean();
         window_.reset();
     }
