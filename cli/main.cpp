@@ -4,7 +4,6 @@
 #include "files/FileOutput.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <iostream>
@@ -27,9 +26,8 @@ void holdStandardDescriptors()
 int main(int argc, char **argv)
 {
     holdStandardDescriptors();
-    // A file that outgrows the file size limit fails with EFBIG, reported like a full disk.
-    ::signal(SIGXFSZ, SIG_IGN);
-    // A run that SIGINT, SIGTERM or SIGHUP stops says so, from its first step to the end of its writing.
+    // A run that a signal stops says so, from its first step to the end of its writing. A file that outgrows the
+    // file size limit fails with EFBIG, reported like a full disk, as the writers hold SIGXFSZ back.
     telvo::reportStopSignals();
 
     std::ostringstream out;

@@ -2,15 +2,17 @@
 // The editor's file: opening and saving it, the window's title, and changes that others make on disk.
 #include "editor/EditorWindow.h"
 
+#include "editor/FileNotice.h"
 #include "editor/MenuTreeView.h"
 #include "editor/QtText.h"
 #include "editor/WindowHabits.h"
 #include "files/FileOutput.h"
+#include "model/FileReading.h"
 #include "model/MenuContent.h"
 #include "model/ProjectFile.h"
 
 #include <QCloseEvent>
-#include <QFile>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -18,13 +20,66 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUndoStack>
+#include <QVBoxLayout>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <utility>
 
 namespace telvo::editor {
+namespace {
+
+// The file at path as it is now. Only a regular file is read: a FIFO or a device is read once, when it is opened.
+DiskVersion readDisk(const std::filesystem::path &path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return {};
+        return {std::nullopt, QString::fromLocal8Bit(std::strerror(errno))};
+    }
+    if (!S_ISREG(st.st_mode))
+        return {std::nullopt, QCoreApplication::translate("EditorWindow", "it is no longer a regular file")};
+    FileReading file = readWholeFile(path, ProjectFileKind);
+    if (!file.text)
+        return {std::nullopt, fromUtf8(file.problem)};
+    return {QByteArray::fromStdString(*file.text), {}};
+}
+
+// The problems of a project's text as lines, each with its file and place.
+QString problemLines(const std::vector<ProjectProblem> &problems)
+{
+    QStringList lines;
+    for (const ProjectProblem &problem : problems)
+        lines.append(fromUtf8(problem.text()));
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+void EditorWindow::createFileNotice()
+{
+    auto *holder = new QWidget(this);
+    auto *layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    notice_ = new FileNotice(holder);
+    layout->addWidget(notice_);
+    layout->addWidget(takeCentralWidget(), 1);
+    setCentralWidget(holder);
+}
+
+void EditorWindow::markUnsaved()
+{
+    undo_->resetClean();
+    updateTitle();
+}
 
 void EditorWindow::updateTitle()
 {
@@ -37,13 +92,15 @@ void EditorWindow::updateTitle()
 
 bool EditorWindow::openFile(const std::filesystem::path &path)
 {
-    QFile file(nameOf(path));
-    ProjectReading reading = readProjectFile(path, MenuContent);
+    // Read once, by the rules the command line reads a project by: a FIFO or device too, never opened twice.
+    const std::string name = path.string();
+    struct stat st {};
+    const bool regular = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    FileReading file = readWholeFile(path, ProjectFileKind);
+    ProjectReading reading = file.text ? readProject(*file.text, name, MenuContent)
+                                       : ProjectReading{std::nullopt, {{name, 0, 0, std::move(file.problem)}}};
     if (!reading.project) {
-        QStringList lines;
-        for (const ProjectProblem &problem : reading.problems)
-            lines.append(fromUtf8(problem.text()));
-        const QString text = lines.join(QLatin1Char('\n'));
+        const QString text = problemLines(reading.problems);
         std::fprintf(stderr, "%s\n", qUtf8Printable(text));
         QMessageBox box(QMessageBox::Critical, tr("%1 — Telvo menu editor").arg(QFileInfo(nameOf(path)).fileName()),
                         tr("The project file cannot be opened:"), QMessageBox::Ok, this);
@@ -51,21 +108,33 @@ bool EditorWindow::openFile(const std::filesystem::path &path)
         box.exec();
         return false;
     }
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
+    reading.project->fontFolder = fontFolderOf(path);
     EditorState opened;
     opened.layout = applyLayout(startSettings(), *reading.project);
     opened.content = std::move(reading.project->content);
     opened.markup = reading.project->markup;
     rememberBranches();
     undo_->clear();
-    setFile(path, bytes);
-    recent_->add(nameOf(path));
     // The entries of another file are other entries, whatever their shape: their branches are the file's own.
     tree_->collapseAll();
+    if (regular) {
+        fromScratch_ = false;
+        setFile(path, {QByteArray::fromStdString(*file.text), {}});
+        recent_->add(nameOf(path));
+    } else {
+        // What a pipe or a device gave cannot be read again: the project lives in the editor until it is saved.
+        fromScratch_ = true;
+        setFile(std::nullopt, {});
+        notice_->tell(tr("The project was read from %1, which is not a regular file but a pipe or a device. It "
+                         "exists only in the editor now: Save asks for a file to keep it in.")
+                          .arg(nameOf(path)),
+                      {});
+        undo_->resetClean();
+    }
     showState(opened, {1, 0, 0});
-    tree_->openBranches(openBranchesOf(nameOf(path)));
+    if (regular)
+        tree_->openBranches(openBranchesOf(nameOf(path)));
+    updateTitle();
     tree_->setFocus();
     return true;
 }
@@ -83,10 +152,12 @@ void EditorWindow::newProject(std::optional<std::filesystem::path> path)
     tree_->setFocus();
 }
 
-void EditorWindow::setFile(std::optional<std::filesystem::path> path, QByteArray bytes)
+void EditorWindow::setFile(std::optional<std::filesystem::path> path, DiskVersion onDisk)
 {
     path_ = std::move(path);
-    fileBytes_ = std::move(bytes);
+    seen_ = onDisk;
+    told_ = std::move(onDisk);
+    notice_->hide();
     undo_->setClean();
     watch();
     updateTitle();
@@ -102,8 +173,15 @@ void EditorWindow::watch()
 {
     if (!watcher_->files().isEmpty())
         watcher_->removePaths(watcher_->files());
-    if (path_)
-        watcher_->addPath(nameOf(*path_));
+    if (!watcher_->directories().isEmpty())
+        watcher_->removePaths(watcher_->directories());
+    if (!path_)
+        return;
+    // A file that is gone is watched for through its folder, so that another program's new file is seen too.
+    if (!watcher_->addPath(nameOf(*path_)))
+        watcher_->addPath(nameOf(path_->has_parent_path() ? path_->parent_path() : std::filesystem::path(".")));
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, diskTimer_, qOverload<>(&QTimer::start),
+            Qt::UniqueConnection);
 }
 
 bool EditorWindow::save()
@@ -123,6 +201,8 @@ bool EditorWindow::save()
 
 bool EditorWindow::saveTo(const std::filesystem::path &path)
 {
+    if (path_ && path == *path_ && !mayOverwrite(path))
+        return false;
     const std::string text = projectText(state_.layout, state_.content, state_.markup);
     try {
         // The editor lives on after saving and starts other programs: it keeps no signal held back.
@@ -131,11 +211,33 @@ bool EditorWindow::saveTo(const std::filesystem::path &path)
         QMessageBox::critical(this, tr("Save — Telvo menu editor"), QString::fromLocal8Bit(error.what()));
         return false;
     }
-    setFile(path, QByteArray::fromStdString(text));
+    setFile(path, {QByteArray::fromStdString(text), {}});
     rememberBranches();
     recent_->add(nameOf(path));
     statusBar()->showMessage(tr("Saved %1").arg(nameOf(path)), 5000);
     return true;
+}
+
+bool EditorWindow::mayOverwrite(const std::filesystem::path &path)
+{
+    const DiskVersion now = readDisk(path);
+    // A file that is gone holds nothing to lose; one the editor has read, written or kept is its own.
+    if (now == seen_ || (!now.bytes && now.problem.isEmpty()))
+        return true;
+    asking_ = true;
+    QMessageBox box(QMessageBox::Warning, tr("Save — Telvo menu editor"),
+                    now.bytes ? tr("%1 has been changed on disk since the editor read it.")
+                                    .arg(QFileInfo(nameOf(path)).fileName())
+                              : tr("%1 cannot be read: %2").arg(QFileInfo(nameOf(path)).fileName(), now.problem),
+                    QMessageBox::NoButton, this);
+    box.setInformativeText(tr("Save over it? What it holds now is lost."));
+    QPushButton *over = box.addButton(tr("Save &over it"), QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    asking_ = false;
+    return box.clickedButton() == over;
 }
 
 bool EditorWindow::saveAs()
@@ -199,32 +301,77 @@ void EditorWindow::checkDisk()
         return;
     // A file replaced by renaming is a new file, which the watcher has to be told of again.
     watch();
-    QFile file(nameOf(*path_));
-    if (!file.open(QIODevice::ReadOnly))
+    const DiskVersion now = readDisk(*path_);
+    if (now == told_)
         return;
-    const QByteArray bytes = file.readAll();
-    if (bytes == fileBytes_)
+    told_ = now;
+    if (now == seen_) {
+        notice_->hide();
         return;
-    asking_ = true;
-    QMessageBox box(QMessageBox::Question, tr("Telvo menu editor"),
-                    tr("%1 has been changed on disk.").arg(QFileInfo(nameOf(*path_)).fileName()),
-                    QMessageBox::NoButton, this);
-    box.setInformativeText(undo_->isClean() ? tr("Reload it?")
-                                            : tr("Reload it and lose the changes made here?"));
-    QPushButton *reload = box.addButton(tr("&Reload"), QMessageBox::AcceptRole);
-    QPushButton *keep = box.addButton(tr("&Keep mine"), QMessageBox::RejectRole);
-    box.setDefaultButton(reload);
-    box.setEscapeButton(keep);
-    box.exec();
-    asking_ = false;
-    if (box.clickedButton() == reload) {
-        if (!openFile(*path_))
-            fileBytes_ = bytes; // the bad file is not offered again until it changes once more
-    } else {
-        fileBytes_ = bytes;
-        undo_->resetClean();
-        updateTitle();
     }
+    // What the editor holds is no longer what the disk holds: it counts as unsaved until it is saved or reloaded.
+    markUnsaved();
+    const QString name = QFileInfo(nameOf(*path_)).fileName();
+    const FileNotice::Answer keep{tr("&Keep mine"), [this, now] { seen_ = now; }};
+    if (!now.bytes && now.problem.isEmpty()) {
+        notice_->tell(tr("%1 has been deleted or moved away on disk. The project exists only in the editor now: "
+                         "save it to keep it.")
+                          .arg(name),
+                      {{tr("&Save"), [this] { save(); }}});
+        return;
+    }
+    if (!now.bytes) {
+        notice_->tell(tr("%1 on disk cannot be read: %2. The editor keeps its own version, which is not saved.")
+                          .arg(name, now.problem),
+                      {keep});
+        return;
+    }
+    const ProjectReading reading = readProject(now.bytes->toStdString(), path_->string(), MenuContent);
+    if (!reading.project) {
+        notice_->tell(tr("%1 has been changed on disk and now holds problems:\n%2\nThe editor keeps its own "
+                         "version, which is not saved.")
+                          .arg(name, problemLines(reading.problems)),
+                      {keep});
+        return;
+    }
+    notice_->tell(undo_->count() == 0 ? tr("%1 has been changed on disk by another program.").arg(name)
+                                      : tr("%1 has been changed on disk by another program; reloading it loses "
+                                           "the changes made here.")
+                                            .arg(name),
+                  {{tr("&Reload"), [this] { reload(); }}, keep});
+}
+
+void EditorWindow::reload()
+{
+    const DiskVersion now = readDisk(*path_);
+    const QString name = QFileInfo(nameOf(*path_)).fileName();
+    std::optional<ProjectReading> reading;
+    if (now.bytes)
+        reading = readProject(now.bytes->toStdString(), path_->string(), MenuContent);
+    if (!reading || !reading->project) {
+        // The editor's version stays, and it is on disk nowhere.
+        told_ = now;
+        markUnsaved();
+        const QString why = reading            ? problemLines(reading->problems)
+            : !now.problem.isEmpty()           ? now.problem
+                                               : tr("it has been deleted or moved away");
+        notice_->tell(tr("%1 could not be reloaded:\n%2\nThe editor keeps its own version, which is not saved.")
+                          .arg(name, why),
+                      {{tr("&Reload"), [this] { reload(); }}, {tr("&Keep mine"), [this, now] { seen_ = now; }}});
+        return;
+    }
+    reading->project->fontFolder = fontFolderOf(*path_);
+    EditorState opened;
+    opened.layout = applyLayout(startSettings(), *reading->project);
+    opened.content = std::move(reading->project->content);
+    opened.markup = reading->project->markup;
+    rememberBranches();
+    undo_->clear();
+    setFile(*path_, now);
+    tree_->collapseAll();
+    showState(opened, {1, 0, 0});
+    tree_->openBranches(openBranchesOf(nameOf(*path_)));
+    tree_->setFocus();
 }
 
 } // namespace telvo::editor

@@ -57,6 +57,7 @@ EditorWindow::EditorWindow(QWidget *parent, Building building) : QMainWindow(par
     undo_ = new QUndoStack(this);
     setStatusBar(new ElidingStatusBar(this));
     createPanes();
+    createFileNotice();
     createActions();
     createMenus();
     connect(undo_, &QUndoStack::cleanChanged, this, &EditorWindow::updateTitle);

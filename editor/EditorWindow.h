@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editor/BrowserPreview.h"
+#include "editor/FileNotice.h"
 #include "editor/MenuModel.h"
 #include "editor/SchemaForm.h"
 #include "editor/TreeEdits.h"
@@ -68,8 +69,9 @@ public:
     /// Saves to path, which becomes the editor's file; false, after a message box, when it could not be written.
     bool saveTo(const std::filesystem::path &path);
 
-    /// Compares the file on disk with what the editor last read or wrote, and offers to reload it when someone
-    /// else has changed it; what a change seen on disk calls.
+    /// Compares the file on disk with what the editor last read, wrote or kept, and tells in a bar above the panes
+    /// when another program has changed, replaced, spoilt or removed it (offering to reload a sound one); the
+    /// editor's project then counts as unsaved. What a change seen on disk calls.
     void checkDisk();
 
     /// What the editor holds now.
@@ -124,7 +126,12 @@ private:
     /// Whether what the editor holds may go: saved, or the author said so; false keeps the editor as it is.
     bool mayDiscard();
     void watch();
-    void setFile(std::optional<std::filesystem::path> path, QByteArray bytes);
+    void setFile(std::optional<std::filesystem::path> path, DiskVersion onDisk);
+    void createFileNotice();
+    void markUnsaved();
+    /// Whether saving may replace the file at path: it holds what the editor has seen, or the author said so.
+    bool mayOverwrite(const std::filesystem::path &path);
+    void reload();
     /// Keeps the tree's open branches for the file the editor works on.
     void rememberBranches();
     void showPlace(const QModelIndex &current);
@@ -144,7 +151,8 @@ private:
     EditorState state_;
     MenuPlace selected_{1, 0, 0};
     std::optional<std::filesystem::path> path_;
-    QByteArray fileBytes_; // the file's bytes as the editor last read or wrote them
+    DiskVersion seen_; // the file as the editor last read, wrote or kept it: saving over it asks nothing
+    DiskVersion told_; // the file as the editor last found it on disk
     bool asking_ = false;
     bool fromScratch_ = false; // a new project, not the compiled-in site the editor starts from
 
@@ -161,6 +169,7 @@ private:
     QTimer *previewTimer_ = nullptr;
     QTimer *diskTimer_ = nullptr;
     QFileSystemWatcher *watcher_ = nullptr;
+    FileNotice *notice_ = nullptr;
     std::unique_ptr<PreviewPane> preview_;
     std::unique_ptr<BrowserPreview> browser_; // made at the first Open in Browser, kept to the end
     UrlOpener urlOpener_;

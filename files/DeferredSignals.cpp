@@ -4,6 +4,7 @@
 #include "files/Descriptor.h"
 #include "files/FileOutput.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,7 +14,23 @@
 namespace telvo {
 namespace {
 
-constexpr std::array stopSignals{SIGINT, SIGTERM, SIGHUP};
+// Every signal whose default action ends the process and that a user, a shell or a limit of the system may send
+// to a run (SIGKILL and SIGSTOP cannot be held back).
+constexpr std::array stopSignals{SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGUSR1,
+                                 SIGUSR2, SIGALRM, SIGPIPE, SIGXFSZ, SIGXCPU};
+
+// A closed pipe ends a program silently, as it ends every filter of a shell's pipeline: SIGPIPE gets no line of
+// its own until a writer holds it back.
+constexpr bool reportedOutsideWriting(int signal)
+{
+    return signal != SIGPIPE;
+}
+
+bool ignored(int signal)
+{
+    struct sigaction action {};
+    return ::sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_IGN;
+}
 
 std::string stoppedLine(int signal)
 {
@@ -34,6 +51,9 @@ void reportAndEnd(int signal)
         if (line.signal == signal)
             (void)!::write(STDERR_FILENO, line.text.data(), line.size);
     }
+    // The files are as they were: a core image of this moment would tell nothing, and the status names the signal.
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
     // The handler was reset on entry and the signal is blocked inside it: it ends the process on return.
     ::raise(signal);
 }
@@ -66,7 +86,8 @@ void DeferredSignals::check() const
     sigemptyset(&pending);
     ::sigpending(&pending);
     for (const int signal : stopSignals) {
-        if (sigismember(&pending, signal) == 1 && sigismember(&saved, signal) == 0) {
+        // A signal the process ignores stops nothing: held back, it is still kept as pending until the mask returns.
+        if (sigismember(&pending, signal) == 1 && sigismember(&saved, signal) == 0 && !ignored(signal)) {
             stoppedBy = signal;
             throw OutputError(stoppedMessage());
         }
@@ -92,9 +113,8 @@ void reportStopSignals()
     action.sa_flags = SA_RESETHAND;
     sigemptyset(&action.sa_mask);
     for (const int signal : stopSignals) {
-        struct sigaction old {};
         // A signal the caller's parent set to be ignored stays ignored, as a shell's `nohup` asks.
-        if (::sigaction(signal, nullptr, &old) == 0 && old.sa_handler != SIG_IGN)
+        if (reportedOutsideWriting(signal) && !ignored(signal))
             ::sigaction(signal, &action, nullptr);
     }
 }

@@ -9,9 +9,10 @@
 
 namespace telvo {
 
-/// Stops SIGINT, SIGTERM and SIGHUP from ending the process while files are being replaced. check() turns
-/// a signal that came into an error, so that the earlier files are put back; once they are, the signal is
-/// delivered when the old mask returns. A signal that then ends the process leaves no time to report the
+/// Stops the signals that end a process (SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE,
+/// SIGXFSZ and SIGXCPU) from ending it while files are being replaced. check() turns a signal that came into an
+/// error, so that the earlier files are put back; once they are, the signal is delivered when the old mask returns.
+/// A signal the process ignores stops nothing. A signal that then ends the process leaves no time to report the
 /// error, so its line goes to standard error first, unless reportStopSignals() already tells it.
 class DeferredSignals {
 public:
@@ -50,8 +51,9 @@ private:
     sigset_t saved{};
 };
 
-/// For the command line: a run that SIGINT, SIGTERM or SIGHUP ends says so on one line of standard error,
-/// "telvo-menu: stopped by SIGNAL; nothing was changed", and then ends by that signal. Until a folder or file
+/// For the command line: a run that one of those signals ends says so on one line of standard error,
+/// "telvo-menu: stopped by SIGNAL; nothing was changed", and then ends by that signal, without a core image.
+/// SIGPIPE says so only while a writer holds it back: elsewhere a closed pipe ends the run silently. Until a folder or file
 /// writer holds them back, nothing has been changed yet; after a complete run they stay held to the end
 /// (OnceWritten::HoldStopSignals).
 void reportStopSignals();

@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <linux/magic.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -168,7 +169,16 @@ std::vector<OutputFile> withBytesMade(std::vector<OutputFile> files)
 
 void writeStandardOutput(std::string_view bytes)
 {
-    if (const int error = writeAll(STDOUT_FILENO, bytes))
+    // Held back while the text is written, so that a file size limit fails the write with EFBIG and is told as
+    // for a file; a SIGXFSZ sent from outside comes when the mask returns.
+    sigset_t fileSize;
+    sigemptyset(&fileSize);
+    sigaddset(&fileSize, SIGXFSZ);
+    sigset_t saved;
+    ::pthread_sigmask(SIG_BLOCK, &fileSize, &saved);
+    const int error = writeAll(STDOUT_FILENO, bytes);
+    ::pthread_sigmask(SIG_SETMASK, &saved, nullptr);
+    if (error != 0)
         throw OutputError(std::string("cannot write standard output: ") + std::strerror(error));
 }
 

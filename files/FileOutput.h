@@ -28,7 +28,7 @@ public:
     explicit OutputError(const std::string &what) : Error(what, ExitStatus::Failed) { }
 };
 
-/// What a writer does with SIGINT, SIGTERM and SIGHUP once its files are in place; until then it holds them back
+/// What a writer does with the signals that end a run (SIGINT, SIGTERM, SIGHUP, ...) once its files are in place; until then it holds them back
 /// either way, and one that came undoes the run.
 enum class OnceWritten {
     /// They stay held until the process ends, so that a command-line run ends with its report, not by the signal.

@@ -9,11 +9,15 @@
 #include "files/TestStop.h"
 
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +25,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <set>
 
 namespace telvo {
 namespace {
@@ -76,6 +81,93 @@ void checkDistinct(const std::filesystem::path &folder, const std::vector<Output
     }
 }
 
+// Whether the folder (or, when the run is to make it, the nearest folder above it) is on a file system that takes
+// names that differ only in case for one: FAT, exFAT, HFS+, a Windows share, or a folder of ext4 or F2FS that
+// ignores case.
+bool ignoresCase(const std::filesystem::path &folder)
+{
+    if (testIgnoringCase())
+        return true;
+    std::filesystem::path at = folder.empty() ? std::filesystem::path(".") : folder;
+    struct statfs fs {};
+    while (::statfs(at.c_str(), &fs) != 0) {
+        if ((errno != ENOENT && errno != ENOTDIR) || at == ".")
+            return false;
+        const std::filesystem::path parent = at.parent_path();
+        at = parent.empty() ? std::filesystem::path(".") : parent;
+    }
+    constexpr std::array<std::uint32_t, 8> foldingFileSystems{
+        0x4d44,     // FAT
+        0x2011bab0, // exFAT
+        0x4244,     // HFS
+        0x482b,     // HFS+
+        0x517b,     // SMB
+        0xff534d42, // CIFS
+        0xfe534d42, // SMB2
+        0x6a656a63, // a Windows share through vboxsf
+    };
+    if (std::ranges::find(foldingFileSystems, static_cast<std::uint32_t>(fs.f_type)) != foldingFileSystems.end())
+        return true;
+    const Descriptor fd(::open(at.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    int flags = 0;
+    return fd.get() >= 0 && ::ioctl(fd.get(), FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_CASEFOLD_FL) != 0;
+}
+
+// The path as a file system that ignores case sees it; page names are ASCII.
+std::string folded(std::string path)
+{
+    for (char &c : path) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return path;
+}
+
+// Two files of the run whose paths differ only in case, or a file and another's folder that do, are one on a file
+// system that ignores case. Where the folder is on one, the run is refused before anything is made, as for two
+// files at one path; elsewhere both are written, as a server here serves them, and the run tells the pair, since a
+// copy to FAT, NTFS, macOS or a Windows share keeps one of them.
+void checkCaseDistinct(const std::filesystem::path &folder, const std::vector<OutputFile> &files, std::ostream &err)
+{
+    struct Seen {
+        std::string path;
+        const OutputFile *file = nullptr;
+        bool isFolder = false;
+    };
+    std::map<std::string, Seen> seen;
+    std::set<std::string> told;
+    const bool folds = ignoresCase(folder);
+    for (const OutputFile &file : files) {
+        std::string path;
+        const auto last = std::prev(file.path.end());
+        for (auto part = file.path.begin(); part != file.path.end(); ++part) {
+            path += (path.empty() ? "" : "/") + part->string();
+            const bool isFolder = part != last;
+            const auto [found, made] = seen.try_emplace(folded(path), Seen{path, &file, isFolder});
+            // Two folders that differ in case are one folder there, which is harmless; one exact path is the other
+            // check's.
+            if (made || found->second.path == path || (isFolder && found->second.isFolder))
+                continue;
+            const Seen &first = found->second;
+            const std::string firstWhat = (first.isFolder ? "the folder of " : "") + describe(*first.file);
+            const std::string secondWhat = (isFolder ? "the folder of " : "") + describe(file);
+            const std::string firstPath = (folder / first.path).string();
+            const std::string secondPath = (folder / path).string();
+            if (folds) {
+                throw OutputError("refusing to write '" + secondPath + "': the file system there ignores case, so it "
+                                  "is '" + firstPath + "' too, and it would be both " + firstWhat + " and " +
+                                  secondWhat + "; accepted: every file of a run at a path of its own, apart from the "
+                                  "others in more than case");
+            }
+            if (told.insert(firstPath + "\n" + secondPath).second) {
+                err << "telvo-menu: '" << firstPath << "' (" << firstWhat << ") and '" << secondPath << "' ("
+                    << secondWhat << ") differ only in case: a copy of the folder to a file system that ignores "
+                                     "case (FAT, NTFS, macOS, a Windows share) keeps only one of them\n";
+            }
+        }
+    }
+}
+
 // Whether the regular file at name in the folder holds exactly these bytes; its size tells most files apart unread.
 bool holdsAlready(int folder, const std::string &name, const struct stat &st, const std::string &bytes)
 {
@@ -119,6 +211,7 @@ std::vector<FileOutcome> writeFolderWhole(const std::filesystem::path &folder, c
 {
     checkInside(folder, files);
     checkDistinct(folder, files);
+    checkCaseDistinct(folder, files, err);
     // Held back before anything is made, so that a stopped run removes every folder it made; let through only
     // while the run waits for another.
     DeferredSignals deferred;

@@ -56,4 +56,13 @@ bool testWithoutHardLinks()
     return without;
 }
 
+bool testIgnoringCase()
+{
+    static const bool ignoring = [] {
+        const char *value = std::getenv("TELVO_TEST_IGNORING_CASE");
+        return value != nullptr && std::string_view(value) == "1";
+    }();
+    return ignoring;
+}
+
 } // namespace telvo

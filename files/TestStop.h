@@ -15,4 +15,8 @@ void testStopPoint(std::string_view point, std::size_t count = 0);
 /// TELVO_TEST_NO_HARD_LINKS is "1", and the writer's link() calls then fail with EPERM as on such a file system.
 [[nodiscard]] bool testWithoutHardLinks();
 
+/// For the tests of a file system that ignores case: true when the environment variable TELVO_TEST_IGNORING_CASE
+/// is "1", and the folder writer then takes every output folder to be on such a file system.
+[[nodiscard]] bool testIgnoringCase();
+
 } // namespace telvo

@@ -15,13 +15,6 @@
 // The nav markup's pages: fragments of every page, or every page whole from a template.
 namespace telvo {
 
-/// Where a template takes the page's own title, the words of its entry in the menu: any number of times.
-inline constexpr std::string_view TitleMarker = "<!-- telvo-menu-title -->";
-
-/// Where a template takes the way from the page back to the site's folder ("../" per folder, "" at the top), so
-/// that its own files are reached from every page: href="<!-- telvo-menu-root -->site.css".
-inline constexpr std::string_view RootMarker = "<!-- telvo-menu-root -->";
-
 /// How a template is read: a page of at most 64 MiB.
 inline constexpr FileKind TemplateFileKind{64 * 1024 * 1024, "a template", "the template"};
 

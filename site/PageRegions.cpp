@@ -122,11 +122,16 @@ private:
                 return end;
             }
         }
+        if (text == TitleMarker || text == RootMarker)
+            return end;
         if (const std::size_t inner = findMarkerText(text, 1); inner != std::string_view::npos) {
             fail(at + inner, "a marker inside the comment that starts at " + placeOf(at) +
                                  "; a marker must be a comment of its own");
             return end;
         }
+        refuseFillMarker(at + 1, end, "the comment that starts at " + placeOf(at));
+        if (found_.problem)
+            return end;
         if (const std::optional<Marker> marker = looseMarker(text)) {
             fail(at, "a marker written otherwise than " + std::string(marker->text) + "; write it exactly so");
         }
@@ -138,6 +143,7 @@ private:
         const std::size_t close = page_.find('>', at);
         const std::size_t end = close == std::string_view::npos ? page_.size() : close + 1;
         refuseMarkerText(at, end, "a declaration or processing instruction");
+        refuseFillMarker(at, end, "a declaration or processing instruction");
         return end;
     }
 
@@ -152,15 +158,19 @@ private:
         for (const char c : page_.substr(name, here - name))
             tagName += lower(c);
         // Attributes: a name, then perhaps '=' and a value, quoted or not.
+        const std::string tagText = std::string("the tag ") + (start ? "<" : "</") + tagName + ">";
+        std::size_t unquoted = name; // where the part of the tag outside its quoted values goes on
         while (here < page_.size() && page_[here] != '>') {
             const char c = page_[here];
             if (c == '"' || c == '\'') {
+                refuseFillMarker(unquoted, here, tagText);
                 const std::size_t close = page_.find(c, here + 1);
                 const std::size_t end = close == std::string_view::npos ? page_.size() : close + 1;
                 refuseMarkerText(here, end, "an attribute's value");
                 if (found_.problem)
                     return end;
                 here = end;
+                unquoted = end;
             } else if (c == '=') {
                 ++here;
                 while (here < page_.size() && isSpace(page_[here]))
@@ -176,6 +186,12 @@ private:
             }
         }
         const std::size_t end = here < page_.size() ? here + 1 : page_.size();
+        // Between the attributes a marker is no comment either: the tag goes on to its '>'.
+        refuseFillMarker(unquoted, end, tagText);
+        if (!found_.problem)
+            refuseMarkerText(name, end, tagText);
+        if (found_.problem)
+            return end;
         if (!start || std::find(textElements.begin(), textElements.end(), tagName) == textElements.end())
             return end;
         const std::size_t close = endTagOf(tagName, end);
@@ -228,6 +244,21 @@ private:
         const std::size_t inner = findMarkerText(page_.substr(begin, end - begin), 0);
         if (inner != std::string_view::npos)
             fail(begin + inner, "a marker inside " + where + "; a marker must be a comment of the page's markup");
+    }
+
+    // In a template, a title or root marker between begin and end, where its "-->" or '>' would end what began
+    // before it.
+    void refuseFillMarker(std::size_t begin, std::size_t end, const std::string &where)
+    {
+        if (found_.problem || rule_ != RegionMarkers::OpeningMayStandAlone || end <= begin)
+            return;
+        const std::string_view text = page_.substr(begin, end - begin);
+        const std::size_t inner = std::min(text.find(TitleMarker), text.find(RootMarker));
+        if (inner != std::string_view::npos) {
+            fail(begin + inner, "a title or root marker inside " + where + ", which its \"-->\" would end there; "
+                                "accepted: a title or root marker as a comment of its own, in a quoted attribute's "
+                                "value, or in the text of a script, style sheet or title");
+        }
     }
 
     void mark(const Marker &marker, std::size_t begin, std::size_t end)

@@ -21,6 +21,13 @@ inline constexpr std::string_view HeadMarker = "<!-- telvo-menu-head -->";
 /// Where the head's region of a page ends.
 inline constexpr std::string_view HeadEndMarker = "<!-- /telvo-menu-head -->";
 
+/// Where a template takes the page's own title, the words of its entry in the menu: any number of times.
+inline constexpr std::string_view TitleMarker = "<!-- telvo-menu-title -->";
+
+/// Where a template takes the way from the page back to the site's folder ("../" per folder, "" at the top), so
+/// that its own files are reached from every page: href="<!-- telvo-menu-root -->site.css".
+inline constexpr std::string_view RootMarker = "<!-- telvo-menu-root -->";
+
 /// The two regions a page may hold.
 enum class RegionKind { Head, Menu };
 
@@ -59,9 +66,11 @@ struct PageRegions {
 };
 
 /// The regions of a page. A marker counts only as a comment of the markup itself: one inside another comment, a
-/// script, a style sheet, a title, a text area or an attribute's value is a problem, and so is a closing marker
-/// without its opening one, a region inside another, a second region of a kind, and (when paired) an opening
-/// marker without its closing one. The page's bytes are read as any encoding that keeps ASCII as it is (UTF-8,
+/// tag, a script, a style sheet, a title, a text area or an attribute's value is a problem, and so is a closing
+/// marker without its opening one, a region inside another, a second region of a kind, and (when paired) an opening
+/// marker without its closing one. In a template (OpeningMayStandAlone) a title or root marker, which is filled in
+/// as text, is a problem inside another comment, a declaration or a tag outside its quoted values: there its "-->"
+/// ends what began before it, which once filled in would run on over the markup after it. The page's bytes are read as any encoding that keeps ASCII as it is (UTF-8,
 /// windows-1251, ...).
 [[nodiscard]] PageRegions findRegions(std::string_view page, RegionMarkers markers = RegionMarkers::Paired);
 

@@ -79,6 +79,10 @@
         <source>Project files (*.toml);;All files (*)</source>
         <translation>Файли проєктів (*.toml);;Усі файли (*)</translation>
     </message>
+    <message>
+        <source>it is no longer a regular file</source>
+        <translation>це вже не звичайний файл</translation>
+    </message>
 </context>
 <context>
     <name>FormPage</name>
@@ -854,18 +858,6 @@
         <translation>Зберегти їх спершу?</translation>
     </message>
     <message>
-        <source>%1 has been changed on disk.</source>
-        <translation>Файл %1 змінено на диску.</translation>
-    </message>
-    <message>
-        <source>Reload it?</source>
-        <translation>Завантажити його знову?</translation>
-    </message>
-    <message>
-        <source>Reload it and lose the changes made here?</source>
-        <translation>Завантажити його знову й утратити зроблені тут зміни?</translation>
-    </message>
-    <message>
         <source>&amp;Reload</source>
         <translation>&amp;Завантажити знову</translation>
     </message>
@@ -958,6 +950,62 @@
         <translation>Спершу скопіюйте пункт.</translation>
     </message>
     <message>
+        <source>The project was read from %1, which is not a regular file but a pipe or a device. It exists only in the editor now: Save asks for a file to keep it in.</source>
+        <translation>Проєкт прочитано з %1, а це не звичайний файл, а канал чи пристрій. Тепер він є лише в редакторі: «Зберегти» спитає, у який файл його записати.</translation>
+    </message>
+    <message>
+        <source>%1 has been changed on disk since the editor read it.</source>
+        <translation>Файл %1 змінено на диску відтоді, як редактор його прочитав.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>Файл %1 не вдається прочитати: %2</translation>
+    </message>
+    <message>
+        <source>Save over it? What it holds now is lost.</source>
+        <translation>Записати поверх нього? Те, що в ньому тепер, буде втрачено.</translation>
+    </message>
+    <message>
+        <source>Save &amp;over it</source>
+        <translation>Записати &amp;поверх</translation>
+    </message>
+    <message>
+        <source>%1 has been deleted or moved away on disk. The project exists only in the editor now: save it to keep it.</source>
+        <translation>Файл %1 видалено або переміщено на диску. Тепер проєкт є лише в редакторі: збережіть його, щоб не втратити.</translation>
+    </message>
+    <message>
+        <source>%1 on disk cannot be read: %2. The editor keeps its own version, which is not saved.</source>
+        <translation>Файл %1 на диску не вдається прочитати: %2. Редактор залишає свою версію, яку не збережено.</translation>
+    </message>
+    <message>
+        <source>%1 has been changed on disk and now holds problems:
+%2
+The editor keeps its own version, which is not saved.</source>
+        <translation>Файл %1 змінено на диску, і тепер у ньому є помилки:
+%2
+Редактор залишає свою версію, яку не збережено.</translation>
+    </message>
+    <message>
+        <source>%1 has been changed on disk by another program.</source>
+        <translation>Файл %1 змінено на диску іншою програмою.</translation>
+    </message>
+    <message>
+        <source>%1 has been changed on disk by another program; reloading it loses the changes made here.</source>
+        <translation>Файл %1 змінено на диску іншою програмою; якщо завантажити його знову, зроблені тут зміни буде втрачено.</translation>
+    </message>
+    <message>
+        <source>it has been deleted or moved away</source>
+        <translation>його видалено або переміщено</translation>
+    </message>
+    <message>
+        <source>%1 could not be reloaded:
+%2
+The editor keeps its own version, which is not saved.</source>
+        <translation>Файл %1 не вдалося завантажити знову:
+%2
+Редактор залишає свою версію, яку не збережено.</translation>
+    </message>
+    <message>
         <source>Open in &amp;Browser</source>
         <translation>Відкрити в &amp;браузері</translation>
     </message>
@@ -972,6 +1020,13 @@
     <message>
         <source>Opened %1 in the browser</source>
         <translation>%1 відкрито в браузері</translation>
+    </message>
+</context>
+<context>
+    <name>telvo::editor::FileNotice</name>
+    <message>
+        <source>Close this notice</source>
+        <translation>Закрити це повідомлення</translation>
     </message>
 </context>
 <context>

@@ -352,27 +352,7 @@ private slots:
         QCOMPARE(readAll(path_), compiledInText());
     }
 
-    // A file changed by someone else is offered for reloading; our own saving is not such a change.
-    void aChangeOnDiskIsOfferedForReloading()
-    {
-        press(Qt::Key_Insert);
-        save();
-        const QByteArray saved = readAll(path_);
-        {
-            BoxAnswer none(pressing(Qt::Key_Escape));
-            window_->checkDisk();
-            QVERIFY(!none.answered);
-        }
-
-        BoxAnswer reload(pressing(Qt::Key_Return));
-        writeAll(path_, compiledInText());
-        QTRY_VERIFY_WITH_TIMEOUT(reload.answered, 10000);
-        QVERIFY(reload.text.contains(QStringLiteral("site.toml has been changed on disk")));
-        QTRY_COMPARE(window_->state().content, telvo::MenuContent);
-        QVERIFY(saved != compiledInText());
-    }
-
-    // Saving holds SIGINT, SIGTERM and SIGHUP back only while the file is replaced: afterwards the window's
+    // Saving holds the signals that end a program back only while the file is replaced: afterwards the window's
     // thread has the mask it had before, as the process's status tells, and the programs it starts inherit it.
     void savingGivesTheSignalMaskBack()
     {
@@ -387,7 +367,9 @@ private slots:
         sigset_t before;
         QCOMPARE(::pthread_sigmask(SIG_SETMASK, nullptr, &before), 0);
         const unsigned long long statusBefore = blockedNow();
-        for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        const auto stopSignals = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGUSR1,
+                                  SIGUSR2, SIGALRM, SIGPIPE, SIGXFSZ, SIGXCPU};
+        for (const int signal : stopSignals)
             QCOMPARE(sigismember(&before, signal), 0);
 
         press(Qt::Key_Insert);
@@ -396,7 +378,7 @@ private slots:
         save();
         sigset_t after;
         QCOMPARE(::pthread_sigmask(SIG_SETMASK, nullptr, &after), 0);
-        for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        for (const int signal : stopSignals)
             QVERIFY2(sigismember(&after, signal) == 0, sigabbrev_np(signal));
         QCOMPARE(blockedNow(), statusBefore);
     }

@@ -148,6 +148,9 @@ TEST(PageRegions, MarkersThatAreNoCommentsOfTheMarkupAreRefusedAtTheirPlace)
         {"<title><!-- telvo-menu --></title>", 1, 8, "inside the text of a <title> element"},
         {"<div data-menu=\"<!-- telvo-menu-head -->\">", 1, 17, "inside an attribute's value"},
         {"<div data-menu='x <!-- telvo-menu -->'>", 1, 19, "inside an attribute's value"},
+        // an end tag that lacks its '>' goes on to the marker's
+        {"<title>Школа</title\n<!-- telvo-menu -->\n<p>", 2, 1, "inside the tag </title>"},
+        {"<div <!-- telvo-menu-head --> class=\"menu\">", 1, 6, "inside the tag <div>"},
         {"<div data-menu=<!--\xA0telvo-menu-->>", 0, 0, ""},
         {"<!DOCTYPE html <!-- telvo-menu -->>", 1, 16, "inside a declaration"},
         {"<!--telvo-menu-->", 1, 1, "written otherwise than <!-- telvo-menu -->"},
@@ -165,6 +168,40 @@ TEST(PageRegions, MarkersThatAreNoCommentsOfTheMarkupAreRefusedAtTheirPlace)
         EXPECT_EQ(found.problem->line, c.line);
         EXPECT_EQ(found.problem->column, c.column);
         EXPECT_NE(found.problem->what.find(c.what), std::string::npos) << found.problem->what;
+    }
+}
+
+// A template's title and root markers are filled in as text: as comments of their own, in quoted values and in the
+// text of a script or title they end nothing; inside a comment, a declaration or a tag outside quotes their "-->"
+// ends what began before them, which filled in would run on. A page refreshed in place fills them in nowhere.
+TEST(PageRegions, ATemplatesTitleAndRootMarkersEndNothingButThemselves)
+{
+    struct Case {
+        std::string page;
+        std::size_t column; // of the marker refused; 0 when there is none
+    };
+    const std::vector<Case> cases{
+        {"<title><!-- telvo-menu-title --></title><h1><!-- telvo-menu-title --></h1>", 0},
+        {"<a href=\"<!-- telvo-menu-root -->x.html\" title='<!-- telvo-menu-title -->'>", 0},
+        {"<script>var t = `<!-- telvo-menu-title -->`;</script>", 0},
+        {"<!-- old <!-- telvo-menu-root --> -->", 10},
+        {"<a href=<!-- telvo-menu-root -->x.html>", 9},
+        {"<div <!-- telvo-menu-title --> class=\"x\">", 6},
+        {"<!DOCTYPE <!-- telvo-menu-title -->>", 11},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.page);
+        const std::string page = c.page + "\n<!-- telvo-menu -->\n";
+        const PageRegions found = telvo::findRegions(page, telvo::RegionMarkers::OpeningMayStandAlone);
+        EXPECT_FALSE(telvo::findRegions(page + "<!-- /telvo-menu -->").problem);
+        if (c.column == 0) {
+            EXPECT_FALSE(found.problem);
+            continue;
+        }
+        ASSERT_TRUE(found.problem);
+        EXPECT_EQ(found.problem->line, 1U);
+        EXPECT_EQ(found.problem->column, c.column);
+        EXPECT_NE(found.problem->what.find("a title or root marker inside"), std::string::npos) << found.problem->what;
     }
 }
 

@@ -361,7 +361,10 @@ TEST_P(Interrupted, ARunStoppedWhileItWaitsSaysSo)
     const auto result = waiting.finish();
     ::close(held);
     EXPECT_EQ(result.status, 128 + signal);
-    EXPECT_EQ(result.err, waitLine + "telvo-menu: stopped by SIG" + ::sigabbrev_np(signal) + "; nothing was changed\n");
+    // A closed pipe ends a run that writes nothing yet without a word, as it ends any filter of a pipeline.
+    const std::string told =
+        signal == SIGPIPE ? "" : std::string("telvo-menu: stopped by SIG") + ::sigabbrev_np(signal) + "; nothing was changed\n";
+    EXPECT_EQ(result.err, waitLine + told);
     EXPECT_EQ(snapshot(folder), before);
 }
 
@@ -402,10 +405,54 @@ TEST_P(Interrupted, ASignalAtAnyMomentLeavesTheOldOrTheNewFilesWhole)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, Interrupted, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
+// The preview and the pictures write through the same steps: stopped once the first of their files that replace
+// earlier ones is in place, they put it back as well.
+TEST_P(Interrupted, APreviewOrPicturesRunStoppedPartwayLeavesTheOldFolder)
+{
+    const int signal = GetParam();
+    const ScratchFolder scratch;
+    for (const std::string command : {"preview", "pictures"}) {
+        SCOPED_TRACE(command);
+        const auto folder = scratch / command;
+        ASSERT_EQ(runCli({command, "--out", folder.string()}).status, 0);
+        for (const auto &entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file())
+                telvo::test::putFile(entry.path(), "an earlier file\n");
+        }
+        const Snapshot old = snapshot(folder);
+        const auto result = runCli({command, "--out", folder.string()}, stoppingAt("renamed-1", signal));
+        EXPECT_EQ(result.status, 128 + signal);
+        EXPECT_EQ(result.err, std::string("telvo-menu: stopped by SIG") + ::sigabbrev_np(signal) +
+                                  "; nothing was changed\n");
+        EXPECT_EQ(snapshot(folder), old);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, Interrupted,
+                         ::testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXFSZ,
+                                           SIGXCPU),
                          [](const ::testing::TestParamInfo<int> &signal) {
                              return std::string(::sigabbrev_np(signal.param));
                          });
+
+// A signal that the run's parent set to be ignored (as `nohup` does for SIGHUP, or a caller for SIGPIPE) stops
+// nothing while the files are replaced: the run completes.
+TEST(Folder, ASignalTheRunIgnoresStopsNothing)
+{
+    const ScratchFolder scratch;
+    const Snapshot fresh = siteOutput(scratch, "2");
+    for (const int signal : {SIGHUP, SIGPIPE}) {
+        SCOPED_TRACE(::sigabbrev_np(signal));
+        const auto folder = scratch / ("site-" + std::string(::sigabbrev_np(signal)));
+        ASSERT_EQ(runCli(siteArgs(folder, "1")).status, 0);
+        telvo::test::RunOptions ignoring = stoppingAt("renamed-1", signal);
+        ignoring.inChild = [signal] { ::signal(signal, SIG_IGN); };
+        const auto result = runCli(siteArgs(folder, "2"), ignoring);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, finishedReport(scratch, "2", folder));
+        EXPECT_EQ(snapshot(folder), fresh);
+    }
+}
 
 // A field of /proc/PID/status, "" once the process is gone.
 std::string procStatusField(pid_t pid, const std::string &field)

@@ -124,12 +124,13 @@ struct School {
             putFile(site / file, text);
     }
 
-    telvo::test::CliResult run(const std::vector<std::string> &more = {}) const
+    telvo::test::CliResult run(const std::vector<std::string> &more = {},
+                               const telvo::test::RunOptions &options = {}) const
     {
         std::vector<std::string> args{"site", "--markup", "nav", "--project", project.string(), "--template",
                                       templateFile.string(), "--out", site.string()};
         args.insert(args.end(), more.begin(), more.end());
-        return runCli(args);
+        return runCli(args, options);
     }
 };
 
@@ -275,6 +276,22 @@ TEST(InPlace, EveryByteOutsideTheRegionsStaysInAnyEncodingAndSize)
         // The menu in the pages' code page: "Головна".
         EXPECT_NE(menuRegion(now).find(c.options.empty() ? "Головна" : "\xC3\xEE\xEB\xEE\xE2\xED\xE0"),
                   std::string::npos);
+    }
+}
+
+// A run that refreshes the pages in place, stopped by any of the signals that end a run once its first page is in
+// place, puts that page back: every page stays as it was, and the run says why it ended.
+TEST(InPlace, AStoppedRunLeavesEveryPageAsItWas)
+{
+    const School school;
+    const Stamps before = stamps(school.site);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXFSZ, SIGXCPU}) {
+        const std::string name = ::sigabbrev_np(signal);
+        SCOPED_TRACE(name);
+        const auto result = school.run({}, {.environment = {"TELVO_TEST_STOP_AT=renamed-1:" + name}});
+        EXPECT_EQ(result.status, 128 + signal);
+        EXPECT_EQ(result.err, "telvo-menu: stopped by SIG" + name + "; nothing was changed\n");
+        EXPECT_EQ(stamps(school.site), before);
     }
 }
 

@@ -170,6 +170,35 @@ TEST(NavSite, OutputsThatShareAPathAreRefusedBeforeAnythingIsWritten)
     EXPECT_TRUE(fs::exists(scratch / "out" / "nav" / "nav.css"));
 }
 
+// Outputs whose paths differ only in case are one file where the file system ignores case: there the run is refused
+// before anything is written; elsewhere both are written, and the run tells the pair.
+TEST(NavSite, OutputsThatDifferOnlyInCaseAreRefusedWhereCaseIsIgnoredAndToldElsewhere)
+{
+    const ScratchFolder scratch;
+    putFile(scratch / "page.html", page);
+    putFile(scratch / "sheet.toml", bakery + "\n[[item]]\nlabel = \"Стиль\"\nwidth = 80\nurl = \"Nav.css\"\n");
+    const std::string out = (scratch / "out").string();
+    const std::vector<std::string> args{"site",     "--markup", "nav", "--project", (scratch / "sheet.toml").string(),
+                                        "--template", (scratch / "page.html").string(), "--out", out};
+    const std::string pair = "the menu's style sheet and the page 'Nav.css' of main item 3";
+    const auto refused = runCli(args, {.environment = {"TELVO_TEST_IGNORING_CASE=1"}});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "telvo-menu: refusing to write '" + out + "/Nav.css': the file system there ignores case, "
+                           "so it is '" + out + "/nav.css' too, and it would be both " + pair + "; accepted: every "
+                           "file of a run at a path of its own, apart from the others in more than case\n");
+    EXPECT_FALSE(fs::exists(scratch / "out"));
+
+    const auto told = runCli(args);
+    EXPECT_EQ(told.status, 0);
+    EXPECT_TRUE(told.err.starts_with("telvo-menu: '" + out + "/nav.css' (the menu's style sheet) and '" + out +
+                                     "/Nav.css' (the page 'Nav.css' of main item 3) differ only in case: a copy of "
+                                     "the folder to a file system that ignores case (FAT, NTFS, macOS, a Windows "
+                                     "share) keeps only one of them\n"))
+        << told.err;
+    EXPECT_TRUE(fs::exists(scratch / "out" / "Nav.css"));
+    EXPECT_TRUE(fs::exists(scratch / "out" / "nav.css"));
+}
+
 // A character the code page lacks is named with the file that holds it; a site of one page says so.
 TEST(NavSite, ACharacterTheCodePageLacksNamesThePagesFile)
 {
@@ -341,6 +370,9 @@ TEST(NavSite, RefusalsSayWhatIsAccepted)
     const std::string fifo = (scratch / "fifo.html").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     putFile(scratch / "latin1.html", "<!-- telvo-menu -->\n<p>Caf\xE9</p>\n");
+    putFile(scratch / "in-tag.html", "<title>Кав'ярня</title\n<!-- telvo-menu -->\n<p>Меню</p>\n");
+    putFile(scratch / "ends-comment.html",
+            "<!-- the old sheet:\n<link href=\"<!-- telvo-menu-root -->site.css\">\n<!-- telvo-menu -->\n");
     struct Case {
         std::vector<std::string> args;
         std::string message;
@@ -378,6 +410,16 @@ TEST(NavSite, RefusalsSayWhatIsAccepted)
          "--template '" + (scratch / "latin1.html").string() +
              "': line 2, column 7: the byte 0xE9 is not UTF-8; accepted: a template in UTF-8 (site writes each page "
              "in the code page of --encoding)"},
+        // the end tag without its '>' takes the marker in, and no page would hold the menu
+        {{"site", "--markup", "nav", "--template", (scratch / "in-tag.html").string(), "--out", out},
+         "--template '" + (scratch / "in-tag.html").string() +
+             "': line 2, column 1: a marker inside the tag </title>; a marker must be a comment of the page's markup"},
+        // filled in, the root marker would no longer end the comment, which would take the menu's marker in
+        {{"site", "--markup", "nav", "--template", (scratch / "ends-comment.html").string(), "--out", out},
+         "--template '" + (scratch / "ends-comment.html").string() +
+             "': line 2, column 13: a title or root marker inside the comment that starts at 1:1, which its \"-->\" "
+             "would end there; accepted: a title or root marker as a comment of its own, in a quoted attribute's "
+             "value, or in the text of a script, style sheet or title"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.message);

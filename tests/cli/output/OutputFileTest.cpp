@@ -174,6 +174,18 @@ TEST(StandardOutput, AWriteThatFailsIsReportedWithTheReason)
          },
          "Broken pipe"},
     };
+    // A file already past the file size limit, as under `ulimit -f`: told like a full disk, not ended by SIGXFSZ.
+    // Standard error starts at the file's beginning and stays within the limit.
+    const auto limited = scratch / "limited.txt";
+    telvo::test::putFile(limited, std::string(8192, '.'));
+    cases.push_back({"file size limit",
+                     [path = limited.string()] {
+                         const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND);
+                         ::dup2(fd, 1);
+                         const rlimit limit{4096, 4096};
+                         ::setrlimit(RLIMIT_FSIZE, &limit);
+                     },
+                     "File too large"});
     // A device that is always full, made here: the machine's own stays untouched.
     const auto full = scratch / "full";
     if (::mknod(full.c_str(), S_IFCHR | 0666, ::makedev(1, 7)) == 0) {
