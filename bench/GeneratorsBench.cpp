@@ -338,7 +338,7 @@ std::vector<BenchMenu> benchMenus(const fs::path &folder)
     } sizes[] = {{"4x", 8, 8, 4}, {"8x16x16", 8, 16, 16}};
     for (const auto &size : sizes) {
         const std::string text = telvo::projectText(
-            telvo::startSettings(), menuOfSize(size.items, size.subItems, size.links), std::nullopt);
+            telvo::startSettings(), menuOfSize(size.items, size.subItems, size.links), std::nullopt, std::nullopt);
         const fs::path file = folder / (std::string(size.name) + ".toml");
         std::ofstream(file, std::ios::binary) << text;
         telvo::ProjectReading reading = telvo::readProject(text, file.string(), telvo::MenuContent);

@@ -47,8 +47,8 @@ const std::vector<Option> &options()
                         "fragment that works without script); starts at classic",
                         "one of: classic, nav"});
         list.push_back({"--template", {"--template"}, OptionKind::Template, "FILE",
-                        "with site, write every page whole from FILE: the menu where it holds "
-                        "<!-- telvo-menu -->, the head's lines where it holds <!-- telvo-menu-head -->",
+                        "with site, write every page whole from FILE, over the project file's template: the menu "
+                        "where it holds <!-- telvo-menu -->, the head's lines where it holds <!-- telvo-menu-head -->",
                         "a file name on one line"});
         list.push_back({"--scan", {"--scan"}, OptionKind::Scan, "DIR",
                         "with project, make the menu from the pages below DIR: its folders and their index.html "

@@ -108,7 +108,7 @@ std::string scannedProjectText(const std::string &folder, const TMenuSettings &l
                        "# Edit the labels and the order, then refresh the menu in the pages themselves with\n"
                        "#     telvo-menu site --project THIS-FILE --out '" +
                        oneLineText(folder) + "'\n";
-    text += projectText(layout, menu.content, markup);
+    text += projectText(layout, menu.content, markup, std::nullopt);
     if (!leftOut.empty()) {
         text += "\n# Pages below the folder that have no entry of their own; a page that holds the menu's markers\n"
                 "# marks the entry of the nearest folder above it:\n";

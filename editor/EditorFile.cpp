@@ -113,6 +113,7 @@ bool EditorWindow::openFile(const std::filesystem::path &path)
     opened.layout = applyLayout(startSettings(), *reading.project);
     opened.content = std::move(reading.project->content);
     opened.markup = reading.project->markup;
+    opened.pageTemplate = std::move(reading.project->pageTemplate);
     rememberBranches();
     undo_->clear();
     // The entries of another file are other entries, whatever their shape: their branches are the file's own.
@@ -203,7 +204,7 @@ bool EditorWindow::saveTo(const std::filesystem::path &path)
 {
     if (path_ && path == *path_ && !mayOverwrite(path))
         return false;
-    const std::string text = projectText(state_.layout, state_.content, state_.markup);
+    const std::string text = projectText(state_.layout, state_.content, state_.markup, state_.pageTemplate);
     try {
         // The editor lives on after saving and starts other programs: it keeps no signal held back.
         writeFileCarefully(path, text, OnceWritten::RestoreSignalMask);

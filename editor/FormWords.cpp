@@ -105,6 +105,10 @@ constexpr std::array words{
     Words{"the file", "markup", QT_TRANSLATE_NOOP("FormWords", "Markup"),
           QT_TRANSLATE_NOOP("FormWords", "What the site's pages get: the classic pictures in layers, or the nav "
                                          "markup's list of links; the command line's --markup wins over it")},
+    Words{"the file", "template", QT_TRANSLATE_NOOP("FormWords", "Page template"),
+          QT_TRANSLATE_NOOP("FormWords", "The page that every page of the site is made from: \"built-in\", the "
+                                         "program's own plain page, or a page of your own beside the project file; "
+                                         "the command line's --template wins over it")},
     Words{"[layout]", "top", QT_TRANSLATE_NOOP("FormWords", "Top"),
           QT_TRANSLATE_NOOP("FormWords", "Top of the first main item in pixels")},
     Words{"[layout]", "items-left", QT_TRANSLATE_NOOP("FormWords", "Main items' left edge"),

@@ -89,9 +89,9 @@ EditorState startingState()
     // The text that `telvo-menu project --new` prints, which always reads back.
     ProjectReading reading = readProject(newProjectText(), "new project", MenuContent);
     if (!reading.project)
-        return {startSettings(), MenuContent, std::nullopt};
+        return {startSettings(), MenuContent, std::nullopt, std::nullopt};
     return {applyLayout(startSettings(), *reading.project), std::move(reading.project->content),
-            reading.project->markup};
+            reading.project->markup, std::move(reading.project->pageTemplate)};
 }
 
 int levelOf(const MenuPlace &place)

@@ -23,6 +23,7 @@ struct EditorState {
     TMenuSettings layout;
     TMenuContent content;
     std::optional<Markup> markup; // the markup of the site's pages; none: the file does not say
+    std::optional<std::string> pageTemplate; // the page the site's pages are made from; none: the file does not say
 
     friend bool operator==(const EditorState &, const EditorState &) = default;
 };

@@ -7,14 +7,19 @@ std::string_view newProjectText()
 {
     return R"(# A new site's menu for telvo-menu, in TOML. Edit the items, then write the site:
 #     telvo-menu site --project site.toml --out site/
-# gives nav.css, nav.js, head.html and the menu of every page in nav/; with
-# --template PAGE.html it writes every page whole from a page of your own.
+# gives nav.css, nav.js and every page whole, made from the page that
+# template names below.
 # A line from "#" on is a comment; docs/project-file.md has every key.
 
 # The pages get the nav markup: one list of text links that opens without
 # script and folds behind a "Menu" control on a narrow screen. "classic" gives
 # the picture menu instead, which needs a width for every item.
 markup = "nav"
+
+# The page every page is made from: "built-in" is the program's own plain
+# page. Name a page of your own instead ("page.html", found beside this file)
+# with <!-- telvo-menu --> where the menu goes; docs/nav-markup.md tells how.
+template = "built-in"
 
 [menu]
 # The language of the texts the program writes by itself: "en" or "uk".

@@ -64,6 +64,9 @@ struct TProject {
     // project read from text alone and for the compiled-in menu.
     std::string fontFolder;
     std::optional<Markup> markup; // the markup its pages get (the keys at the top of the file); none: not said
+    // The page its site's pages are made from: a template file named from fontFolder, or "built-in" for the
+    // program's own; none: not said, and the site gets each page's menu alone.
+    std::optional<std::string> pageTemplate;
 
     friend bool operator==(const TProject &, const TProject &) = default;
 };
@@ -109,10 +112,10 @@ inline constexpr FileKind ProjectFileKind{MaxProjectFileSize, "a project file", 
 /// for an item or sub item that opens its children, which the classic texts open and never link.
 [[nodiscard]] TMenuContent classicContent(TMenuContent content);
 
-/// The canonical, commented project file of this layout, menu and markup (none: the file does not say); for a
-/// menu that keeps the file's rules, reading it back gives the same layout, menu and markup. The active path of
-/// layout is left out.
+/// The canonical, commented project file of this layout, menu, markup and template (none: the file does not say);
+/// for a menu that keeps the file's rules, reading it back gives the same layout, menu, markup and template. The
+/// active path of layout is left out.
 [[nodiscard]] std::string projectText(const TMenuSettings &layout, const TMenuContent &content,
-                                      std::optional<Markup> markup);
+                                      std::optional<Markup> markup, const std::optional<std::string> &pageTemplate);
 
 } // namespace telvo

@@ -113,7 +113,8 @@ constexpr std::array<Key<TStateColours>, 2> stateColoursKeys{{
 
 constexpr std::array<const ListSchema *, 2> navigationLists{&quickJumpList, &bannerList};
 
-constexpr std::array<std::string_view, 6> topKeys{"layout", "menu", "item", "navigation", "style", "markup"};
+constexpr std::array<std::string_view, 7> topKeys{"layout", "menu", "item", "navigation", "style", "markup",
+                                                 "template"};
 
 } // namespace
 

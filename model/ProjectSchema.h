@@ -114,13 +114,16 @@ struct NamedTable {
 /// The opening comment of the printed file.
 [[nodiscard]] std::string_view fileComment();
 
-/// The keys that stand at the top of the file, before its tables: the project's own choices (its markup). They
-/// fill the members of their names in any record that holds those choices: the read project (TProject) and the
-/// editor's state alike, so each key is spelled once.
+/// The keys that stand at the top of the file, before its tables: the project's own choices (its markup and the
+/// page its site's pages are made from). They fill the members of their names in any record that holds those
+/// choices: the read project (TProject) and the editor's state alike, so each key is spelled once.
 template <typename Record>
-inline constexpr std::array<Key<Record>, 1> documentOwnKeys{{
+inline constexpr std::array<Key<Record>, 2> documentOwnKeys{{
     {.key = "markup", .member = &Record::markup, .when = When::Optional,
      .comment = "\"classic\" or \"nav\": the markup site and preview write; --markup overrides it"},
+    {.key = "template", .member = &Record::pageTemplate, .text = TextKind::PlainText, .when = When::Optional,
+     .comment = "\"built-in\" or a page relative to this file: site makes every page from it; --template "
+                "overrides it"},
 }};
 template <typename Record>
 inline constexpr TableSchema<Record> documentTableOf{"the file", "file", documentOwnKeys<Record>};

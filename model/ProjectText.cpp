@@ -189,18 +189,23 @@ void appendEmptyList(std::string &out, const ListSchema &list, const TableSchema
 
 } // namespace
 
-std::string projectText(const TMenuSettings &layout, const TMenuContent &content, std::optional<Markup> markup)
+std::string projectText(const TMenuSettings &layout, const TMenuContent &content, std::optional<Markup> markup,
+                        const std::optional<std::string> &pageTemplate)
 {
     std::string out;
     out.reserve(16384);
     out += fileComment();
-    // The file's own keys stand before its first table; a file that gives none prints none.
-    if (markup) {
+    // The file's own keys stand before its first table, each explained when it is given; a file that gives none
+    // prints none.
+    if (markup || pageTemplate) {
         TProject own;
         own.markup = markup;
+        own.pageTemplate = pageTemplate;
         out += '\n';
-        for (const Key<TProject> &key : documentTable.keys)
-            out += "# " + std::string(key.key) + ": " + std::string(key.comment) + "\n";
+        for (const Key<TProject> &key : documentTable.keys) {
+            if (valueText(key, own))
+                out += "# " + std::string(key.key) + ": " + std::string(key.comment) + "\n";
+        }
         appendKeys(out, documentTable, own, false);
     }
     out += "\n" + std::string(layoutComment()) + "[" + std::string(layoutKey()) + "]\n";

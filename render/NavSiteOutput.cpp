@@ -78,13 +78,13 @@ NavTemplatePreview navTemplatePreview(const TMenuSettings &settings, const TMenu
     return {withBytesMade(navSiteFiles(alone, settings, content, encoding, pageTemplate)), page->file};
 }
 
-std::string readTemplate(const std::string &file)
+std::string readTemplate(const std::string &file, const std::string &named)
 {
     FileReading reading = readWholeFile(file, TemplateFileKind);
     if (!reading.text)
-        throw UsageError("--template '" + file + "': " + reading.problem);
+        throw UsageError(named + ": " + reading.problem);
     if (const std::string problem = templateProblem(*reading.text); !problem.empty())
-        throw UsageError("--template '" + file + "': " + problem);
+        throw UsageError(named + ": " + problem);
     return std::move(*reading.text);
 }
 

@@ -36,7 +36,8 @@ struct NavTemplatePreview {
 [[nodiscard]] NavTemplatePreview navTemplatePreview(const TMenuSettings &settings, const TMenuContent &content,
                                                     TextEncoding encoding, const std::string &pageTemplate);
 
-/// The text of a template file; throws UsageError naming the file when it cannot be read or is no template.
-[[nodiscard]] std::string readTemplate(const std::string &file);
+/// The text of a template file; throws UsageError starting with named (how the run names the file: "--template
+/// 'page.html'") when it cannot be read or is no template.
+[[nodiscard]] std::string readTemplate(const std::string &file, const std::string &named);
 
 } // namespace telvo

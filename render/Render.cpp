@@ -4,8 +4,10 @@
 #include "pictures/AutoWidths.h"
 #include "render/NavSiteOutput.h"
 #include "render/SiteOutput.h"
+#include "site/NavSite.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <utility>
 
@@ -13,12 +15,34 @@ namespace telvo {
 
 ProjectOrigin originOf(const TProject &project, const std::string &file, std::vector<TargetSource> targets)
 {
-    return {file, std::move(targets), project.markup, project.fontFolder};
+    return {file, std::move(targets), project.markup, project.fontFolder, project.pageTemplate};
 }
 
 Markup markupOf(const RenderInput &input)
 {
     return input.choices.markup.value_or(input.origin.markup.value_or(Markup::Classic));
+}
+
+std::optional<std::string> pageTemplateOf(const RenderInput &input)
+{
+    const RunChoices &choices = input.choices;
+    if (choices.templateFile)
+        return readTemplate(*choices.templateFile, "--template '" + *choices.templateFile + "'");
+    const ProjectOrigin &origin = input.origin;
+    if (!origin.pageTemplate)
+        return std::nullopt;
+    const std::string named = origin.file.value_or("the project") + ": template '" + *origin.pageTemplate + "'";
+    if (*origin.pageTemplate == BuiltInTemplateName) {
+        if (markupOf(input) != Markup::Nav)
+            throw UsageError(named + " is a page for the nav markup; accepted with the classic markup: a page of "
+                                     "your own, as the project's template or --template PAGE.html");
+        return builtInTemplate(input.content, encodingName(choices.encoding));
+    }
+    std::filesystem::path file(*origin.pageTemplate);
+    if (file.is_relative() && !origin.fontFolder.empty())
+        file = std::filesystem::path(origin.fontFolder) / file;
+    const std::string path = file.string();
+    return readTemplate(path, path == *origin.pageTemplate ? named : named + " ('" + path + "')");
 }
 
 TMenuContent measuredMenu(TMenuContent content, const std::string &fontFolder)
@@ -69,10 +93,10 @@ WindowPreview windowPreview(const RenderInput &input)
 {
     const RunChoices &choices = input.choices;
     if (markupOf(input) == Markup::Nav) {
-        if (!choices.templateFile)
+        const std::optional<std::string> pageTemplate = pageTemplateOf(input);
+        if (!pageTemplate)
             return {previewOutput(input), std::nullopt};
-        NavTemplatePreview nav = navTemplatePreview(choices.settings, input.content, choices.encoding,
-                                                    readTemplate(*choices.templateFile));
+        NavTemplatePreview nav = navTemplatePreview(choices.settings, input.content, choices.encoding, *pageTemplate);
         return {std::move(nav.files), std::nullopt, std::move(nav.page)};
     }
     WindowPreview preview{previewFiles(choices.settings, input.content, choices.encoding, choices.quirks),

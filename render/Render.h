@@ -40,6 +40,7 @@ struct ProjectOrigin {
     std::vector<TargetSource> targets; // where the file gives each link target
     std::optional<Markup> markup;      // the markup the project asks for
     std::string fontFolder;            // where the project's font files are named from
+    std::optional<std::string> pageTemplate; // the project's template: a file named from fontFolder, or "built-in"
 };
 
 /// The origin of a project read from file, with the targets its reading found and the project's font folder.
@@ -55,6 +56,12 @@ struct RenderInput {
 
 /// The markup a run writes: its own, else its project's, else the classic one.
 [[nodiscard]] Markup markupOf(const RenderInput &input);
+
+/// The template that a run's whole pages are made from: the run's own file, else the project's template (a file
+/// named from the project's folder, or the program's built-in page in the site's language and the run's code
+/// page, which only the nav markup takes); none without either. Throws UsageError naming the file, or the
+/// project's key, when it cannot be used.
+[[nodiscard]] std::optional<std::string> pageTemplateOf(const RenderInput &input);
 
 /// The menu with every width that a label gives measured, a relative font file lying in fontFolder; the menu as
 /// it is where no width is "auto". Throws DrawingError naming each label that cannot be drawn.
@@ -84,9 +91,10 @@ struct MarkupMenu {
 /// DrawingError naming every label that cannot be drawn, and UsageError for quirks with the nav markup.
 [[nodiscard]] std::vector<OutputFile> previewOutput(const RenderInput &input);
 
-/// A preview for a window, which always shows the menu; in the nav markup with a template, the page of the active
-/// path as the site writes it (navTemplatePreview). In the classic markup, where a label cannot be drawn, its
-/// pictures are its placeholders, where the font cannot be used every picture is, and the problem says why.
+/// A preview for a window, which always shows the menu; in the nav markup with a template (pageTemplateOf: the run's,
+/// else the project's file or built-in page), the page of the active path as the site writes it (navTemplatePreview).
+/// In the classic markup, where a label cannot be drawn, its pictures are its placeholders, where the font cannot be
+/// used every picture is, and the problem says why.
 struct WindowPreview {
     std::vector<OutputFile> files;
     std::optional<std::string> pictureProblem;

@@ -60,9 +60,7 @@ FolderPlan sitePlan(const RenderInput &input, const std::string &folder)
                           std::to_string(source->column) + ": " + refusedPageName(page));
     }
     const bool nav = markupOf(input) == Markup::Nav;
-    std::optional<std::string> pageTemplate;
-    if (choices.templateFile)
-        pageTemplate = readTemplate(*choices.templateFile);
+    const std::optional<std::string> pageTemplate = pageTemplateOf(input);
     // The pages the folder holds already keep everything of their own but the menu's regions.
     const PageRegionTexts regions = [&content, nav](const TMenuSettings &here, std::string_view file) {
         return nav ? navRegionTexts(here, content, file) : classicRegionTexts(here, content, file);
@@ -119,7 +117,10 @@ FolderPlan sitePlan(const RenderInput &input, const std::string &folder)
                                                          (inFolders == 1 ? " head" : " heads") +
                                                          " in head/ for the pages in folders"
                                                    : std::string()))
-        : pageTemplate ? "nav.css, nav.js and " + counted(pages, "page", "pages") + " from the template"
+        : pageTemplate ? "nav.css, nav.js and " + counted(pages, "page", "pages") +
+                             (!choices.templateFile && input.origin.pageTemplate == BuiltInTemplateName
+                                  ? " from the built-in page"
+                                  : " from the template")
         : fragments    ? "nav.css, nav.js, head.html and " + counted(pages, "menu", "menus") + " in nav/"
                        : "nav.css, nav.js";
     if (pageTemplate && pageTemplate->find(HeadMarker) == std::string::npos) {
@@ -159,10 +160,10 @@ std::string fromMenu(const RenderInput &input)
     return Text(input.choices.settings, input.content);
 }
 
-// The project file of the run's layout and menu, with the project's own markup.
+// The project file of the run's layout and menu, with the project's own markup and template.
 std::string printedProject(const RenderInput &input)
 {
-    return projectText(input.choices.settings, input.content, input.origin.markup);
+    return projectText(input.choices.settings, input.content, input.origin.markup, input.origin.pageTemplate);
 }
 
 const Section sectionTable[] = {

@@ -76,6 +76,43 @@ constexpr DemoTexts demoTexts(Language language)
             "Сторінка для перегляду меню."};
 }
 
+// The program's own plain page, for a site that has none of its own yet: the page's title as its heading, a short
+// text, and the menu beside it (below it on a narrow screen).
+constexpr std::string_view builtInPage = R"(<!DOCTYPE html>
+<html lang="{lang}">
+<head>
+<meta charset="{charset}">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title><!-- telvo-menu-title --></title>
+<!-- telvo-menu-head -->
+<style>
+body { margin: 0; padding: 1rem; font-family: sans-serif; line-height: 1.5; color: #1a1a1a; background: #ffffff; overflow-wrap: anywhere; }
+.page-columns { display: flex; flex-wrap: wrap; gap: 1rem; }
+.page-columns > .telvo-nav { flex: 0 1 16rem; min-inline-size: 0; }
+.page-columns > main { flex: 1 1 20rem; min-inline-size: 0; }
+</style>
+</head>
+<body>
+<div class="page-columns">
+<!-- telvo-menu -->
+<main>
+<h1><!-- telvo-menu-title --></h1>
+<p>{text}</p>
+</main>
+</div>
+</body>
+</html>
+)";
+
+constexpr std::string_view builtInText(Language language)
+{
+    if (language == Language::English)
+        return "This page is telvo-menu's own plain page. To give every page the look of your site, name a page "
+               "of your own as the template in the project file.";
+    return "Це власна проста сторінка telvo-menu. Щоб кожна сторінка мала вигляд вашого сайту, назвіть власну "
+           "сторінку шаблоном (template) у файлі проєкту.";
+}
+
 void replaceToken(std::string &page, std::string_view token, std::string_view value)
 {
     page.replace(page.find(token), token.size(), value);
@@ -194,6 +231,16 @@ std::vector<SiteText> navSiteTexts(const SitePlan &plan, const TMenuSettings &se
     for (const SitePage &page : plan.pages)
         texts.push_back(navSitePage(page, settings, content, pageTemplate));
     return texts;
+}
+
+std::string builtInTemplate(const TMenuContent &content, std::string_view charset)
+{
+    std::string page(builtInPage);
+    const Language language = siteLanguage(content);
+    replaceToken(page, "{lang}", languageCode(language));
+    replaceToken(page, "{charset}", charset);
+    replaceToken(page, "{text}", builtInText(language));
+    return page;
 }
 
 std::string navPreviewPage(const TMenuSettings &settings, const TMenuContent &content, std::string_view charset)

@@ -15,6 +15,13 @@
 // The nav markup's pages: fragments of every page, or every page whole from a template.
 namespace telvo {
 
+/// What a project's template key says for the program's own page in place of a file (builtInTemplate).
+inline constexpr std::string_view BuiltInTemplateName = "built-in";
+
+/// The program's own plain page as a template, in the site's language and declaring this charset: the page's title
+/// as its title and heading, a short text, and the menu beside it (below it on a narrow screen).
+[[nodiscard]] std::string builtInTemplate(const TMenuContent &content, std::string_view charset);
+
 /// How a template is read: a page of at most 64 MiB.
 inline constexpr FileKind TemplateFileKind{64 * 1024 * 1024, "a template", "the template"};
 

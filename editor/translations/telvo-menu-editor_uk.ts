@@ -378,6 +378,14 @@
         <translation>Що отримують сторінки сайту: класичні картинки в шарах або список посилань розмітки nav; параметр --markup командного рядка має перевагу</translation>
     </message>
     <message>
+        <source>Page template</source>
+        <translation>Шаблон сторінки</translation>
+    </message>
+    <message>
+        <source>The page that every page of the site is made from: &quot;built-in&quot;, the program&apos;s own plain page, or a page of your own beside the project file; the command line&apos;s --template wins over it</source>
+        <translation>Сторінка, з якої зроблено кожну сторінку сайту: «built-in» — власна проста сторінка програми, або ваша сторінка поруч із файлом проєкту; параметр --template командного рядка має перевагу</translation>
+    </message>
+    <message>
         <source>Top</source>
         <translation>Верх</translation>
     </message>

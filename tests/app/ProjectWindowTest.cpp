@@ -292,7 +292,7 @@ void ProjectWindowTest::changedFileReadBeforeTheNextCommand()
     QFETCH(QString, to);
     QFETCH(bool, sameTime);
 
-    const std::string text = telvo::projectText(telvo::startSettings(), MenuContent, std::nullopt);
+    const std::string text = telvo::projectText(telvo::startSettings(), MenuContent, std::nullopt, std::nullopt);
     const std::string edited = renamed(text, "audit_u.html", to.toStdString());
     QVERIFY(!edited.empty());
     const TMenuContent editedMenu = renamed(MenuContent, "audit_u.html", to.toStdString());
@@ -332,7 +332,7 @@ void ProjectWindowTest::brokenFileRefused()
     QFETCH(int, command);
     QFETCH(QString, breaking);
 
-    const std::string text = telvo::projectText(telvo::startSettings(), MenuContent, std::nullopt);
+    const std::string text = telvo::projectText(telvo::startSettings(), MenuContent, std::nullopt, std::nullopt);
     write(text);
     open();
     // Every generate command copies while "Sub3 item" is ticked, so a refused one would show on the clipboard.

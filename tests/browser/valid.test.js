@@ -2,8 +2,9 @@
 'use strict';
 // The nav markup's pages and style sheet in the Nu HTML checker (npm's vnu-jar,
 // run with the system's Java): no error and no warning, for the compiled-in
-// site at several pages, for the bakery example's pages from its template, and
-// for the example pages of both markups' nav parts.
+// site at several pages, for the bakery example's pages from its template, for
+// a new site's pages from the built-in page, and for the example pages of both
+// markups' nav parts.
 
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
@@ -59,11 +60,16 @@ test('the nav pages and style sheets have no error and no warning', () => {
   runMenu(['preview', '--project', fresh, '--out', path.join(scratch, 'new-demo'), '--active-item', '2',
     '--active-sub-item', '1']);
   pages.push(path.join(scratch, 'new-demo', 'index.html'));
-  const freshSite = path.join(scratch, 'new-site');
-  runMenu(['site', '--project', fresh, '--template', path.join(examples, 'nav', 'template.html'), '--out', freshSite]);
-  for (const entry of fs.readdirSync(freshSite, { recursive: true })) {
-    if (entry.endsWith('.html'))
-      pages.push(path.join(freshSite, entry));
+  // its site alone, every page whole from the built-in page, and the same page in Ukrainian
+  const freshUk = path.join(scratch, 'new-site-uk.toml');
+  fs.writeFileSync(freshUk, fs.readFileSync(fresh, 'utf8').replace('language = "en"', 'language = "uk"'));
+  for (const [project, name] of [[fresh, 'new-site'], [freshUk, 'new-site-uk']]) {
+    const freshSite = path.join(scratch, name);
+    runMenu(['site', '--project', project, '--out', freshSite]);
+    for (const entry of fs.readdirSync(freshSite, { recursive: true })) {
+      if (entry.endsWith('.html'))
+        pages.push(path.join(freshSite, entry));
+    }
   }
   const music = path.join(scratch, 'music');
   runMenu(['site', '--project', project, '--template', path.join(examples, 'nav', 'template.html'), '--out', music]);

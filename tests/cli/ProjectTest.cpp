@@ -431,6 +431,7 @@ TEST(Project, ANewSitesProjectIsEnglishReadsBackCleanAndWritesItsSite)
     EXPECT_NE(printed.out.find("markup = \"nav\"\n"), std::string::npos);
     EXPECT_NE(printed.out.find("language = \"en\"\n"), std::string::npos);
     EXPECT_NE(printed.out.find("font = \"DejaVu Sans\"\n"), std::string::npos);
+    EXPECT_NE(printed.out.find("template = \"built-in\"\n"), std::string::npos);
 
     const ScratchFolder scratch;
     const auto file = scratch.path() / "site.toml";
@@ -446,9 +447,11 @@ TEST(Project, ANewSitesProjectIsEnglishReadsBackCleanAndWritesItsSite)
         << nav.out;
     const auto site = run({"site", "--project", file.string(), "--out", (scratch.path() / "out").string()});
     ASSERT_EQ(site.status, 0) << site.err;
-    for (const char *page : {"nav/index.html", "nav/services/index.html", "nav/services/design/index.html",
-                             "nav/about/contact/index.html"})
-        EXPECT_TRUE(std::filesystem::exists(scratch.path() / "out" / page)) << page;
+    // every page whole, from the built-in page
+    for (const char *page : {"index.html", "services/index.html", "services/design/index.html",
+                             "about/contact/index.html"})
+        EXPECT_TRUE(readFile(scratch.path() / "out" / page).starts_with("<!DOCTYPE html>\n<html lang=\"en\">\n")) << page;
+    EXPECT_FALSE(std::filesystem::exists(scratch.path() / "out" / "nav"));
 
     const auto written = run({"project", "--new", "-o", (scratch.path() / "new.toml").string()});
     EXPECT_EQ(written.status, 0) << written.err;

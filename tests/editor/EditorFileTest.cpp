@@ -28,7 +28,7 @@ QByteArray otherVersion()
 {
     telvo::TMenuSettings settings = telvo::startSettings();
     settings.MenuTop += 7;
-    return QByteArray::fromStdString(telvo::projectText(settings, telvo::MenuContent, std::nullopt));
+    return QByteArray::fromStdString(telvo::projectText(settings, telvo::MenuContent, std::nullopt, std::nullopt));
 }
 
 const QByteArray badVersion = "[layout]\ntop = 1001\n";

@@ -36,7 +36,7 @@ inline const bool testConfigHomeSet = testConfigHome().isValid();
 /// The compiled-in site as `telvo-menu project` prints it.
 inline QByteArray compiledInText()
 {
-    return QByteArray::fromStdString(telvo::projectText(telvo::startSettings(), telvo::MenuContent, std::nullopt));
+    return QByteArray::fromStdString(telvo::projectText(telvo::startSettings(), telvo::MenuContent, std::nullopt, std::nullopt));
 }
 
 inline QByteArray readAll(const QString &path)

@@ -182,7 +182,7 @@ private slots:
         QVERIFY(after != before);
         QCOMPARE(window_->undoStack()->count(), 1);
         // The edited menu keeps every rule of the file: printed and read back, it is the same menu.
-        const auto reading = telvo::readProject(telvo::projectText(after.layout, after.content, after.markup),
+        const auto reading = telvo::readProject(telvo::projectText(after.layout, after.content, after.markup, after.pageTemplate),
                                                 "edited.toml", telvo::MenuContent);
         QVERIFY2(reading.project.has_value(),
                  reading.problems.empty() ? "" : reading.problems.front().text().c_str());
@@ -309,16 +309,16 @@ private slots:
         QVERIFY(!window_->state().content.style.has_value());
     }
 
-    // The project's markup is the editor's own to keep beside the menu: read from the file, shown and changed by
-    // the Markup page's field with the reader's rules, and saved back at the top of the file.
+    // The project's markup and template are the editor's own to keep beside the menu: read from the file, shown and
+    // changed by the Markup page's fields with the reader's rules, and saved back at the top of the file.
     void theMarkupIsOpenedShownAndSaved()
     {
         const QString nav = folder_.filePath(QStringLiteral("nav.toml"));
-        writeAll(nav, "markup = \"nav\"\n" + compiledInText());
+        writeAll(nav, "markup = \"nav\"\ntemplate = \"built-in\"\n" + compiledInText());
         QVERIFY(window_->openFile(nav.toStdString()));
         QCOMPARE(window_->state().markup, std::optional<telvo::Markup>(telvo::Markup::Nav));
         const std::vector<telvo::editor::FormField> fields = telvo::editor::documentFields(window_->state().content);
-        QCOMPARE(fields.size(), std::size_t{1});
+        QCOMPARE(fields.size(), std::size_t{2}); // the markup and the template
         const telvo::editor::FormField &markup = fields.front();
         QCOMPARE(markup.read(window_->state()), std::string("nav"));
         QVERIFY(markup.problemOf("semantic").has_value());
@@ -329,6 +329,7 @@ private slots:
         const auto reading = telvo::readProjectFile(nav.toStdString(), telvo::MenuContent);
         QVERIFY(reading.project.has_value());
         QCOMPARE(reading.project->markup, std::optional<telvo::Markup>(telvo::Markup::Classic));
+        QCOMPARE(reading.project->pageTemplate, std::optional<std::string>("built-in"));
         QCOMPARE(reading.project->content, window_->state().content);
     }
 

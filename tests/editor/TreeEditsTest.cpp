@@ -19,7 +19,7 @@ namespace {
 /// Whether the menu, printed and read back, is the same menu: the edits never leave a file that is refused.
 ::testing::AssertionResult readsBack(const TMenuContent &content)
 {
-    const auto reading = readProject(projectText(startSettings(), content, std::nullopt), "edited.toml", MenuContent);
+    const auto reading = readProject(projectText(startSettings(), content, std::nullopt, std::nullopt), "edited.toml", MenuContent);
     if (!reading.project)
         return ::testing::AssertionFailure() << reading.problems.front().text();
     if (reading.project->content != content)
@@ -236,7 +236,7 @@ TEST(TreeEdits, ALabelIsCheckedAsTheFileIsRead)
 
 TEST(TreeEdits, APageGivenTwiceIsFlaggedAsTheCommandLineSaysIt)
 {
-    EditorState state{startSettings(), twoItems(), std::nullopt};
+    EditorState state{startSettings(), twoItems(), std::nullopt, std::nullopt};
     EXPECT_FALSE(repeatedPageNote(state, {2, 0, 0}));
     state.content.items[1].url = "navchannia_u.html";
     const std::string note = "page 'navchannia_u.html' is linked from sub item 1.2 and again from main item 2; its "
@@ -314,7 +314,7 @@ TEST(TreeEdits, ACopyPastesAfterAnEntryOrUnderItWithPagesOfItsOwn)
     EXPECT_EQ(pasteEntry(content, {1, 1, 1}, own), (MenuPlace{1, 1, 2}));
     EXPECT_EQ(content.Sub2ItemTitle(1, 1, 2), "Контакти");
     EXPECT_EQ(content.Sub2ItemUrl(1, 1, 2), "contacts.php");
-    EXPECT_TRUE(repeatedPageNote({startSettings(), content, std::nullopt}, {1, 1, 2}));
+    EXPECT_TRUE(repeatedPageNote({startSettings(), content, std::nullopt, std::nullopt}, {1, 1, 2}));
     EXPECT_TRUE(readsBack(content));
 
     // What the rules refuse.

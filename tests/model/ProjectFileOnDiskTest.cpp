@@ -36,7 +36,7 @@ TEST(ProjectFile, FifoWithoutAWriterIsRefusedAndOneWithAWriterReads)
                                                        "within 1 second; accepted: a file, or a pipe that a program "
                                                        "writes the project into"});
 
-    const std::string text = projectText(startSettings(), richContent(), std::nullopt);
+    const std::string text = projectText(startSettings(), richContent(), std::nullopt, std::nullopt);
     std::thread writer([&] {
         // Opening for writing waits for the reader; the text then comes in two pieces.
         std::ofstream out(fifo, std::ios::binary);
@@ -55,7 +55,7 @@ TEST(ProjectFile, ReadsAFileWholeOrSaysWhyNot)
     const test::ScratchFolder scratch;
     const std::filesystem::path &folder = scratch.path();
     const std::filesystem::path good = folder / "site.toml";
-    const std::string text = projectText(startSettings(), richContent(), std::nullopt);
+    const std::string text = projectText(startSettings(), richContent(), std::nullopt, std::nullopt);
     std::ofstream(good, std::ios::binary) << text;
 
     const ProjectReading reading = readProjectFile(good, baseContent());

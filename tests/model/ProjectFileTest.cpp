@@ -79,7 +79,7 @@ TEST(ProjectFile, BadFilesNameEachProblemWithItsPlace)
         {"markup not a text", "markup = true\n" + item, 1, 10,
          "the file: markup is a boolean; accepted: \"classic\" or \"nav\""},
         {"typo in a table name", "[layuot]\ntop = 1\n" + item, 1, 2,
-         "the file: unknown key 'layuot'; the keys here are layout, menu, item, navigation, style, markup"},
+         "the file: unknown key 'layuot'; the keys here are layout, menu, item, navigation, style, markup, template"},
         {"width neither a number nor auto", "[[item]]\nlabel = \"Контакти\"\nwidth = \"wide\"\nurl = \"c_u.php\"\n",
          3, 9, "main item 1: width is \"wide\"; accepted: an integer from 1 to 1000, or \"auto\""},
         {"style not a table", "style = 1\n" + item, 1, 9, "[style] is an integer; accepted: a table, written [style]"},

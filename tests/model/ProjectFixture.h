@@ -89,7 +89,8 @@ inline TMenuContent fullContent()
 }
 
 /// What a file printed from this layout and content reads back as: every layout key set, no active path.
-inline TProject expectedProject(const TMenuSettings &layout, const TMenuContent &content, std::optional<Markup> markup)
+inline TProject expectedProject(const TMenuSettings &layout, const TMenuContent &content, std::optional<Markup> markup,
+                                std::optional<std::string> pageTemplate)
 {
     TProject project;
     for (const SettingField &field : settingFields) {
@@ -100,6 +101,7 @@ inline TProject expectedProject(const TMenuSettings &layout, const TMenuContent 
     }
     project.content = content;
     project.markup = markup;
+    project.pageTemplate = std::move(pageTemplate);
     return project;
 }
 

@@ -91,7 +91,7 @@ TEST(ProjectFile, ANavFileLeavesTheClassicKeysOutAndItsBranchesMayHavePages)
     EXPECT_EQ(classic.items[0].subItems[0].url, "lessons/piano.html");
 
     // printed, the keys left out stay out, and the file reads back the same
-    const std::string printed = projectText(project.layout, content, project.markup);
+    const std::string printed = projectText(project.layout, content, project.markup, project.pageTemplate);
     const std::string tree = printed.substr(printed.find("\n[[item]]"), printed.find("\n[navigation]"));
     EXPECT_EQ(tree.find("width ="), tree.find("width = 90\n"));
     EXPECT_EQ(printed.find("block-height ="), std::string::npos);

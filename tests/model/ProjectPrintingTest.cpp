@@ -22,12 +22,14 @@ TEST(ProjectFile, PrintedProjectReadsBackEqual)
         TMenuSettings layout;
         TMenuContent content;
         std::optional<Markup> markup = std::nullopt;
+        std::optional<std::string> pageTemplate = std::nullopt;
     } cases[] = {
         {"start values, compiled-in site", startSettings(), MenuContent},
         {"start values, rich site", startSettings(), richContent()},
         {"custom layout, rich site, classic markup", custom, richContent(), Markup::Classic},
         {"lowest layout, most of everything, nav markup", layoutAt(&SettingField::minimum), fullContent(),
-         Markup::Nav},
+         Markup::Nav, "built-in"},
+        {"a template of its own, no markup", startSettings(), richContent(), std::nullopt, "pages/page.html"},
         {"highest layout, one bare item", layoutAt(&SettingField::maximum),
          [] {
              TMenuContent content = baseContent();
@@ -53,14 +55,14 @@ TEST(ProjectFile, PrintedProjectReadsBackEqual)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string text = projectText(c.layout, c.content, c.markup);
+        const std::string text = projectText(c.layout, c.content, c.markup, c.pageTemplate);
         const ProjectReading reading = readProject(text, "site.toml", baseContent());
         ASSERT_EQ(problemLines(reading), std::vector<std::string>{});
         ASSERT_TRUE(reading.project.has_value());
-        EXPECT_EQ(*reading.project, expectedProject(c.layout, c.content, c.markup));
+        EXPECT_EQ(*reading.project, expectedProject(c.layout, c.content, c.markup, c.pageTemplate));
         // Printing what was read gives the same text again.
         EXPECT_EQ(projectText(applyLayout(startSettings(), *reading.project), reading.project->content,
-                              reading.project->markup),
+                              reading.project->markup, reading.project->pageTemplate),
                   text);
     }
 }
@@ -72,7 +74,7 @@ TEST(ProjectFile, ActivePathStaysOutOfThePrintedFile)
     layout.ActiveSubItem = 2;
     layout.ActiveSub2Item = 1;
     layout.Sub3Active = true;
-    const std::string text = projectText(layout, richContent(), std::nullopt);
+    const std::string text = projectText(layout, richContent(), std::nullopt, std::nullopt);
     for (const char *key : {"\nactive-item", "\nactive-sub-item", "\nactive-sub2-item", "\nsub3-active"})
         EXPECT_EQ(text.find(key), std::string::npos) << key;
     const ProjectReading reading = readProject(text, "site.toml", baseContent());
@@ -82,7 +84,7 @@ TEST(ProjectFile, ActivePathStaysOutOfThePrintedFile)
 
 TEST(ProjectFile, PrintedFileShowsValuesAsAPersonWritesThem)
 {
-    const std::string text = projectText(startSettings(), richContent(), std::nullopt);
+    const std::string text = projectText(startSettings(), richContent(), std::nullopt, std::nullopt);
     for (const char *line : {
              "[layout]\n",
              "top = 100                 # 0 to 1000: top of the first main item\n",

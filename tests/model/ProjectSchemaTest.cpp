@@ -203,7 +203,7 @@ TEST(ProjectSchema, TheManualListsEveryKeyAsTheReaderTakesIt)
 
 TEST(ProjectSchema, TheCompiledInMenuKeepsTheRulesOfAFile)
 {
-    const ProjectReading reading = readProject(projectText(startSettings(), MenuContent, std::nullopt), "site.toml", MenuContent);
+    const ProjectReading reading = readProject(projectText(startSettings(), MenuContent, std::nullopt, std::nullopt), "site.toml", MenuContent);
     ASSERT_TRUE(reading.problems.empty()) << reading.problems.front().text();
     EXPECT_EQ(reading.project->content, MenuContent);
 }

@@ -64,7 +64,7 @@ TEST(ProjectFile, HostileTextsStopBeforeTheParserWithOneLine)
                                                                            "0300-07-24t\"pts:/picu." + noValue},
         {"number with two signs", "a = +-1\n", "site.toml:1:5: the value +-1" + noValue},
         {"line break in an unknown key", "\"a\\nb\" = 1\n[[item]]\nlabel = \"А\"\nwidth = 1\nurl = \"a_u.html\"\n",
-         "site.toml:1:1: the file: unknown key 'a\\nb'; the keys here are layout, menu, item, navigation, style, markup"},
+         "site.toml:1:1: the file: unknown key 'a\\nb'; the keys here are layout, menu, item, navigation, style, markup, template"},
         {"carriage return and separators in unknown keys", "[layout]\n'x\r' = 1\n\"y\\u0007\\u2028\" = 2\n", ""},
         {"binary number of 20,000 digits", "a = 0b" + repeated("01", 10000) + "\n", ""},
         {"parse error at a carriage return", "[[item]]\nlabel = \"А\r\nwidth = 1\r", ""},

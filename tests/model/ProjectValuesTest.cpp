@@ -71,7 +71,7 @@ TEST(ProjectFile, NavigationKeysAndListsReplaceOnlyWhatTheyGive)
         ASSERT_EQ(problemLines(reading), std::vector<std::string>{});
         EXPECT_EQ(reading.project->content.navigation, c.expected);
         // What was read prints and reads back the same.
-        const std::string printed = projectText(startSettings(), reading.project->content, std::nullopt);
+        const std::string printed = projectText(startSettings(), reading.project->content, std::nullopt, std::nullopt);
         const ProjectReading again = readProject(printed, "site.toml", baseContent());
         ASSERT_EQ(problemLines(again), std::vector<std::string>{});
         EXPECT_EQ(again.project->content.navigation, c.expected);
@@ -105,7 +105,7 @@ TEST(ProjectFile, PictureFolderFromTheSiteRootReads)
     const ProjectReading reading = readProject(text, "site.toml", baseContent());
     ASSERT_EQ(problemLines(reading), std::vector<std::string>{});
     EXPECT_EQ(reading.project->content.ImagePath, "/img/menu/");
-    EXPECT_NE(projectText(startSettings(), reading.project->content, std::nullopt).find("image-path = \"/img/menu/\"\n"),
+    EXPECT_NE(projectText(startSettings(), reading.project->content, std::nullopt, std::nullopt).find("image-path = \"/img/menu/\"\n"),
               std::string::npos);
 }
 
@@ -126,7 +126,7 @@ TEST(ProjectFile, AStyleReadsAsWrittenAndKeepsItsDefaultsElsewhere)
     EXPECT_EQ(reading.project->content.style, expected);
     EXPECT_EQ(reading.project->content.items.at(0).width, AutoWidth);
 
-    const std::string printed = projectText(startSettings(), reading.project->content, std::nullopt);
+    const std::string printed = projectText(startSettings(), reading.project->content, std::nullopt, std::nullopt);
     for (const char *line : {"\n[style]\nfont = \"DejaVu Sans Mono\"\nfont-size = 10\npadding-left = 3\nscale = 2\n"
                              "separator = \"#10A0FF\"\n",
                              "\n[style.main]\nclosed = { text = \"#FFFFFF\", background = \"#336699\" }\n"
@@ -153,7 +153,7 @@ TEST(ProjectFile, TargetsAndTitlesWithinTheRulesRead)
         SCOPED_TRACE(c.url);
         TMenuContent content = baseContent();
         content.items = {{59, "", "Супровід", {{59, "", "Супровід", 12, {{c.url, c.title, false}}}}}};
-        const ProjectReading reading = readProject(projectText(startSettings(), content, std::nullopt), "site.toml", baseContent());
+        const ProjectReading reading = readProject(projectText(startSettings(), content, std::nullopt, std::nullopt), "site.toml", baseContent());
         ASSERT_EQ(problemLines(reading), std::vector<std::string>{});
         EXPECT_EQ(reading.project->content, content);
     }

@@ -215,6 +215,16 @@ TEST(Render, AWindowsNavPreviewFromATemplateIsTheEntrysPageAsTheSiteWritesIt)
     EXPECT_EQ(demo.page, "index.html");
     choices.templateFile.reset();
     EXPECT_EQ(demo.files.front().bytes, telvo::previewOutput({telvo::MenuContent, origin, choices}).front().bytes);
+
+    // The project's own template, here the built-in page, when the run names none.
+    telvo::ProjectOrigin builtIn;
+    builtIn.pageTemplate = "built-in";
+    choices.settings = telvo::withActivePath(telvo::startSettings(), {1, 1, 0});
+    const telvo::WindowPreview own = telvo::windowPreview({telvo::MenuContent, builtIn, choices});
+    EXPECT_EQ(own.page, "about_u.html");
+    ASSERT_FALSE(own.files.empty());
+    const telvo::OutputFile &page = own.files.back();
+    EXPECT_NE((page.make ? page.make() : page.bytes).find("<meta name=\"viewport\""), std::string::npos);
 }
 
 } // namespace

@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
 
     const TMenuSettings layout = applyLayout(startSettings(), *reading.project);
-    const std::string printed = projectText(layout, reading.project->content, reading.project->markup);
+    const std::string printed = projectText(layout, reading.project->content, reading.project->markup,
+                                            reading.project->pageTemplate);
     const ProjectReading again = readProject(printed, "printed.toml", MenuContent);
     checkProblems(again);
     if (!again.project)
@@ -60,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (again.project->content != reading.project->content || again.project->markup != reading.project->markup ||
         applyLayout(startSettings(), *again.project) != layout)
         broken("the printed file reads back as the same project", printed);
-    if (projectText(applyLayout(startSettings(), *again.project), again.project->content, again.project->markup) !=
+    if (projectText(applyLayout(startSettings(), *again.project), again.project->content, again.project->markup,
+                    again.project->pageTemplate) !=
         printed)
         broken("printing what was read back gives the same text", printed);
     return 0;
