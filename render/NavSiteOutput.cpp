@@ -74,7 +74,15 @@ NavTemplatePreview navTemplatePreview(const TMenuSettings &settings, const TMenu
         return {navPreviewFiles(settings, content, encoding), "index.html"};
     SitePlan alone;
     alone.pages.push_back(*page);
-    return {navSiteFiles(alone, settings, content, encoding, pageTemplate), page->file};
+    NavTemplatePreview preview{navSiteFiles(alone, settings, content, encoding, pageTemplate), page->file};
+    // A window shows the files, which a folder writer would make one by one: here they are made at once.
+    for (OutputFile &file : preview.files) {
+        if (file.make) {
+            file.bytes = file.make();
+            file.make = {};
+        }
+    }
+    return preview;
 }
 
 std::string readTemplate(const std::string &file, const std::string &named)

@@ -205,7 +205,9 @@ TEST(Render, AWindowsNavPreviewFromATemplateIsTheEntrysPageAsTheSiteWritesIt)
     const telvo::WindowPreview preview = telvo::windowPreview({telvo::MenuContent, origin, choices});
     EXPECT_EQ(preview.page, "about_u.html");
     EXPECT_EQ(pathsOf(preview.files), (std::vector<std::string>{"nav.css", "nav.js", "about_u.html"}));
-    EXPECT_EQ(preview.files.back().bytes, about->bytes);
+    const std::string written = about->make ? about->make() : about->bytes;
+    EXPECT_NE(written.find("<main>Зміст сторінки</main>"), std::string::npos);
+    EXPECT_EQ(preview.files.back().bytes, written);
 
     choices.settings = telvo::withActivePath(telvo::startSettings(), {1, 0, 0}); // opens its sub items
     const telvo::WindowPreview demo = telvo::windowPreview({telvo::MenuContent, origin, choices});
