@@ -156,6 +156,17 @@ void writeFileCarefully(const std::filesystem::path &file, const std::string &by
     testStopPoint("committed");
 }
 
+std::vector<OutputFile> withBytesMade(std::vector<OutputFile> files)
+{
+    for (OutputFile &file : files) {
+        if (file.make) {
+            file.bytes = file.make();
+            file.make = {};
+        }
+    }
+    return files;
+}
+
 void writeStandardOutput(std::string_view bytes)
 {
     // Held back while the text is written, so that a file size limit fails the write with EFBIG and is told as

@@ -66,6 +66,10 @@ enum class FileOutcome { Made, Changed, Left };
 std::vector<FileOutcome> writeFolderWhole(const std::filesystem::path &folder, const std::vector<OutputFile> &files,
                                           std::ostream &err, OnceWritten once);
 
+/// The files with the bytes of every one that makes its own (OutputFile::make) made now, for a caller that reads
+/// the bytes itself rather than giving the files to writeFolderWhole.
+[[nodiscard]] std::vector<OutputFile> withBytesMade(std::vector<OutputFile> files);
+
 /// Writes the bytes to file descriptor 1; throws OutputError "cannot write standard output: REASON".
 void writeStandardOutput(std::string_view bytes);
 

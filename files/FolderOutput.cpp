@@ -20,6 +20,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -192,6 +193,17 @@ bool holdsAlready(int folder, const std::string &name, const struct stat &st, co
 // the files are synced, so a stop in between still puts everything back.
 constexpr std::size_t stopCheckEvery = 64;
 
+// Renames the item's temporary file to its name unless something stands there; false when something does, or
+// when the file system cannot tell (it takes no such rename), and nothing was renamed.
+bool renamedWhereNothingIs(const Replacement &item)
+{
+    if (::renameat2(item.folder, item.temporary.c_str(), item.folder, item.name.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EEXIST || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)
+        return false;
+    failWriting(item.shown, errno);
+}
+
 } // namespace
 
 std::vector<FileOutcome> writeFolderWhole(const std::filesystem::path &folder, const std::vector<OutputFile> &files,
@@ -238,7 +250,6 @@ std::vector<FileOutcome> writeFolderWhole(const std::filesystem::path &folder, c
     tree->forEach(removeLeftovers);
 
     Replacements replacing;
-    std::vector<Descriptor> written;
     std::vector<FileOutcome> outcomes;
     // The bytes of a file that makes its own, kept only until the next one is made.
     std::string made;
@@ -261,20 +272,24 @@ std::vector<FileOutcome> writeFolderWhole(const std::filesystem::path &folder, c
         item.folder = into;
         item.name = name;
         item.shown = (folder / file.path).string();
-        written.push_back(createTemporary(item.folder, item.temporary, item.shown));
-        fillTemporary(written.back().get(), bytes, replacesFile ? &st : nullptr, item.shown);
-        testStopPoint("written", written.size());
+        item.replacesNothing = !exists;
+        Descriptor temporary = replacesFile ? createTemporary(item.folder, item.temporary, item.shown)
+                                            : createNewFile(item.folder, item.temporary, item.shown);
+        if (replacesFile)
+            fillTemporary(temporary.get(), bytes, &st, item.shown);
+        else
+            fillNewFile(temporary.get(), bytes, item.shown);
+        // Closed at once, so that a folder of any number of files holds one open at a time.
+        if (::close(temporary.release()) != 0)
+            failWriting(item.shown, errno);
+        testStopPoint("written", replacing.items.size());
         // The signals are held anyway: a stop is looked for once every many files, not with a call for each.
-        if (written.size() % stopCheckEvery == 0)
+        if (replacing.items.size() % stopCheckEvery == 0)
             deferred.check();
     }
     // Durable together: every file is complete before any is synced, and synced before any is renamed.
     // One syncfs for each file system the folders are on costs less than an fsync of every file, and
     // reports a failed write of any of them, as the folders were opened before the files were written.
-    for (std::size_t i = 0; i < written.size(); ++i) {
-        if (::close(written[i].release()) != 0)
-            failWriting(replacing.items[i].shown, errno);
-    }
     tree->forEachFileSystem([&folder](int fd) {
         if (::syncfs(fd) != 0)
             throw OutputError("cannot write into '" + folder.string() + "': " + std::strerror(errno));
@@ -282,16 +297,23 @@ std::vector<FileOutcome> writeFolderWhole(const std::filesystem::path &folder, c
     testStopPoint("synced");
     deferred.check();
     for (Replacement &item : replacing.items) {
-        struct stat st {};
-        if (::fstatat(item.folder, item.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode))
-            keepEarlierFile(item, st);
-        if (::renameat(item.folder, item.temporary.c_str(), item.folder, item.name.c_str()) != 0)
-            failWriting(item.shown, errno);
+        // Where nothing stood, nothing is kept: the rename refuses to replace a file that came meanwhile, and only
+        // then is it kept first, as every replaced file is.
+        if (!item.replacesNothing || !renamedWhereNothingIs(item)) {
+            struct stat st {};
+            if (::fstatat(item.folder, item.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode))
+                keepEarlierFile(item, st);
+            if (::renameat(item.folder, item.temporary.c_str(), item.folder, item.name.c_str()) != 0)
+                failWriting(item.shown, errno);
+        }
         item.renamed = true;
         item.temporary.clear();
-        testStopPoint("renamed", static_cast<std::size_t>(&item - replacing.items.data()) + 1);
-        deferred.check();
+        const std::size_t renamed = static_cast<std::size_t>(&item - replacing.items.data()) + 1;
+        testStopPoint("renamed", renamed);
+        if (renamed % stopCheckEvery == 0)
+            deferred.check();
     }
+    deferred.check();
     // The renames last only once the folders are synced; until then the run is not complete and rolls back.
     tree->forEach([&folder](int fd) {
         if (::fsync(fd) != 0)

@@ -17,6 +17,7 @@ struct Replacement {
     std::string backup;    // a second link to the file it replaces (or a copy of it), "" when there was none
     bool copied = false;   // the backup is a copy, made where the file system has no hard links
     bool renamed = false;
+    bool replacesNothing = false; // nothing stood at name when the file was written
 };
 
 /// Puts every file back as it was unless the whole set went into place; removes the temporary and backup files.

@@ -42,26 +42,33 @@ std::filesystem::path folderOf(const std::filesystem::path &path)
 
 std::string randomName(std::string_view prefix)
 {
-    std::array<unsigned char, randomLength> raw{};
-    std::size_t got = 0;
-    while (got < raw.size()) {
-        const ssize_t n = ::getrandom(raw.data() + got, raw.size() - got, 0);
-        if (n < 0 && errno != EINTR)
-            throw OutputError(std::string("cannot make a temporary name: ") + std::strerror(errno));
-        got += n > 0 ? static_cast<std::size_t>(n) : 0;
+    // Drawn from the kernel a few hundred names at a time, not with a call for each file.
+    thread_local std::array<unsigned char, 4096> pool{};
+    thread_local std::size_t used = pool.size();
+    if (pool.size() - used < randomLength) {
+        std::size_t got = 0;
+        while (got < pool.size()) {
+            const ssize_t n = ::getrandom(pool.data() + got, pool.size() - got, 0);
+            if (n < 0 && errno != EINTR)
+                throw OutputError(std::string("cannot make a temporary name: ") + std::strerror(errno));
+            got += n > 0 ? static_cast<std::size_t>(n) : 0;
+        }
+        used = 0;
     }
     std::string name(prefix);
-    for (const unsigned char byte : raw)
-        name += nameLetters[byte % nameLetters.size()];
+    for (std::size_t i = 0; i < randomLength; ++i)
+        name += nameLetters[pool[used + i] % nameLetters.size()];
+    used += randomLength;
     return name;
 }
 
 // A new file of a folder under a temporary name, open for writing.
-Descriptor createTemporary(int folder, std::string &name, const std::string &shown, std::string_view prefix)
+Descriptor createTemporary(int folder, std::string &name, const std::string &shown, std::string_view prefix,
+                           mode_t mode)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = randomName(prefix);
-        const int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0)
             return Descriptor(fd);
         if (errno != EEXIST)
@@ -87,6 +94,17 @@ void fillTemporary(int fd, const std::string &bytes, const struct stat *replaced
     if (const int error = writeAll(fd, bytes))
         failWriting(shown, error);
     setModeOf(fd, replaced, shown);
+}
+
+Descriptor createNewFile(int folder, std::string &name, const std::string &shown)
+{
+    return createTemporary(folder, name, shown, temporaryPrefix, 0666);
+}
+
+void fillNewFile(int fd, const std::string &bytes, const std::string &shown)
+{
+    if (const int error = writeAll(fd, bytes))
+        failWriting(shown, error);
 }
 
 void removeLeftovers(int folder)

@@ -32,9 +32,17 @@ constexpr std::string_view nameLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
 /// A name made of prefix and ten random letters or digits.
 [[nodiscard]] std::string randomName(std::string_view prefix = temporaryPrefix);
 
-/// A new file of a folder under a temporary name (stored in name), open for writing.
+/// A new file of a folder under a temporary name (stored in name), open for writing, created with mode (which the
+/// process's mask narrows): 0600 until setModeOf gives it the mode of the file it stands for.
 [[nodiscard]] Descriptor createTemporary(int folder, std::string &name, const std::string &shown,
-                                         std::string_view prefix = temporaryPrefix);
+                                         std::string_view prefix = temporaryPrefix, mode_t mode = 0600);
+
+/// A temporary file for a file that replaces none: created with the mode a new file takes (0666 under the
+/// process's mask), as a shell's redirection creates one, so that it needs no mode of its own afterwards.
+[[nodiscard]] Descriptor createNewFile(int folder, std::string &name, const std::string &shown);
+
+/// Writes the bytes into a file of createNewFile.
+void fillNewFile(int fd, const std::string &bytes, const std::string &shown);
 
 /// Gives a file this run made the mode (and, for root, the owner) of the file it stands for, or the mode of a
 /// new file when replaced is null.

@@ -146,6 +146,24 @@ template <typename Write>
     return text;
 }
 
+/// Writes value in decimal at at and gives the end: the numbers of a menu are mostly below 1,000, and those are
+/// written digit by digit without a call.
+[[gnu::always_inline]] inline char *putDecimal(char *at, char *last, std::int32_t value) noexcept
+{
+    if (value < 0 || value >= 1000)
+        return std::to_chars(at, last, value).ptr;
+    const auto digit = [](std::int32_t d) { return static_cast<char>('0' + d); };
+    if (value >= 100) {
+        *at++ = digit(value / 100);
+        value %= 100;
+        *at++ = digit(value / 10);
+    } else if (value >= 10) {
+        *at++ = digit(value / 10);
+    }
+    *at++ = digit(value % 10);
+    return at;
+}
+
 /// Appends value in decimal, a minus sign when negative.
 [[gnu::always_inline]] inline void appendNumber(TextOut &out, std::int64_t value)
 {
@@ -174,13 +192,16 @@ class DecimalText {
 public:
     explicit DecimalText(std::int64_t value) noexcept
         : size_(static_cast<std::size_t>(
-              std::to_chars(digits_.data(), digits_.data() + digits_.size(), value).ptr - digits_.data()))
+              (value >= 0 && value < 1000
+                   ? putDecimal(digits_.data(), digits_.data() + digits_.size(), static_cast<std::int32_t>(value))
+                   : std::to_chars(digits_.data(), digits_.data() + digits_.size(), value).ptr) -
+              digits_.data()))
     {
     }
     // Most numbers are 32-bit, and their conversion is the quicker one.
     explicit DecimalText(std::int32_t value) noexcept
-        : size_(static_cast<std::size_t>(
-              std::to_chars(digits_.data(), digits_.data() + digits_.size(), value).ptr - digits_.data()))
+        : size_(static_cast<std::size_t>(putDecimal(digits_.data(), digits_.data() + digits_.size(), value) -
+                                         digits_.data()))
     {
     }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "html/TextPieces.h"
 #include "model/MenuSettings.h"
 #include "model/MenuTree.h"
 
@@ -101,12 +102,12 @@ public:
             *at++ = '0';
             dash_ = 2;
             *at++ = '-';
-            at = std::to_chars(at, last, item).ptr;
+            at = putDecimal(at, last, item);
         } else {
-            at = std::to_chars(at, last, item).ptr;
+            at = putDecimal(at, last, item);
             dash_ = static_cast<std::size_t>(at - text_.data());
             *at++ = '-';
-            at = std::to_chars(at, last, subItem).ptr;
+            at = putDecimal(at, last, subItem);
         }
         idEnd_ = static_cast<std::size_t>(at - text_.data());
         const std::string_view suffix = pictureSuffix(state);

@@ -86,6 +86,24 @@ private:
     return texts != nullptr ? texts->entry(i, j, k) : nullptr;
 }
 
+// Defined here, as it is asked for every entry a generator writes.
+inline const EntryTexts *MenuTexts::entry(std::int32_t i, std::int32_t j, std::int32_t k) const
+{
+    if (i < 1 || static_cast<std::size_t>(i) > items_.size())
+        return nullptr;
+    const MainItemTexts &item = items_[static_cast<std::size_t>(i - 1)];
+    if (j == 0)
+        return &item.own;
+    if (j < 1 || static_cast<std::size_t>(j) > item.subItems.size())
+        return nullptr;
+    const SubItemTexts &sub = item.subItems[static_cast<std::size_t>(j - 1)];
+    if (k == 0)
+        return &sub.own;
+    if (k < 1 || static_cast<std::size_t>(k) > sub.links.size())
+        return nullptr;
+    return &sub.links[static_cast<std::size_t>(k - 1)];
+}
+
 /// Appends text in a form: as formed holds it when it was made from text, else escaped by escape(out, text).
 template <typename Out, typename Escape>
 void appendFormed(Out &out, const FormedText *formed, std::string_view text, Escape escape)

@@ -143,11 +143,14 @@ PagesInPlace pagesInPlace(const fs::path &folder, const SitePlan &plan, const TM
     found.missing.repeats = plan.repeats;
     Refusals refusals;
     std::set<std::string> planned;
+    // A folder that is not there yet holds none of the pages: they are not looked for one by one.
+    std::error_code missing;
+    const bool folderThere = fs::exists(folder, missing);
     for (const SitePage &page : plan.pages) {
         planned.insert(page.file);
         const fs::path path = folder / page.file;
         std::error_code error;
-        if (!fs::exists(fs::symlink_status(path, error))) {
+        if (!folderThere || !fs::exists(fs::symlink_status(path, error))) {
             found.missing.pages.push_back(page);
             continue;
         }

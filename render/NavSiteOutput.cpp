@@ -20,7 +20,7 @@ OutputFile encoded(SiteText text, TextEncoding encoding)
 {
     std::string bytes;
     try {
-        bytes = encodeText(text.text, encoding);
+        bytes = encodeText(std::move(text.text), encoding);
     } catch (const EncodingError &e) {
         throw EncodingError(text.path + ": " + e.what());
     }
@@ -74,15 +74,8 @@ NavTemplatePreview navTemplatePreview(const TMenuSettings &settings, const TMenu
         return {navPreviewFiles(settings, content, encoding), "index.html"};
     SitePlan alone;
     alone.pages.push_back(*page);
-    NavTemplatePreview preview{navSiteFiles(alone, settings, content, encoding, pageTemplate), page->file};
-    // A window shows the files, which a folder writer would make one by one: here they are made at once.
-    for (OutputFile &file : preview.files) {
-        if (file.make) {
-            file.bytes = file.make();
-            file.make = {};
-        }
-    }
-    return preview;
+    // The window reads the bytes itself, after the menu it was given may have changed.
+    return {withBytesMade(navSiteFiles(alone, settings, content, encoding, pageTemplate)), page->file};
 }
 
 std::string readTemplate(const std::string &file, const std::string &named)

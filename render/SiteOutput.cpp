@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace telvo {
 namespace {
@@ -24,6 +25,16 @@ OutputFile textFile(const std::string &name, const std::string &text, TextEncodi
 {
     try {
         return {name, encodeText(text, encoding), std::move(what)};
+    } catch (const EncodingError &e) {
+        throw EncodingError(name + ": " + e.what());
+    }
+}
+
+// The bytes of a page's text that is made for them alone.
+std::string pageBytes(const std::string &name, std::string text, TextEncoding encoding)
+{
+    try {
+        return encodeText(std::move(text), encoding);
     } catch (const EncodingError &e) {
         throw EncodingError(name + ": " + e.what());
     }
@@ -131,7 +142,7 @@ std::vector<OutputFile> siteFiles(const SitePlan &plan, const TMenuSettings &set
             file.path = places[n].path;
             file.what = std::move(places[n].what);
             file.make = [page, n, name = std::move(places[n].path), settings, &content, shared, encoding] {
-                return textFile(name, classicPageText(page, n, settings, content, *shared), encoding).bytes;
+                return pageBytes(name, classicPageText(page, n, settings, content, *shared), encoding);
             };
         }
     }

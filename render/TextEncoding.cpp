@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace telvo {
 namespace {
@@ -75,6 +76,13 @@ std::string encodingNames()
 std::string_view encodingName(TextEncoding encoding)
 {
     return infoOf(encoding).name;
+}
+
+std::string encodeText(std::string &&utf8, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8)
+        return std::move(utf8);
+    return encodeText(std::string_view(utf8), encoding);
 }
 
 std::string encodeText(std::string_view utf8, TextEncoding encoding)

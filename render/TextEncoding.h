@@ -30,6 +30,9 @@ public:
 /// The UTF-8 text in the chosen code page; throws EncodingError at the first character it cannot hold.
 [[nodiscard]] std::string encodeText(std::string_view utf8, TextEncoding encoding);
 
+/// The same for a text that is not needed afterwards: in UTF-8 it is given back as it is, not copied.
+[[nodiscard]] std::string encodeText(std::string &&utf8, TextEncoding encoding);
+
 /// The text of these bytes in the chosen code page as UTF-8, or none when they hold a byte it has no character for.
 [[nodiscard]] std::optional<std::string> decodeText(std::string_view bytes, TextEncoding encoding);
 

@@ -121,7 +121,11 @@ std::string classicPageText(const SitePage &page, std::size_t n, const TMenuSett
     if (n == 1)
         return classicHeadLines(settings, content, base);
     const TMenuSettings here = withActivePath(settings, page.activePath);
-    const TMenuContent seen = contentFromFolder(content, base);
+    // A page at the top reaches everything as the menu names it: the menu is not copied for it.
+    std::optional<TMenuContent> rebased;
+    if (!base.empty())
+        rebased = contentFromFolder(content, base);
+    const TMenuContent &seen = rebased ? *rebased : content;
     if (!pageTemplate)
         return GenBody(here, seen);
     const MenuPlace &place = page.activePath;

@@ -5,6 +5,9 @@
 
 #include "files/FileOutput.h"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -142,6 +145,53 @@ TEST(FolderWriter, FilesThatShareAPathAreRefusedNamingBoth)
     telvo::writeFolderWhole(folder, {{"a.html", "a"}, {"a/b.html", "b"}, {"a/b/c.html", "c"}, {"ab", "d"}}, err,
                             telvo::OnceWritten::RestoreSignalMask);
     EXPECT_EQ(telvo::test::readFile(folder / "a" / "b" / "c.html"), "c");
+}
+
+// A folder of more files than the process may hold open at once (1,024 by default on many systems) is written:
+// each file is closed once written.
+TEST(FolderWriter, AFolderOfMoreFilesThanTheProcessMayHoldOpenIsWritten)
+{
+    const ScratchFolder scratch;
+    const auto folder = scratch / "out";
+    std::vector<telvo::OutputFile> files;
+    for (int n = 0; n < 200; ++n)
+        files.push_back({"body/page" + std::to_string(n) + ".html", std::to_string(n) + "\n"});
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit low = saved;
+    low.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::ostringstream err;
+    try {
+        telvo::writeFolderWhole(folder, files, err, telvo::OnceWritten::RestoreSignalMask);
+    } catch (const telvo::OutputError &error) {
+        ADD_FAILURE() << error.what();
+    }
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_EQ(readFile(folder / "body" / "page199.html"), "199\n");
+}
+
+// A new file takes the mode that the process's mask leaves of 0666, as a shell's redirection makes it; a file
+// replaced keeps its own.
+TEST(FolderWriter, ANewFileTakesTheModeTheMaskLeavesAndAReplacedOneKeepsItsOwn)
+{
+    const ScratchFolder scratch;
+    const auto folder = scratch / "out";
+    const mode_t saved = ::umask(027);
+    std::ostringstream err;
+    telvo::writeFolderWhole(folder, {{"new.html", "new\n"}, {"kept.html", "old\n"}}, err,
+                            telvo::OnceWritten::RestoreSignalMask);
+    std::filesystem::permissions(folder / "kept.html", std::filesystem::perms(0604));
+    telvo::writeFolderWhole(folder, {{"kept.html", "replaced\n"}}, err, telvo::OnceWritten::RestoreSignalMask);
+    ::umask(saved);
+    const auto modeOf = [](const std::filesystem::path &path) {
+        struct stat st {};
+        ::stat(path.c_str(), &st);
+        return st.st_mode & 07777;
+    };
+    EXPECT_EQ(modeOf(folder / "new.html"), 0640U);
+    EXPECT_EQ(modeOf(folder / "kept.html"), 0604U);
+    EXPECT_EQ(readFile(folder / "kept.html"), "replaced\n");
 }
 
 } // namespace

@@ -205,9 +205,10 @@ TEST(Render, AWindowsNavPreviewFromATemplateIsTheEntrysPageAsTheSiteWritesIt)
     const telvo::WindowPreview preview = telvo::windowPreview({telvo::MenuContent, origin, choices});
     EXPECT_EQ(preview.page, "about_u.html");
     EXPECT_EQ(pathsOf(preview.files), (std::vector<std::string>{"nav.css", "nav.js", "about_u.html"}));
-    const std::string written = about->make ? about->make() : about->bytes;
-    EXPECT_NE(written.find("<main>Зміст сторінки</main>"), std::string::npos);
-    EXPECT_EQ(preview.files.back().bytes, written);
+    // The site makes its page as it is written; the preview's is made already, for the window reads it itself.
+    ASSERT_TRUE(about->make);
+    EXPECT_NE(preview.files.back().bytes.find("<main>Зміст сторінки</main>"), std::string::npos);
+    EXPECT_EQ(preview.files.back().bytes, about->make());
 
     choices.settings = telvo::withActivePath(telvo::startSettings(), {1, 0, 0}); // opens its sub items
     const telvo::WindowPreview demo = telvo::windowPreview({telvo::MenuContent, origin, choices});
