@@ -7,6 +7,7 @@
 #include "model/MenuPlace.h"
 #include "model/NewProject.h"
 #include "model/ProjectFile.h"
+#include "pictures/DrawingLoader.h"
 #include "render/Render.h"
 
 #include <algorithm>
@@ -105,12 +106,16 @@ void checkActivePath(const TMenuSettings &settings, const TMenuContent &content,
 
 // The line of an error on err (one for each line of its message: every label that cannot be drawn), and the exit
 // status it means: its own for ours, a failed run for any other.
-int reportError(const std::exception &e, std::ostream &err)
+// Each line of the error on a line of its own, after the file it belongs to when there is one.
+int reportError(const std::exception &e, std::ostream &err, std::string_view file = {})
 {
     const std::string_view lines = e.what();
     for (std::size_t at = 0; at < lines.size();) {
         const std::size_t end = std::min(lines.find('\n', at), lines.size());
-        err << "telvo-menu: " << lines.substr(at, end - at) << '\n';
+        err << "telvo-menu: ";
+        if (!file.empty())
+            err << file << ": ";
+        err << lines.substr(at, end - at) << '\n';
         at = end + 1;
     }
     const auto *ours = dynamic_cast<const Error *>(&e);
@@ -179,6 +184,9 @@ int runRequest(const Request &request, std::ostream &out, std::ostream &err)
         if (request.section->text != nullptr && !request.folder)
             return writeText(*request.section, {content, origin, choices}, request, out);
         return writeFolder(*request.section, {content, origin, choices}, *request.folder, err);
+    } catch (const LabelProblems &e) {
+        // A label that cannot be drawn or measured, or a font that cannot be read, is one the project names.
+        return reportError(e, err, request.projectFile.value_or(""));
     } catch (const std::exception &e) {
         return reportError(e, err);
     }

@@ -55,7 +55,7 @@ TMenuContent withAutoWidths(TMenuContent content, const std::string &fontFolder)
         *widths[n] = width;
     }
     if (!problems.empty())
-        throw DrawingError(problems);
+        throw LabelProblems(problems);
     return content;
 }
 

@@ -88,7 +88,7 @@ DrawingResult drawLabelsOnDemand(const DrawingJob &job)
 {
     DrawingResult result = drawLabelsKeepingProblems(job);
     if (!result.problems.empty())
-        throw DrawingError(problemText(result));
+        throw LabelProblems(problemText(result));
     return result;
 }
 

@@ -18,6 +18,13 @@ public:
     using Error::Error;
 };
 
+/// The labels or the font of a job could not be drawn or measured: problems of the project that names them, one a
+/// line, each with its label's place or its font file.
+class LabelProblems : public DrawingError {
+public:
+    using DrawingError::DrawingError;
+};
+
 /// The file name of the drawing module.
 inline constexpr const char *DrawingModuleName = "telvo-drawing.so";
 

@@ -87,7 +87,7 @@ MenuDrawing drawMenuPicturesWherePossible(const TMenuSettings &settings, const T
         if (drawn.problems.empty())
             break;
         if (drawn.failedLabels.empty())
-            throw DrawingError(problemText(drawn));
+            throw LabelProblems(problemText(drawn));
         result.problems += (result.problems.empty() ? "" : "\n") + problemText(drawn);
         std::vector<std::size_t> left;
         for (std::size_t k = 0; k < drawing.size(); ++k) {

@@ -175,9 +175,9 @@ TEST(DrawnPictures, ALabelThatCannotBeDrawnStopsTheRunWithItsPlace)
     };
     const Case cases[] = {
         {"Новини 中", {"pictures", "--out", (scratch / "out").string()},
-         "telvo-menu: main item 1 'Новини 中': the character '中' (U+4E2D) is not in the font (" + font + ")\n"},
+         "telvo-menu: " + project.string() + ": main item 1 'Новини 中': the character '中' (U+4E2D) is not in the font (" + font + ")\n"},
         {"Новини 中", {"body"},
-         "telvo-menu: main item 1 'Новини 中': the character '中' (U+4E2D) is not in the font (" + font + ")\n"},
+         "telvo-menu: " + project.string() + ": main item 1 'Новини 中': the character '中' (U+4E2D) is not in the font (" + font + ")\n"},
         {"Новини", {"site", "--out", (scratch / "out").string()}, ""},
     };
     for (const Case &c : cases) {
@@ -201,7 +201,7 @@ TEST(DrawnPictures, ALabelThatCannotBeDrawnStopsTheRunWithItsPlace)
     putFile(project, narrow);
     const auto run = runCli({"site", "--project", project.string(), "--out", (scratch / "narrow").string()});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err.rfind("telvo-menu: main item 2 'Послуги': the label needs a width of ", 0), 0U) << run.err;
+    EXPECT_EQ(run.err.rfind("telvo-menu: " + project.string() + ": main item 2 'Послуги': the label needs a width of ", 0), 0U) << run.err;
     EXPECT_NE(run.err.find("; the width is 20\n"), std::string::npos) << run.err;
     EXPECT_FALSE(fs::exists(scratch / "narrow"));
 }
@@ -224,7 +224,7 @@ TEST(DrawnPictures, AnAutoWidthPastTheLimitIsRefusedAtItsPlace)
         all.insert(all.end(), {"--project", project.string()});
         const auto run = runCli(all);
         EXPECT_EQ(run.status, 1) << args[0];
-        EXPECT_EQ(run.err.rfind("telvo-menu: main item 1 '" + std::string(80, 'W') + "': width = \"auto\" needs a width "
+        EXPECT_EQ(run.err.rfind("telvo-menu: " + project.string() + ": main item 1 '" + std::string(80, 'W') + "': width = \"auto\" needs a width "
                                 "of ", 0), 0U) << run.err;
         EXPECT_NE(run.err.find("; accepted: at most 1000, as for a fixed width: a shorter label or a smaller "
                                "font-size\n"), std::string::npos) << run.err;
@@ -239,10 +239,10 @@ TEST(DrawnPictures, AFontFileThatNeverEndsStopsTheRunInTime)
     const fs::path project = scratch / "site.toml";
     ASSERT_EQ(::mkfifo((scratch / "fifo.ttf").c_str(), 0600), 0);
     const std::pair<std::string, std::string> endless[] = {
-        {"fifo.ttf", "telvo-menu: font file '" + (scratch / "fifo.ttf").string() +
+        {"fifo.ttf", "telvo-menu: " + project.string() + ": font file '" + (scratch / "fifo.ttf").string() +
                          "': cannot read the file: it is a FIFO that nothing wrote into within 1 second; accepted: a "
                          "file, or a pipe that a program writes the font into\n"},
-        {"/dev/zero", "telvo-menu: font file '/dev/zero': cannot read the file: it is larger than 64 MiB; accepted: "
+        {"/dev/zero", "telvo-menu: " + project.string() + ": font file '/dev/zero': cannot read the file: it is larger than 64 MiB; accepted: "
                       "a font file of at most that size\n"},
     };
     const std::vector<std::string> runs[] = {
