@@ -60,8 +60,13 @@ WindowPreview previewOf(const EditorState &state, const MenuPlace &place,
     choices.settings = withActivePath(state.layout, place);
     ProjectOrigin origin;
     origin.markup = state.markup;
-    if (file)
+    // The project's template, a file named from the project's folder or the built-in page: the nav preview is
+    // then the entry's own page as the site gets it.
+    origin.pageTemplate = state.pageTemplate;
+    if (file) {
+        origin.file = nameOf(*file).toStdString();
         origin.fontFolder = fontFolderOf(*file);
+    }
     // The menu as the command line would take it from the file the editor saves.
     TProject project;
     project.content = state.content;

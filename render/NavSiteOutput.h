@@ -24,7 +24,8 @@ namespace telvo {
 [[nodiscard]] std::vector<OutputFile> navPreviewFiles(const TMenuSettings &settings, const TMenuContent &content,
                                                       TextEncoding encoding);
 
-/// A preview in the nav markup from a template: the files it is made of and the page among them to show.
+/// A preview in the nav markup from a template: the files it is made of, their bytes made, and the page among them
+/// to show.
 struct NavTemplatePreview {
     std::vector<OutputFile> files;
     std::string page;

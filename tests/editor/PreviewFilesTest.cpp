@@ -5,6 +5,8 @@
 #include "EditorTestSupport.h"
 
 #include <QAction>
+#include <QDir>
+#include <QProcess>
 #include <QFileInfo>
 #include <QStatusBar>
 #include <QUrl>
@@ -73,6 +75,33 @@ private slots:
 
         window_.reset();
         QVERIFY(!QFileInfo::exists(file));
+    }
+
+    // With the nav markup and the project's template, the page handed over is the selected entry's own, byte for
+    // byte the one the site folder gets from the command line.
+    void aNavProjectsTemplateGivesTheEntrysOwnPage()
+    {
+        QTemporaryDir folder;
+        const QString project = folder.filePath(QStringLiteral("site.toml"));
+        window_->change(QStringLiteral("template"), [](EditorState &s) {
+            s.markup = telvo::Markup::Nav;
+            s.pageTemplate = "built-in";
+        });
+        QVERIFY(window_->saveTo(project.toStdString()));
+        window_->showState(window_->state(), MenuPlace{1, 1, 0}); // its page is about_u.html
+        action(QStringLiteral("Open in Browser"))->trigger();
+        QCOMPARE(opened_.size(), 1);
+        const QString page = opened_.front().toLocalFile();
+        QCOMPARE(QFileInfo(page).fileName(), QStringLiteral("about_u.html"));
+        QVERIFY(QFileInfo::exists(QFileInfo(page).dir().filePath(QStringLiteral("nav.css"))));
+
+        QProcess site;
+        const QString out = folder.filePath(QStringLiteral("out"));
+        site.start(QStringLiteral(TELVO_MENU_PROGRAM),
+                   {QStringLiteral("site"), QStringLiteral("--project"), project, QStringLiteral("--out"), out});
+        QVERIFY(site.waitForFinished(30000));
+        QCOMPARE(site.exitCode(), 0);
+        QCOMPARE(readAll(page), readAll(QDir(out).filePath(QStringLiteral("about_u.html"))));
     }
 
     // A desktop without a browser that takes the page is told in the status bar, with the page's address.
