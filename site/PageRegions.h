@@ -31,6 +31,12 @@ inline constexpr std::string_view RootMarker = "<!-- telvo-menu-root -->";
 /// The two regions a page may hold.
 enum class RegionKind { Head, Menu };
 
+/// The marker that ends a region of this kind.
+inline std::string_view closingOf(RegionKind kind)
+{
+    return kind == RegionKind::Menu ? MenuEndMarker : HeadEndMarker;
+}
+
 /// One region of a page, as byte offsets into it.
 struct PageRegion {
     RegionKind kind = RegionKind::Menu;
