@@ -3,6 +3,7 @@
 // after it, and the window then is the window built whole; input that comes sooner makes the controls first.
 
 #include "WindowFixture.h"
+#include "SettledLook.h"
 
 #include "model/SettingFields.h"
 
@@ -11,20 +12,10 @@
 #include <memory>
 
 using telvo::Building;
+using telvo::test::settledLook;
 
 class FirstFrameTest : public WindowFixture {
     Q_OBJECT
-
-    /// The window as it looks once shown, active, and done with what it does after its first frame.
-    static QImage settledLook(TForm1 &window)
-    {
-        window.show();
-        window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window))
-            return {};
-        QTest::qWait(50);
-        return window.grab().toImage();
-    }
 
 private slots:
     void cleanup() { closeWindow(); }

@@ -3,6 +3,7 @@
 // filled on the turn after it; input that comes sooner fills them first and reaches what it was meant for.
 
 #include "EditorTestSupport.h"
+#include "SettledLook.h"
 
 #include <QAbstractItemView>
 #include <QImage>
@@ -10,6 +11,8 @@
 
 using namespace telvo;
 using namespace telvo::editor;
+
+using telvo::test::settledLook;
 
 class FirstFrameTest : public QObject {
     Q_OBJECT
@@ -22,17 +25,6 @@ class FirstFrameTest : public QObject {
     static bool entryPageShown(const EditorWindow &window)
     {
         return window.findChild<QWidget *>(QStringLiteral("entryPage")) != nullptr;
-    }
-
-    /// The window as it looks once shown, active, and done with what it does after its first frame.
-    static QImage settledLook(EditorWindow &window)
-    {
-        window.show();
-        window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window))
-            return {};
-        QTest::qWait(50);
-        return window.grab().toImage();
     }
 
 private slots:
