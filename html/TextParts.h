@@ -103,18 +103,22 @@ inline constexpr bool isWhenSet<WhenSet<Value, Written>> = true;
 
 // What a value given to a builder is written as: texts given as anything a
 // string_view is made of are held as string_view (they must outlive the line).
+// A part is passed on as it is, uncopied.
 template <typename T>
-[[gnu::always_inline]] constexpr auto asPart(const T &value)
+inline constexpr bool isPart = isFixed<T> || isParts<T> || isWhenSet<T> || std::is_same_v<T, Decimal> ||
+    std::is_same_v<T, char> || std::is_same_v<T, Pieces>;
+
+template <typename T>
+[[gnu::always_inline]] constexpr decltype(auto) asPart(const T &value)
 {
-    if constexpr (isFixed<T> || isParts<T> || isWhenSet<T> || std::is_same_v<T, Decimal> ||
-                  std::is_same_v<T, char> || std::is_same_v<T, Pieces>)
-        return value;
+    if constexpr (isPart<T>)
+        return static_cast<const T &>(value);
     else
         return std::string_view(value);
 }
 
 template <typename T>
-using PartOf = decltype(asPart(std::declval<const T &>()));
+using PartOf = std::remove_cvref_t<decltype(asPart(std::declval<const T &>()))>;
 
 // Whether a part is known to be empty, or known to be set, when the program is built.
 template <typename T>

@@ -34,10 +34,47 @@ constexpr auto layerStyle(std::int64_t top)
     return parts(fixed<"top:">, Decimal{top}, fixed<"px">);
 }
 
-// The fixed text of one layer line and of one sub2 row, with room for every
-// number at its longest; the texts from the content come on top.
-constexpr std::size_t layerFixedBound = 512;
-constexpr std::size_t rowFixedBound = 160;
+// The fixed text of each line in its longest form (toggle link, ACTIVE mark),
+// its numbers and the texts from the content aside; and the room for a top
+// coordinate, a width and a height at their longest.
+constexpr std::size_t itemFixedText = 286;
+constexpr std::size_t subItemFixedText = 285;
+constexpr std::size_t blockFixedText = 127;
+constexpr std::size_t rowFixedText = 70; // with the line break after it
+constexpr std::size_t topAndSizeBound = 20 + 2 * 11;
+
+// The length of n in decimal, a minus sign included.
+constexpr std::size_t decimalSize(std::int64_t n)
+{
+    std::size_t size = n < 0 ? 2 : 1;
+    for (; n <= -10 || n >= 10; n /= 10)
+        ++size;
+    return size;
+}
+
+// At most the length of a line without the texts from the content: main item n
+// is written 7 times in its line; in a sub item's line the main item 6 times
+// and the sub item 7 times; in a sub2 block's first and last lines each of the
+// pair twice; in a sub2 row each of the three once.
+constexpr std::size_t itemLineBound(std::int32_t n)
+{
+    return itemFixedText + 7 * decimalSize(n) + topAndSizeBound;
+}
+
+constexpr std::size_t subItemLineBound(std::int32_t n, std::int32_t m)
+{
+    return subItemFixedText + 6 * decimalSize(n) + 7 * decimalSize(m) + topAndSizeBound;
+}
+
+constexpr std::size_t blockLinesBound(std::int32_t i, std::int32_t j)
+{
+    return blockFixedText + 2 * decimalSize(i) + 2 * decimalSize(j) + topAndSizeBound;
+}
+
+constexpr std::size_t rowLineBound(std::int32_t i, std::int32_t j, std::int32_t k)
+{
+    return rowFixedText + decimalSize(i) + decimalSize(j) + decimalSize(k);
+}
 
 // Row k of the sub2 block whose comment starts with position, "i.j.".
 void appendSub2Row(TextOut &out, const TMenuContent &content, std::string_view position, std::int32_t i,
@@ -181,22 +218,22 @@ void GenSub2Item(TextOut &out, const TMenuSettings &settings, const TMenuContent
 
 std::size_t itemTextBound(const TMenuContent &content, std::int32_t n)
 {
-    return layerFixedBound + content.ImagePath.size() + content.ItemUrl(n).size();
+    return itemLineBound(n) + content.ImagePath.size() + content.ItemUrl(n).size();
 }
 
 std::size_t subItemTextBound(const TMenuContent &content, std::int32_t n, std::int32_t m)
 {
-    return layerFixedBound + content.ImagePath.size() + content.SubItemUrl(n, m).size();
+    return subItemLineBound(n, m) + content.ImagePath.size() + content.SubItemUrl(n, m).size();
 }
 
 std::size_t sub2SubItemTextBound(const TMenuContent &content, std::int32_t i, std::int32_t j, std::int32_t k)
 {
-    return rowFixedBound + content.Sub2ItemUrl(i, j, k).size() + content.Sub2ItemTitle(i, j, k).size();
+    return rowLineBound(i, j, k) + content.Sub2ItemUrl(i, j, k).size() + content.Sub2ItemTitle(i, j, k).size();
 }
 
 std::size_t sub2ItemTextBound(const TMenuContent &content, std::int32_t i, std::int32_t j)
 {
-    std::size_t bound = layerFixedBound;
+    std::size_t bound = blockLinesBound(i, j);
     const std::int32_t count = content.Sub2ItemCount(i, j);
     for (std::int32_t k = 1; k <= count; ++k)
         bound += sub2SubItemTextBound(content, i, j, k);
@@ -208,14 +245,19 @@ std::size_t allLayersTextBound(const TMenuContent &content)
     // Straight over the tree: every entry it holds counts, so the sum covers
     // whatever part of it the layers show.
     std::size_t bound = 0;
+    std::int32_t i = 0;
     for (const TMainItem &item : content.items) {
-        bound += layerFixedBound + content.ImagePath.size() + item.url.size();
+        ++i;
+        bound += itemLineBound(i) + content.ImagePath.size() + item.url.size();
+        std::int32_t j = 0;
         for (const TSubItem &subItem : item.subItems) {
-            bound += layerFixedBound + content.ImagePath.size() + subItem.url.size();
+            ++j;
+            bound += subItemLineBound(i, j) + content.ImagePath.size() + subItem.url.size();
             if (!subItem.links.empty())
-                bound += layerFixedBound;
+                bound += blockLinesBound(i, j);
+            std::int32_t k = 0;
             for (const TSub2Link &link : subItem.links)
-                bound += rowFixedBound + link.url.size() + link.title.size();
+                bound += rowLineBound(i, j, ++k) + link.url.size() + link.title.size();
         }
     }
     return bound;

@@ -15,12 +15,6 @@ namespace {
 constexpr std::string_view doubleSeparator = "=========================\n";
 constexpr std::string_view singleSeparator = "-------------------------\n";
 
-// The label line of a builder's sample; the sample and its line break follow.
-void openBuilderTest(TextOut &report, std::string_view builder)
-{
-    report.append("::Testing ", builder, "() :\n");
-}
-
 // Arguments are listed as the call takes them, flags as 1 or 0, without blanks.
 void openGeneratorTest(TextOut &report, std::string_view generator, std::initializer_list<std::int32_t> arguments)
 {
@@ -40,7 +34,7 @@ std::int32_t flag(bool value)
 
 // The builders' samples, the label lines and the separators, with room for
 // every number at its longest; the layers' own bounds come on top.
-constexpr std::size_t fixedTextBound = 4096;
+constexpr std::size_t fixedTextBound = 1600;
 
 std::size_t reportTextBound(const TMenuContent &content)
 {
@@ -57,22 +51,27 @@ std::string selfTestReport(const TMenuSettings &settings, const TMenuContent &co
     {
         TextOut report(text, reportTextBound(content));
 
-        // Each sample ends with one more line break.
-        const auto sample = [&report](std::string_view builder, const auto &build) {
-            openBuilderTest(report, builder);
-            build();
-            report += '\n';
+        // Each sample ends with one more line break. The samples' values are
+        // all fixed, so each sample with its label is copied as one text.
+        const auto sample = [&report](const auto &builder, const auto &...output) {
+            report.append(fixed<"::Testing ">, builder, fixed<"() :\n">, output..., fixed<"\n">);
         };
-        sample("Gen_Img", [&] { appendImg(report, 12, 100, {"img1.gif"}, {"img1"}, "alt=\"img1\"", false); });
-        sample("Gen_A", [&] {
-            appendA(report, "file1.html", "class1", "file1.html", {"OpenImage(1)"}, {"OverImage(1)"}, {"OutImage(1)"});
-        });
-        sample("Gen_Table", [&] { appendTable(report, "Table content", "100%", "200", "0", "0"); });
-        sample("Gen_Tr", [&] { appendTr(report, "TR content"); });
-        sample("Gen_Td", [&] { appendTd(report, "TD content", "center", "bottom", "100%", "50", " class=\"Td1\""); });
-        sample("Gen_Div", [&] { appendDiv(report, {"div1"}, "class1", {"top:100px"}, "DIV content"); });
-        sample("Gen_CssElement",
-               [&] { appendCssElement(report, "A", "type1", {"color:#56F890;font-size:14px;font-family:Arial"}); });
+        sample(fixed<"Gen_Img">,
+               imgParts<false>(12, 100, fixed<"img1.gif">, fixed<"img1">, fixed<"alt=\"img1\"">));
+        sample(fixed<"Gen_A">,
+               aStartParts(fixed<"file1.html">, fixed<"class1">, fixed<"OpenImage(1)">, fixed<"OverImage(1)">,
+                           fixed<"OutImage(1)">),
+               fixed<"file1.html">, endTagParts<"A">());
+        sample(fixed<"Gen_Table">, tableStartParts(fixed<"100%">, fixed<"200">, fixed<"0">, fixed<"0">),
+               fixed<"Table content">, endTagParts<"TABLE">());
+        sample(fixed<"Gen_Tr">, trStartParts(), fixed<"TR content">, endTagParts<"TR">());
+        sample(fixed<"Gen_Td">,
+               tdStartParts(fixed<"center">, fixed<"bottom">, fixed<"100%">, fixed<"50">, fixed<" class=\"Td1\"">),
+               fixed<"TD content">, endTagParts<"TD">());
+        sample(fixed<"Gen_Div">, divStartParts(fixed<"div1">, fixed<"class1">, fixed<"top:100px">),
+               fixed<"DIV content">, endTagParts<"DIV">());
+        sample(fixed<"Gen_CssElement">,
+               cssElementParts(fixed<"A">, fixed<"type1">, fixed<"color:#56F890;font-size:14px;font-family:Arial">));
         report += doubleSeparator;
 
         // One more line break even after an output that ends in its own, so that
