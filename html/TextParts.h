@@ -147,6 +147,9 @@ constexpr bool knownSet()
         return std::is_same_v<T, Decimal> || std::is_same_v<T, char>;
 }
 
+template <typename... Items, std::size_t... Index>
+[[gnu::always_inline]] inline bool emptyParts(const Parts<Items...> &parts, std::index_sequence<Index...>);
+
 // Whether a part writes no byte, tested as the program runs.
 template <typename T>
 [[gnu::always_inline]] inline bool empty(const T &part)
@@ -163,9 +166,15 @@ template <typename T>
                 return false;
         return true;
     } else if constexpr (isParts<T>)
-        return std::apply([](const auto &...items) { return (empty(items) && ...); }, part.items);
+        return emptyParts(part, std::make_index_sequence<std::tuple_size_v<decltype(part.items)>>{});
     else
         return empty(part.value);
+}
+
+template <typename... Items, std::size_t... Index>
+[[gnu::always_inline]] inline bool emptyParts(const Parts<Items...> &parts, std::index_sequence<Index...>)
+{
+    return (empty(std::get<Index>(parts.items)) && ...);
 }
 
 // A line of parts is written leaf by leaf: nested Parts are written in place,

@@ -101,9 +101,12 @@ private:
     [[gnu::always_inline]] static std::size_t lineSize(const Items &...items)
     {
         using Line = detail::Line<Items...>;
-        return [&]<std::size_t... S>(std::index_sequence<S...>) {
-            return Line::plan.fixedSize + (std::size_t{0} + ... + segmentSize<Line, S>(items...));
-        }(std::make_index_sequence<Line::plan.count>{});
+        return lineSize<Line>(std::make_index_sequence<Line::plan.count>{}, items...);
+    }
+    template <typename Line, std::size_t... S, typename... Items>
+    [[gnu::always_inline]] static std::size_t lineSize(std::index_sequence<S...>, const Items &...items)
+    {
+        return Line::plan.fixedSize + (std::size_t{0} + ... + segmentSize<Line, S>(items...));
     }
     template <typename Line, std::size_t S, typename... Items>
     [[gnu::always_inline]] static std::size_t segmentSize(const Items &...items)
@@ -118,9 +121,12 @@ private:
     [[gnu::always_inline]] static char *putLine(char *at, const Items &...items)
     {
         using Line = detail::Line<Items...>;
-        [&]<std::size_t... S>(std::index_sequence<S...>) {
-            ((at = putSegment<Line, S>(at, items...)), ...);
-        }(std::make_index_sequence<Line::plan.count>{});
+        return putLine<Line>(at, std::make_index_sequence<Line::plan.count>{}, items...);
+    }
+    template <typename Line, std::size_t... S, typename... Items>
+    [[gnu::always_inline]] static char *putLine(char *at, std::index_sequence<S...>, const Items &...items)
+    {
+        ((at = putSegment<Line, S>(at, items...)), ...);
         return at;
     }
     template <typename Line, std::size_t S, typename... Items>
@@ -149,7 +155,12 @@ private:
     template <typename... Items>
     [[gnu::always_inline]] static std::size_t partSize(const Parts<Items...> &parts)
     {
-        return std::apply([](const Items &...item) { return lineSize(item...); }, parts.items);
+        return partsSize(parts, std::index_sequence_for<Items...>{});
+    }
+    template <typename... Items, std::size_t... Index>
+    [[gnu::always_inline]] static std::size_t partsSize(const Parts<Items...> &parts, std::index_sequence<Index...>)
+    {
+        return lineSize(std::get<Index>(parts.items)...);
     }
     template <typename Value, typename Written>
     [[gnu::always_inline]] static std::size_t partSize(const WhenSet<Value, Written> &part)
@@ -182,7 +193,12 @@ private:
     template <typename... Items>
     [[gnu::always_inline]] static char *put(char *at, const Parts<Items...> &parts)
     {
-        return std::apply([at](const Items &...item) { return putLine(at, item...); }, parts.items);
+        return putParts(at, parts, std::index_sequence_for<Items...>{});
+    }
+    template <typename... Items, std::size_t... Index>
+    [[gnu::always_inline]] static char *putParts(char *at, const Parts<Items...> &parts, std::index_sequence<Index...>)
+    {
+        return putLine(at, std::get<Index>(parts.items)...);
     }
     template <typename Value, typename Written>
     [[gnu::always_inline]] static char *put(char *at, const WhenSet<Value, Written> &part)

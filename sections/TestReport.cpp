@@ -6,7 +6,6 @@
 #include "model/MenuContent.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <string_view>
 
 namespace telvo {
@@ -16,15 +15,13 @@ constexpr std::string_view doubleSeparator = "=========================\n";
 constexpr std::string_view singleSeparator = "-------------------------\n";
 
 // Arguments are listed as the call takes them, flags as 1 or 0, without blanks.
-void openGeneratorTest(TextOut &report, std::string_view generator, std::initializer_list<std::int32_t> arguments)
+template <typename... Rest>
+auto argumentList(std::int32_t first, Rest... rest)
 {
-    report.append(":::: Testing function ", generator, '(');
-    std::string_view separator;
-    for (std::int32_t argument : arguments) {
-        report.append(separator, DecimalText(argument));
-        separator = ",";
-    }
-    report += ")\n";
+    if constexpr (sizeof...(Rest) == 0)
+        return parts(Decimal{first});
+    else
+        return parts(Decimal{first}, fixed<",">, argumentList(rest...));
 }
 
 std::int32_t flag(bool value)
@@ -76,9 +73,8 @@ std::string selfTestReport(const TMenuSettings &settings, const TMenuContent &co
 
         // One more line break even after an output that ends in its own, so that
         // a reader sees an empty line between the layers.
-        const auto test = [&report](std::string_view generator, std::initializer_list<std::int32_t> arguments,
-                                    const auto &generate) {
-            openGeneratorTest(report, generator, arguments);
+        const auto test = [&report](const auto &generator, const auto &arguments, const auto &generate) {
+            report.append(fixed<":::: Testing function ">, generator, fixed<"(">, arguments, fixed<")\n">);
             generate();
             report += '\n';
         };
@@ -86,28 +82,29 @@ std::string selfTestReport(const TMenuSettings &settings, const TMenuContent &co
         // The first flag changes fastest here, unlike the sub2 rows below.
         for (bool active : {false, true})
             for (bool hasSubItems : {false, true})
-                test("GenItem", {3, flag(hasSubItems), flag(active)},
+                test(fixed<"GenItem">, argumentList(3, flag(hasSubItems), flag(active)),
                      [&] { GenItem(report, settings, content, 3, hasSubItems, active); });
         report += singleSeparator;
 
         for (bool active : {false, true})
             for (bool hasSub2Block : {false, true})
-                test("GenSubItem", {3, 1, flag(hasSub2Block), flag(active)},
+                test(fixed<"GenSubItem">, argumentList(3, 1, flag(hasSub2Block), flag(active)),
                      [&] { GenSubItem(report, settings, content, 3, 1, hasSub2Block, active); });
         report += singleSeparator;
 
         for (bool marked : {false, true})
             for (bool active : {false, true})
-                test("GenSub2SubItem", {3, 1, 1, flag(marked), flag(active)},
+                test(fixed<"GenSub2SubItem">, argumentList(3, 1, 1, flag(marked), flag(active)),
                      [&] { GenSub2SubItem(report, settings, content, 3, 1, 1, marked, active); });
         report += singleSeparator;
 
         for (bool blockActive : {false, true})
-            test("GenSub2Item", {3, 1, 1, flag(blockActive)},
+            test(fixed<"GenSub2Item">, argumentList(3, 1, 1, flag(blockActive)),
                  [&] { GenSub2Item(report, settings, content, 3, 1, 1, blockActive); });
         report += singleSeparator;
 
-        test("GenSub2Item", {6, 5, 3, 1}, [&] { GenSub2Item(report, settings, content, 6, 5, 3, true); });
+        test(fixed<"GenSub2Item">, argumentList(6, 5, 3, 1),
+             [&] { GenSub2Item(report, settings, content, 6, 5, 3, true); });
     }
     return text;
 }
