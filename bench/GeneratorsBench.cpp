@@ -28,6 +28,7 @@
 #include "bench/Allocations.h"
 #include "cli/Cli.h"
 #include "model/MenuContent.h"
+#include "model/MenuTexts.h"
 #include "model/ProjectFile.h"
 #include "model/SettingFields.h"
 #include "sections/Body.h"
@@ -390,10 +391,14 @@ int main(int argc, char **argv)
     // The project files of the larger menus, removed again when the run ends.
     const Scratch projects;
     const std::vector<BenchMenu> menus = benchMenus(projects.root());
+    // Each menu checked once, as a command-line run checks the menu it reads.
+    std::vector<std::unique_ptr<const telvo::CheckedMenu>> checked;
     for (const BenchMenu &menu : menus) {
+        const telvo::CheckedMenu &content =
+            *checked.emplace_back(std::make_unique<const telvo::CheckedMenu>(menu.content));
         for (const Generator &generator : generators)
             benchmark::RegisterBenchmark((std::string(generator.name) + "/" + menu.name).c_str(), generatorBench,
-                                         generator.generate, &menu.content)
+                                         generator.generate, &content.content())
                 ->Unit(benchmark::kMicrosecond);
     }
     for (const BenchMenu &menu : menus) {

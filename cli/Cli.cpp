@@ -4,6 +4,7 @@
 #include "cli/ProjectScan.h"
 #include "files/FileOutput.h"
 #include "model/MenuContent.h"
+#include "model/MenuTexts.h"
 #include "model/MenuPlace.h"
 #include "model/NewProject.h"
 #include "model/ProjectFile.h"
@@ -171,7 +172,9 @@ int runRequest(const Request &request, std::ostream &out, std::ostream &err)
             }
             checkActivePath(choices.settings, project->content, *request.projectFile);
         }
-        const TMenuContent &content = project ? project->content : MenuContent;
+        // The menu does not change for the rest of the run: its forms are checked once, not at every use.
+        const CheckedMenu checked(project ? project->content : MenuContent);
+        const TMenuContent &content = checked.content();
         if (request.scanFolder) {
             const std::string text =
                 project ? scannedProjectText(*request.scanFolder, choices.settings, content, origin.markup)

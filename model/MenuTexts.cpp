@@ -60,6 +60,67 @@ MenuTexts::MenuTexts(const TMenuContent &content) : imagePath_(formed(content.Im
     }
 }
 
+namespace {
+
+void mark(FormedText &formed, const std::string &text)
+{
+    formed.checkedAt = formed.source == text ? text.data() : nullptr;
+}
+
+void markEntry(EntryTexts &forms, const std::string &url, const std::string &label, bool link)
+{
+    mark(forms.urlAttribute, url);
+    mark(forms.urlMarkup, url);
+    mark(forms.labelMarkup, label);
+    if (!link)
+        mark(forms.labelScript, label);
+}
+
+void markAll(std::vector<FormedText> &forms, std::size_t count, const auto &textAt)
+{
+    for (std::size_t n = 0; n < forms.size() && n < count; ++n)
+        mark(forms[n], textAt(n));
+}
+
+} // namespace
+
+MenuTexts MenuTexts::checkedAgainst(const TMenuContent &content) const
+{
+    MenuTexts checked = *this;
+    mark(checked.imagePath_, content.ImagePath);
+    for (std::size_t i = 0; i < checked.items_.size() && i < content.items.size(); ++i) {
+        MainItemTexts &itemTexts = checked.items_[i];
+        const TMainItem &item = content.items[i];
+        markEntry(itemTexts.own, item.url, item.label, false);
+        for (std::size_t j = 0; j < itemTexts.subItems.size() && j < item.subItems.size(); ++j) {
+            SubItemTexts &subTexts = itemTexts.subItems[j];
+            const TSubItem &sub = item.subItems[j];
+            markEntry(subTexts.own, sub.url, sub.label, false);
+            for (std::size_t k = 0; k < subTexts.links.size() && k < sub.links.size(); ++k)
+                markEntry(subTexts.links[k], sub.links[k].url, sub.links[k].title, true);
+        }
+    }
+    const TNavigation &navigation = content.navigation;
+    NavigationTexts &forms = checked.navigation_;
+    mark(forms.separator, navigation.separator);
+    mark(forms.searchTextScript, navigation.searchText);
+    markAll(forms.quickJumpPages, navigation.quickJumps.size(),
+            [&](std::size_t n) -> const std::string & { return navigation.quickJumps[n].page; });
+    markAll(forms.bannerAddresses, navigation.banners.size(),
+            [&](std::size_t n) -> const std::string & { return navigation.banners[n].address; });
+    markAll(forms.bannerImages, navigation.banners.size(),
+            [&](std::size_t n) -> const std::string & { return navigation.banners[n].image; });
+    markAll(forms.bannerAlts, navigation.banners.size(),
+            [&](std::size_t n) -> const std::string & { return navigation.banners[n].alt; });
+    return checked;
+}
+
+CheckedMenu::CheckedMenu(TMenuContent content) : content_(std::move(content))
+{
+    if (const MenuTexts *texts = content_.textForms.get())
+        content_.textForms.checked_ = std::make_shared<const MenuTexts>(texts->checkedAgainst(content_));
+}
+
 TMenuContent withTextForms(TMenuContent content)
 {
     content.textForms = TextForms(std::make_shared<const MenuTexts>(content));

@@ -22,6 +22,8 @@ namespace telvo {
 struct FormedText {
     std::string source;
     std::string form;
+    // Where the tree held this very text when a CheckedMenu checked its forms, else nullptr.
+    const char *checkedAt = nullptr;
 };
 
 /// The forms of one entry of the tree: a main item, a sub item or a sub2 link.
@@ -54,6 +56,10 @@ public:
     [[nodiscard]] const FormedText &imagePathAttribute() const { return imagePath_; }
     [[nodiscard]] const NavigationTexts &navigation() const { return navigation_; }
 
+    /// These forms, each marked with where content holds the text it was made of when that text is still the
+    /// same; a form whose text has changed is left unmarked.
+    [[nodiscard]] MenuTexts checkedAgainst(const TMenuContent &content) const;
+
 private:
     struct SubItemTexts {
         EntryTexts own;
@@ -72,10 +78,30 @@ private:
 /// content with the forms of its texts made now; what the project reader and the compiled-in menu give.
 [[nodiscard]] TMenuContent withTextForms(TMenuContent content);
 
-/// The form of text that formed holds when it was made from this text, else nullptr.
+/// A menu that does not change, whose forms were checked once against its texts: its generators take each
+/// form where the menu holds the text it was checked with, without comparing the texts again. A copy of the menu
+/// (content() copied) carries the forms unchecked, so only this menu, which no one can edit, skips the check.
+class CheckedMenu {
+public:
+    explicit CheckedMenu(TMenuContent content);
+    CheckedMenu(const CheckedMenu &) = delete;
+    CheckedMenu &operator=(const CheckedMenu &) = delete;
+
+    [[nodiscard]] const TMenuContent &content() const noexcept { return content_; }
+
+private:
+    TMenuContent content_;
+};
+
+/// The form of text that formed holds when it was made from this text, else nullptr. Where a CheckedMenu marked
+/// the form with this very text (same place, same size) the texts are not compared again.
 [[nodiscard]] inline const std::string *formOf(const FormedText *formed, std::string_view text)
 {
-    return formed != nullptr && formed->source == text ? &formed->form : nullptr;
+    if (formed == nullptr)
+        return nullptr;
+    if (formed->checkedAt != nullptr && formed->checkedAt == text.data() && formed->source.size() == text.size())
+        return &formed->form;
+    return formed->source == text ? &formed->form : nullptr;
 }
 
 /// The forms of a tree's entry (i, j, k), or nullptr when content carries none.

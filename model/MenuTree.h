@@ -126,14 +126,35 @@ class TextForms {
 public:
     TextForms() = default;
     explicit TextForms(std::shared_ptr<const MenuTexts> texts) : texts_(std::move(texts)) {}
+    // A copy, or a menu moved, carries the forms as they were made, never those checked against the place of
+    // one menu's texts (see CheckedMenu), which another menu's texts could come to occupy.
+    TextForms(const TextForms &other) : texts_(other.texts_) {}
+    TextForms(TextForms &&other) noexcept : texts_(std::move(other.texts_)) { other.checked_.reset(); }
+    TextForms &operator=(const TextForms &other)
+    {
+        texts_ = other.texts_;
+        checked_.reset();
+        return *this;
+    }
+    TextForms &operator=(TextForms &&other) noexcept
+    {
+        texts_ = std::move(other.texts_);
+        checked_.reset();
+        other.checked_.reset();
+        return *this;
+    }
+    ~TextForms() = default;
 
     /// The forms, or nullptr when none were made.
-    [[nodiscard]] const MenuTexts *get() const noexcept { return texts_.get(); }
+    [[nodiscard]] const MenuTexts *get() const noexcept { return checked_ ? checked_.get() : texts_.get(); }
 
     friend bool operator==(const TextForms &, const TextForms &) noexcept { return true; }
 
 private:
+    friend class CheckedMenu;
+
     std::shared_ptr<const MenuTexts> texts_;
+    std::shared_ptr<const MenuTexts> checked_; // the forms marked with the places of this menu's texts
 };
 
 /// A whole menu: its pictures' folder, its tree and the navigation block below it.

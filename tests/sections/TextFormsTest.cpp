@@ -66,6 +66,8 @@ TEST(TextForms, TheSectionsReadTheSameWithTheFormsAsWithout)
     EXPECT_EQ(formed, plain); // the forms are not part of the menu's value
     expectSameTexts(formed, plain);
     EXPECT_NE(MenuContent.textForms.get(), nullptr);
+    const CheckedMenu checked(formed); // its forms checked once, then taken without comparing
+    expectSameTexts(checked.content(), plain);
 }
 
 TEST(TextForms, ATextChangedAfterItsFormsWereMadeIsWrittenAsItIsNow)
@@ -87,6 +89,14 @@ TEST(TextForms, ATextChangedAfterItsFormsWereMadeIsWrittenAsItIsNow)
     plain.textForms = TextForms();
     expectSameTexts(formed, plain);
     EXPECT_NE(navMarkup(onPath(0, 0, 0), formed).find("cakes/?b&amp;a"), std::string::npos);
+    // Checking a menu whose texts changed since its forms were made does not make the old forms good.
+    const CheckedMenu checked(formed);
+    expectSameTexts(checked.content(), plain);
+    // A copy of a checked menu, edited in place, is written as it is now: the check stays with the menu checked.
+    const CheckedMenu original(withTextForms(escapedEverywhere()));
+    TMenuContent copy = original.content();
+    copy.items[0].subItems[0].url = "cakes/?b&a";
+    EXPECT_NE(navMarkup(onPath(0, 0, 0), copy).find("cakes/?b&amp;a"), std::string::npos);
 }
 
 } // namespace
