@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "model/MenuTexts.h"
 
+#include "model/LinkTarget.h"
+
 namespace telvo {
 namespace {
 
@@ -29,7 +31,7 @@ FormedText navTitle(std::string_view text)
 EntryTexts entryOf(std::string_view url, std::string_view label)
 {
     return {formed(url, attributeEscapes), formed(url, markupEscapes), formed(label, markupEscapes),
-            scriptString(label)};
+            scriptString(label), isFolderRelative(url)};
 }
 
 } // namespace
@@ -45,7 +47,7 @@ MenuTexts::MenuTexts(const TMenuContent &content) : imagePath_(formed(content.Im
             subTexts.links.reserve(sub.links.size());
             for (const TSub2Link &link : sub.links)
                 subTexts.links.push_back({formed(link.url, attributeEscapes), formed(link.url, markupEscapes),
-                                          navTitle(link.title), {}});
+                                          navTitle(link.title), {}, isFolderRelative(link.url)});
         }
     }
     const TNavigation &navigation = content.navigation;

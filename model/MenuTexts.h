@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,7 @@ struct EntryTexts {
     FormedText urlMarkup; // the link target in a nav attribute (markupEscapes)
     FormedText labelMarkup; // the label as nav text (markupEscapes); a sub2 link's title as nav text (appendNavTitle)
     FormedText labelScript; // the label as a script string, quotes included (appendScriptString); none for a link
+    bool urlFolderRelative = false; // isFolderRelative of the text urlMarkup was made from
 };
 
 /// The forms of the texts of the navigation block.
@@ -52,6 +54,9 @@ public:
     /// The forms of entry (i, j, k), 1-based, j and k 0 for a main item's or a sub item's own; nullptr outside
     /// the tree the forms were made of.
     [[nodiscard]] const EntryTexts *entry(std::int32_t i, std::int32_t j = 0, std::int32_t k = 0) const;
+    /// The forms of the sub2 links of sub item (i, j), 1-based, in order; none outside the tree the forms were
+    /// made of.
+    [[nodiscard]] std::span<const EntryTexts> links(std::int32_t i, std::int32_t j) const;
     /// The pictures' folder in a classic attribute.
     [[nodiscard]] const FormedText &imagePathAttribute() const { return imagePath_; }
     [[nodiscard]] const NavigationTexts &navigation() const { return navigation_; }
@@ -128,6 +133,16 @@ inline const EntryTexts *MenuTexts::entry(std::int32_t i, std::int32_t j, std::i
     if (k < 1 || static_cast<std::size_t>(k) > sub.links.size())
         return nullptr;
     return &sub.links[static_cast<std::size_t>(k - 1)];
+}
+
+inline std::span<const EntryTexts> MenuTexts::links(std::int32_t i, std::int32_t j) const
+{
+    if (i < 1 || static_cast<std::size_t>(i) > items_.size())
+        return {};
+    const MainItemTexts &item = items_[static_cast<std::size_t>(i - 1)];
+    if (j < 1 || static_cast<std::size_t>(j) > item.subItems.size())
+        return {};
+    return item.subItems[static_cast<std::size_t>(j - 1)].links;
 }
 
 /// Appends text in a form: as formed holds it when it was made from text, else escaped by escape(out, text).

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace telvo {
 namespace {
@@ -24,90 +25,112 @@ void titleText(TextOut &out, std::string_view title)
     appendNavTitle(out, title);
 }
 
-// The same two, taken from the menu's forms where they were made of the text.
-void escaped(TextOut &out, const FormedText *formed, std::string_view text)
+using Escape = void (*)(TextOut &, std::string_view);
+
+// A text as its form holds it, or made by escape where the menu holds no form of it.
+void formed(TextOut &out, const std::string *form, std::string_view text, Escape escape)
 {
-    appendFormed(out, formed, text, [](TextOut &to, std::string_view plain) { escaped(to, plain); });
+    if (form != nullptr)
+        out += *form;
+    else
+        escape(out, text);
 }
 
-void titleText(TextOut &out, const FormedText *formed, std::string_view title)
+// The form of an entry's text (a label or a title, form) or of its target (the URL, urlMarkup) when the menu's
+// forms were made of that text, else nullptr.
+const std::string *labelFormOf(const EntryTexts *forms, std::string_view text)
 {
-    appendFormed(out, formed, title, [](TextOut &to, std::string_view plain) { titleText(to, plain); });
+    return forms != nullptr ? formOf(&forms->labelMarkup, text) : nullptr;
 }
 
-void link(TextOut &out, std::string_view linkBase, std::string_view target, const EntryTexts *forms,
-          std::string_view current)
+const std::string *urlFormOf(const EntryTexts *forms, std::string_view target)
 {
-    out += "<a href=\"";
-    if (isFolderRelative(target))
-        escaped(out, linkBase);
-    escaped(out, forms != nullptr ? &forms->urlMarkup : nullptr, target);
-    out += '"';
-    if (!current.empty()) {
-        out += " aria-current=\"";
-        out += current;
-        out += '"';
+    return forms != nullptr ? formOf(&forms->urlMarkup, target) : nullptr;
+}
+
+// What goes before a link target: the escaped link base before a path from the page's folder, else nothing. Where
+// the target's form was taken (urlForm), its forms know which it is.
+std::string_view baseBefore(std::string_view base, std::string_view target, const EntryTexts *forms,
+                            const std::string *urlForm)
+{
+    if (base.empty())
+        return {};
+    const bool folderRelative = urlForm != nullptr ? forms->urlFolderRelative : isFolderRelative(target);
+    return folderRelative ? base : std::string_view();
+}
+
+// An entry's own link, <li><a href="TARGET">TEXT</a></li>, with aria-current="current" when current is not empty:
+// the target and the text as the entry's forms hold them, else made here (the text by escape).
+void linkEntry(TextOut &out, std::string_view base, std::string_view target, std::string_view text,
+               const EntryTexts *forms, std::string_view current, Escape escape)
+{
+    const std::string *urlForm = urlFormOf(forms, target);
+    const std::string *textForm = labelFormOf(forms, text);
+    const std::string_view before = baseBefore(base, target, forms, urlForm);
+    if (urlForm != nullptr && textForm != nullptr && current.empty()) {
+        // Nearly every entry of a menu: one run of parts.
+        out.append("<li><a href=\"", before, *urlForm, "\">", *textForm, "</a></li>\n");
+        return;
     }
-    out += '>';
+    out.append("<li><a href=\"", before);
+    formed(out, urlForm, target, escaped);
+    if (!current.empty())
+        out.append("\" aria-current=\"", current, "\">");
+    else
+        out += std::string_view("\">");
+    formed(out, textForm, text, escape);
+    out += std::string_view("</a></li>\n");
 }
 
-// A branch that opens: a native disclosure, so that it works without script; open on the active path.
-void openBranch(TextOut &out, bool open)
-{
-    out += open ? "<li><details open><summary>" : "<li><details><summary>";
-}
-
-// An entry of the upper two levels: without children, its own link (current as link takes it); with them, a
-// branch, open on the active path, whose list of listClass the caller fills and closes, and whose own page, when
-// it has one, is the first entry of that list (a disclosure's control opens it and links nowhere). Says whether
-// it opened a branch.
-bool openEntry(TextOut &out, std::string_view linkBase, std::string_view label, std::string_view url,
+// An entry of the upper two levels: without children, its own link (current as linkEntry takes it); with them, a
+// branch, open on the active path (a native disclosure, so that it works without script), whose list of
+// listClass the caller fills and closes, and whose own page, when it has one, is the first entry of that list (a
+// disclosure's control opens it and links nowhere). Says whether it opened a branch.
+bool openEntry(TextOut &out, std::string_view base, std::string_view label, std::string_view url,
                const EntryTexts *forms, bool leaf, bool onPath, std::string_view current, std::string_view listClass)
 {
-    const FormedText *labelForm = forms != nullptr ? &forms->labelMarkup : nullptr;
-    const auto ownLink = [&] {
-        out += "<li>";
-        link(out, linkBase, url, forms, current);
-        escaped(out, labelForm, label);
-        out += "</a></li>\n";
-    };
     if (leaf) {
-        ownLink();
+        linkEntry(out, base, url, label, forms, current, escaped);
         return false;
     }
-    openBranch(out, onPath);
-    escaped(out, labelForm, label);
+    out += std::string_view(onPath ? "<li><details open><summary>" : "<li><details><summary>");
+    formed(out, labelFormOf(forms, label), label, escaped);
     out.append("</summary>\n<ul class=\"", listClass, "\">\n");
     if (!url.empty())
-        ownLink();
+        linkEntry(out, base, url, label, forms, current, escaped);
     return true;
 }
 
-// Room for the fragment: its texts, a bound of the markup around each entry, and a little for escapes; a text
-// that needs more only grows once more.
+// Room for the fragment: its texts, the markup around each entry and a little for escapes; a text that needs
+// more only grows once more.
 std::size_t roomFor(const TMenuContent &content, std::size_t linkBase)
 {
-    std::size_t room = 320 + (content.menuName ? content.menuName->size() : 0);
-    const auto entry = [&room, linkBase](std::string_view text, std::string_view url) {
-        room += 96 + linkBase + text.size() + url.size() + (text.size() + url.size()) / 8;
+    // The landmark, its fold and their ends with the names they carry, and the one aria-current.
+    std::size_t room = 256 + (content.menuName ? content.menuName->size() : 0);
+    // A link, <li><a href=""></a></li> and its line's end: 25 bytes; a branch adds its control, its list's
+    // opening and its end (88 bytes) and its label once more.
+    const auto entry = [&room, linkBase](std::string_view text, std::string_view url, bool branch) {
+        room += 25 + linkBase + text.size() + url.size() + (text.size() + url.size()) / 8;
+        if (branch)
+            room += 88 + text.size() + text.size() / 8;
     };
     for (const TMainItem &item : content.items) {
-        entry(item.label, item.url);
+        entry(item.label, item.url, !item.subItems.empty());
         for (const TSubItem &sub : item.subItems) {
-            entry(sub.label, sub.url);
+            entry(sub.label, sub.url, !sub.links.empty());
             for (const TSub2Link &link : sub.links)
-                entry(link.title, link.url);
+                entry(link.title, link.url, false);
         }
     }
     return room;
 }
 
-void writeNav(TextOut &out, const TMenuSettings &s, const TMenuContent &content, std::string_view linkBase)
+void writeNav(TextOut &out, const TMenuSettings &s, const TMenuContent &content, std::string_view base)
 {
     // Where the page lies: "page" on its own link; "true" on the sub2 link whose pages it lies below.
     const std::string_view page = s.Sub3Active ? "true" : "page";
     const Language language = siteLanguage(content);
-    out += "<nav class=\"telvo-nav\" aria-label=\"";
+    out += std::string_view("<nav class=\"telvo-nav\" aria-label=\"");
     escaped(out, content.menuName ? std::string_view(*content.menuName) : navLandmarkName(language));
     out.append("\">\n<details class=\"telvo-nav-fold\"><summary>", navFoldControlName(language),
                "</summary>\n<ul class=\"telvo-nav-main\">\n");
@@ -118,29 +141,30 @@ void writeNav(TextOut &out, const TMenuSettings &s, const TMenuContent &content,
     std::int32_t i = 0;
     for (const TMainItem &item : content.items) {
         const bool onPath = ++i == s.ActiveItem;
-        if (!openEntry(out, linkBase, item.label, item.url, formsOf(i, 0, 0), item.subItems.empty(), onPath,
+        if (!openEntry(out, base, item.label, item.url, formsOf(i, 0, 0), item.subItems.empty(), onPath,
                        onPath && s.ActiveSubItem == 0 ? page : "", "telvo-nav-sub"))
             continue;
         std::int32_t j = 0;
         for (const TSubItem &sub : item.subItems) {
             ++j;
             const bool subOnPath = onPath && j == s.ActiveSubItem;
-            if (!openEntry(out, linkBase, sub.label, sub.url, formsOf(i, j, 0), sub.links.empty(), subOnPath,
+            if (!openEntry(out, base, sub.label, sub.url, formsOf(i, j, 0), sub.links.empty(), subOnPath,
                            subOnPath && s.ActiveSub2Item == 0 ? page : "", "telvo-nav-sub2"))
                 continue;
-            std::int32_t k = 0;
+            const std::span<const EntryTexts> linkForms =
+                texts != nullptr ? texts->links(i, j) : std::span<const EntryTexts>();
+            std::size_t k = 0;
             for (const TSub2Link &entry : sub.links) {
-                const EntryTexts *forms = formsOf(i, j, ++k);
-                out += "<li>";
-                link(out, linkBase, entry.url, forms, subOnPath && k == s.ActiveSub2Item ? page : "");
-                titleText(out, forms != nullptr ? &forms->labelMarkup : nullptr, entry.title);
-                out += "</a></li>\n";
+                const EntryTexts *forms = k < linkForms.size() ? &linkForms[k] : nullptr;
+                ++k;
+                linkEntry(out, base, entry.url, entry.title, forms,
+                          subOnPath && k == static_cast<std::size_t>(s.ActiveSub2Item) ? page : "", titleText);
             }
-            out += "</ul>\n</details></li>\n";
+            out += std::string_view("</ul>\n</details></li>\n");
         }
-        out += "</ul>\n</details></li>\n";
+        out += std::string_view("</ul>\n</details></li>\n");
     }
-    out += "</ul>\n</details>\n</nav>\n";
+    out += std::string_view("</ul>\n</details>\n</nav>\n");
 }
 
 } // namespace
@@ -148,8 +172,11 @@ void writeNav(TextOut &out, const TMenuSettings &s, const TMenuContent &content,
 void appendNavMarkup(std::string &out, const TMenuSettings &settings, const TMenuContent &content,
                      std::string_view linkBase)
 {
-    TextOut text(out, roomFor(content, linkBase.size()));
-    writeNav(text, settings, content, linkBase);
+    // The base is the same before every target it goes before: escaped once.
+    std::string base;
+    markupEscapes.append(base, linkBase);
+    TextOut text(out, roomFor(content, base.size()));
+    writeNav(text, settings, content, base);
 }
 
 std::string navMarkup(const TMenuSettings &settings, const TMenuContent &content)
@@ -167,12 +194,8 @@ std::string navEntryText(const TMenuContent &content, std::int32_t item, std::in
     std::string text;
     {
         TextOut out(text, entry.size() + entry.size() / 2 + 16);
-        const EntryTexts *forms = entryTexts(content, item, subItem, sub2Item);
-        const FormedText *formed = forms != nullptr ? &forms->labelMarkup : nullptr;
-        if (sub2Item != 0)
-            titleText(out, formed, entry);
-        else
-            escaped(out, formed, entry);
+        formed(out, labelFormOf(entryTexts(content, item, subItem, sub2Item), entry), entry,
+               sub2Item != 0 ? titleText : escaped);
     }
     // A template may take the text in either quoting of an attribute or in a string of a script.
     if (templateTextEscapes.firstReplaced(text) == text.size())

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "model/MenuContent.h"
+#include "model/MenuTexts.h"
 #include "sections/Nav.h"
 #include "sections/NavCss.h"
 #include "sections/NavJs.h"
@@ -243,10 +244,17 @@ TEST(Nav, LinkBaseGoesOnlyBeforeTargetsFromTheRoot)
         {"?page=2", "?page=2"},
     };
     for (const auto &[target, href] : cases) {
-        std::string text;
-        appendNavMarkup(text, {}, withTitle("Сторінка", target), "../../");
-        EXPECT_NE(text.find("<a href=\"" + href + "\">"), std::string::npos) << target << "\n" << text;
+        // The same whether the menu carries its texts' forms or not.
+        const TMenuContent plain = withTitle("Сторінка", target);
+        for (const TMenuContent &content : {plain, withTextForms(plain)}) {
+            std::string text;
+            appendNavMarkup(text, {}, content, "../../");
+            EXPECT_NE(text.find("<a href=\"" + href + "\">"), std::string::npos) << target << "\n" << text;
+        }
     }
+    std::string text;
+    appendNavMarkup(text, {}, withTitle("Сторінка", "cakes/"), "a&b/");
+    EXPECT_NE(text.find("<a href=\"a&amp;b/cakes/\">"), std::string::npos) << text;
 }
 
 TEST(Nav, AppendsToWhatTheTextHolds)

@@ -55,6 +55,12 @@ void expectSameTexts(const TMenuContent &formed, const TMenuContent &plain)
     }
     for (const auto &[i, j, k] : {std::array{1, 0, 0}, {1, 1, 0}, {1, 2, 1}, {1, 2, 2}, {2, 0, 0}})
         EXPECT_EQ(navEntryText(formed, i, j, k), navEntryText(plain, i, j, k));
+    // A page in a folder: the base goes before the same targets.
+    std::string inFolder;
+    std::string inFolderPlain;
+    appendNavMarkup(inFolder, onPath(1, 2, 2), formed, "../");
+    appendNavMarkup(inFolderPlain, onPath(1, 2, 2), plain, "../");
+    EXPECT_EQ(inFolder, inFolderPlain);
 }
 
 TEST(TextForms, TheSectionsReadTheSameWithTheFormsAsWithout)
@@ -80,7 +86,8 @@ TEST(TextForms, ATextChangedAfterItsFormsWereMadeIsWrittenAsItIsNow)
     formed.items[0].subItems[0].label = "Усі \" «торти»";
     formed.items[0].subItems[1].links[0].url = "x.html?a=2&b\"1'";
     formed.items[0].subItems[1].links[0].title = "a &lt; b<br>c&nbsp; e";
-    formed.items[1].url = "/contacts/?q=\"x\"";
+    formed.items[0].subItems[1].links[1].url = "/y.html"; // from the page's folder, now from the root
+    formed.items[1].url = "contacts/?q=\"x\""; // and the other way
     formed.navigation.searchText = "Шукай \\тут' \\ там";
     formed.navigation.separator = "img/line'&.gif";
     formed.navigation.quickJumps.back().page = "a.html?x=1&y=\"2\"";
