@@ -22,8 +22,14 @@
 // given replaces those defaults. The site benchmarks write under TELVO_BENCH_DIR (default:
 // the temporary folder); point it at the disk whose durability is of interest.
 //
-// --projects-into=FOLDER writes the project files of the larger menus into FOLDER (4x.toml, 8x16x16.toml) and
-// runs nothing, so that the same runs can be timed from outside: telvo-menu site --project FOLDER/8x16x16.toml.
+// The larger two also run as sites of pages in folders (site-folders: a folder for each main item) and as those
+// pages refreshed in place (site-in-place: whole pages made first, untimed, from a template with the menu placed
+// one item lower, then every page read and its regions filled anew).
+//
+// --projects-into=FOLDER writes the project files of the larger menus into FOLDER (4x.toml, 8x16x16.toml, and
+// 4x-folders.toml, 8x16x16-folders.toml with the pages in folders) and the template the in-place rows use
+// (template.html), and runs nothing, so that the same runs can be timed from outside:
+// telvo-menu site --project FOLDER/8x16x16.toml.
 
 #include "bench/Allocations.h"
 #include "cli/Cli.h"
@@ -56,6 +62,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -262,21 +269,40 @@ void copyDurably(const fs::path &from, const fs::path &to, const FolderFiles &fi
     ::close(fd);
 }
 
-void siteBench(benchmark::State &state, const SiteOptions &options)
+// A timed `site` run, and the run that fills its folder first, untimed, when it refreshes pages in place.
+struct SiteRun {
+    SiteOptions options;
+    std::optional<SiteOptions> before;
+};
+
+// A new folder, filled by the run before when there is one.
+fs::path preparedFolder(Scratch &scratch, const SiteRun &run)
+{
+    const fs::path folder = scratch.next();
+    if (run.before && runSite(folder, *run.before) != 0)
+        throw std::runtime_error("telvo-menu site failed to fill " + folder.string());
+    return folder;
+}
+
+void siteBench(benchmark::State &state, const SiteRun &run)
 {
     Scratch scratch;
+    const SiteOptions &options = run.options;
     // The folder one run writes, kept as the source of the copies.
-    const fs::path reference = scratch.next();
+    const fs::path reference = preparedFolder(scratch, run);
     if (runSite(reference, options) != 0) {
         state.SkipWithError("telvo-menu site failed");
         return;
     }
     const FolderFiles files = filesBelow(reference);
-    reportAllocations(state, allocationsOf([&] { runSite(scratch.next(), options); }));
+    const fs::path measured = preparedFolder(scratch, run);
+    reportAllocations(state, allocationsOf([&] { runSite(measured, options); }));
     Clock::duration running{};
     Clock::duration copying{};
     for (auto _ : state) {
-        const fs::path folder = scratch.next();
+        state.PauseTiming();
+        const fs::path folder = preparedFolder(scratch, run);
+        state.ResumeTiming();
         const Clock::time_point start = Clock::now();
         const int status = runSite(folder, options);
         running += Clock::now() - start;
@@ -298,8 +324,9 @@ void siteBench(benchmark::State &state, const SiteOptions &options)
     reportRatio(state, "x_write", running, copying);
 }
 
-// A menu of items main items, each with subItems sub items, each with a block of links links: every link a page.
-telvo::TMenuContent menuOfSize(std::int32_t items, std::int32_t subItems, std::int32_t links)
+// A menu of items main items, each with subItems sub items, each with a block of links links: every link a page,
+// at the top or, with inFolders, in a folder for each main item.
+telvo::TMenuContent menuOfSize(std::int32_t items, std::int32_t subItems, std::int32_t links, bool inFolders = false)
 {
     telvo::TMenuContent content;
     content.ImagePath = telvo::MenuContent.ImagePath;
@@ -312,7 +339,8 @@ telvo::TMenuContent menuOfSize(std::int32_t items, std::int32_t subItems, std::i
             telvo::TSubItem value{80, "", "Підрозділ " + sub, telvo::Sub2LineHeight * links, {}};
             for (std::int32_t k = 1; k <= links; ++k) {
                 const std::string link = sub + "-" + std::to_string(k);
-                value.links.push_back({"page" + link + "_u.html", "Сторінка " + link, false});
+                const std::string folder = inFolders ? "section" + item + "/" : "";
+                value.links.push_back({folder + "page" + link + "_u.html", "Сторінка " + link, false});
             }
             main.subItems.push_back(std::move(value));
         }
@@ -321,32 +349,61 @@ telvo::TMenuContent menuOfSize(std::int32_t items, std::int32_t subItems, std::i
     return content;
 }
 
-// One menu the rows run for: its content as the command line reads it, and the options that give it to `site`.
+// One menu the rows run for: its content as the command line reads it, the options that give it to `site`, and
+// for the larger menus the same menu with its pages in folders.
 struct BenchMenu {
     std::string name;
     telvo::TMenuContent content;
     SiteOptions options;
+    SiteOptions inFolders;
 };
+
+// A page of the site's own with both regions of the menu, for the runs that make or refresh whole pages.
+constexpr std::string_view benchTemplate = R"(<!DOCTYPE html>
+<html lang="uk">
+<head>
+<meta charset="utf-8">
+<title><!-- telvo-menu-title --> — Пекарня</title>
+<!-- telvo-menu-head -->
+<link rel="stylesheet" href="<!-- telvo-menu-root -->site.css">
+</head>
+<body>
+<!-- telvo-menu -->
+<h1><!-- telvo-menu-title --></h1>
+<p>Свіжий хліб щоранку.</p>
+</body>
+</html>
+)";
 
 // The compiled-in menu, and the larger two printed to project files below folder and read back.
 std::vector<BenchMenu> benchMenus(const fs::path &folder)
 {
     std::vector<BenchMenu> menus;
-    menus.push_back({"1x", telvo::MenuContent, {}});
+    menus.push_back({"1x", telvo::MenuContent, {}, {}});
     const struct {
         const char *name;
         std::int32_t items, subItems, links;
     } sizes[] = {{"4x", 8, 8, 4}, {"8x16x16", 8, 16, 16}};
-    for (const auto &size : sizes) {
-        const std::string text = telvo::projectText(
-            telvo::startSettings(), menuOfSize(size.items, size.subItems, size.links), std::nullopt, std::nullopt);
-        const fs::path file = folder / (std::string(size.name) + ".toml");
+    const auto projectOf = [](const telvo::TMenuContent &content) {
+        return telvo::projectText(telvo::startSettings(), content, std::nullopt, std::nullopt);
+    };
+    const auto written = [&folder](const std::string &name, const std::string &text) {
+        const fs::path file = folder / (name + ".toml");
         std::ofstream(file, std::ios::binary) << text;
+        return file;
+    };
+    std::ofstream(folder / "template.html", std::ios::binary) << benchTemplate;
+    for (const auto &size : sizes) {
+        const std::string text = projectOf(menuOfSize(size.items, size.subItems, size.links));
+        const fs::path file = written(size.name, text);
+        const fs::path inFolders = written(std::string(size.name) + "-folders",
+                                           projectOf(menuOfSize(size.items, size.subItems, size.links, true)));
         telvo::ProjectReading reading = telvo::readProject(text, file.string(), telvo::MenuContent);
         if (!reading.project)
             throw std::runtime_error("the " + std::string(size.name) + " menu does not read: " +
                                      reading.problems.front().text());
-        menus.push_back({size.name, std::move(reading.project->content), {"--project", file.string()}});
+        menus.push_back({size.name, std::move(reading.project->content), {"--project", file.string()},
+                         {"--project", inFolders.string()}});
     }
     return menus;
 }
@@ -401,12 +458,23 @@ int main(int argc, char **argv)
                                          generator.generate, &content.content())
                 ->Unit(benchmark::kMicrosecond);
     }
+    const std::string pageTemplate = (projects.root() / "template.html").string();
+    const auto siteRow = [](const std::string &name, SiteRun run) {
+        benchmark::RegisterBenchmark(name.c_str(), siteBench, std::move(run))->Unit(benchmark::kMillisecond);
+    };
     for (const BenchMenu &menu : menus) {
         SiteOptions nav = menu.options;
         nav.insert(nav.end(), {"--markup", "nav"});
-        benchmark::RegisterBenchmark(("site/" + menu.name).c_str(), siteBench, menu.options)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("site-nav/" + menu.name).c_str(), siteBench, nav)->Unit(benchmark::kMillisecond);
+        siteRow("site/" + menu.name, {menu.options, std::nullopt});
+        siteRow("site-nav/" + menu.name, {nav, std::nullopt});
+        if (menu.inFolders.empty())
+            continue;
+        siteRow("site-folders/" + menu.name, {menu.inFolders, std::nullopt});
+        // Whole pages made from the template with the menu one item lower, then refreshed in place: every page
+        // read, its regions found and filled anew.
+        SiteOptions lower = menu.inFolders;
+        lower.insert(lower.end(), {"--template", pageTemplate, "--top", "120"});
+        siteRow("site-in-place/" + menu.name, {menu.inFolders, lower});
     }
 
     benchmark::RunSpecifiedBenchmarks();

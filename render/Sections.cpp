@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 namespace telvo {
 namespace {
@@ -62,8 +63,10 @@ FolderPlan sitePlan(const RenderInput &input, const std::string &folder)
     const bool nav = markupOf(input) == Markup::Nav;
     const std::optional<std::string> pageTemplate = pageTemplateOf(input);
     // The pages the folder holds already keep everything of their own but the menu's regions.
-    const PageRegionTexts regions = [&content, nav](const TMenuSettings &here, std::string_view file) {
-        return nav ? navRegionTexts(here, content, file) : classicRegionTexts(here, content, file);
+    // Pages are refreshed as they are written, after this returns: the menus seen from their folders go with them.
+    const auto menus = std::make_shared<FolderMenus>(content);
+    const PageRegionTexts regions = [&content, nav, menus](const TMenuSettings &here, std::string_view file) {
+        return nav ? navRegionTexts(here, content, file) : classicRegionTexts(here, *menus, file);
     };
     PagesInPlace inPlace = pagesInPlace(folder, plan, choices.settings, regions, choices.encoding);
     FolderPlan written{nav ? navSiteFiles(inPlace.missing, choices.settings, content, choices.encoding, pageTemplate)

@@ -135,14 +135,15 @@ std::vector<OutputFile> siteFiles(const SitePlan &plan, const TMenuSettings &set
     // Each page is made as it is written, so that the folder's pages are never all held at once; the caller
     // keeps the content until then.
     const auto shared = std::make_shared<const std::optional<std::string>>(pageTemplate);
+    const auto menus = std::make_shared<FolderMenus>(content);
     for (const SitePage &page : plan.pages) {
         std::vector<SiteText> places = classicPageFiles(page, pageTemplate.has_value());
         for (std::size_t n = 0; n < places.size(); ++n) {
             OutputFile &file = files.emplace_back();
             file.path = places[n].path;
             file.what = std::move(places[n].what);
-            file.make = [page, n, name = std::move(places[n].path), settings, &content, shared, encoding] {
-                return pageBytes(name, classicPageText(page, n, settings, content, *shared), encoding);
+            file.make = [page, n, name = std::move(places[n].path), settings, menus, shared, encoding] {
+                return pageBytes(name, classicPageText(page, n, settings, *menus, *shared), encoding);
             };
         }
     }

@@ -77,6 +77,16 @@ TMenuContent contentFromFolder(const TMenuContent &content, std::string_view lin
     return seen;
 }
 
+const TMenuContent &FolderMenus::seenFrom(std::string_view linkBase)
+{
+    if (linkBase.empty())
+        return content_;
+    auto found = rebased_.find(linkBase);
+    if (found == rebased_.end())
+        found = rebased_.try_emplace(std::string(linkBase), withTextForms(contentFromFolder(content_, linkBase))).first;
+    return found->second.content();
+}
+
 TMenuContent picturesFromTop(const TMenuContent &content)
 {
     TMenuContent seen = content;
@@ -114,18 +124,15 @@ std::vector<SiteText> classicPageFiles(const SitePage &page, bool fromTemplate)
     return files;
 }
 
-std::string classicPageText(const SitePage &page, std::size_t n, const TMenuSettings &settings,
-                            const TMenuContent &content, const std::optional<std::string> &pageTemplate)
+std::string classicPageText(const SitePage &page, std::size_t n, const TMenuSettings &settings, FolderMenus &menus,
+                            const std::optional<std::string> &pageTemplate)
 {
+    const TMenuContent &content = menus.top();
     const std::string base = linkBaseOf(page.file);
     if (n == 1)
         return classicHeadLines(settings, content, base);
     const TMenuSettings here = withActivePath(settings, page.activePath);
-    // A page at the top reaches everything as the menu names it: the menu is not copied for it.
-    std::optional<TMenuContent> rebased;
-    if (!base.empty())
-        rebased = contentFromFolder(content, base);
-    const TMenuContent &seen = rebased ? *rebased : content;
+    const TMenuContent &seen = menus.seenFrom(base);
     if (!pageTemplate)
         return GenBody(here, seen);
     const MenuPlace &place = page.activePath;
@@ -134,11 +141,12 @@ std::string classicPageText(const SitePage &page, std::size_t n, const TMenuSett
                             base);
 }
 
-RegionTexts classicRegionTexts(const TMenuSettings &settings, const TMenuContent &content, std::string_view file)
+RegionTexts classicRegionTexts(const TMenuSettings &settings, FolderMenus &menus, std::string_view file)
 {
+    const TMenuContent &content = menus.top();
     const std::string base = linkBaseOf(file);
     return {startLine(settings, content) + classicHeadLines(settings, content, base),
-            menuLayers(settings, contentFromFolder(content, base))};
+            menuLayers(settings, menus.seenFrom(base))};
 }
 
 std::vector<SiteText> classicSiteTexts(const SitePlan &plan, const TMenuSettings &settings,
@@ -155,10 +163,11 @@ std::vector<SiteText> classicSiteTexts(const SitePlan &plan, const TMenuSettings
                      "the compat script"});
     if (pageTemplate)
         texts.erase(texts.begin());
+    FolderMenus menus(content);
     for (const SitePage &page : plan.pages) {
         std::vector<SiteText> files = classicPageFiles(page, pageTemplate.has_value());
         for (std::size_t n = 0; n < files.size(); ++n) {
-            files[n].text = classicPageText(page, n, settings, content, pageTemplate);
+            files[n].text = classicPageText(page, n, settings, menus, pageTemplate);
             texts.push_back(std::move(files[n]));
         }
     }

@@ -2,10 +2,13 @@
 #pragma once
 
 #include "model/MenuSettings.h"
+#include "model/MenuTexts.h"
 #include "model/MenuTree.h"
 #include "site/NavSite.h"
 #include "site/SitePlan.h"
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +21,25 @@ namespace telvo {
 /// the navigation block's pictures and addresses) with linkBase ("../" per folder) before it; paths from the site's
 /// root, addresses and links into the page itself as they stand.
 [[nodiscard]] TMenuContent contentFromFolder(const TMenuContent &content, std::string_view linkBase);
+
+/// The menu as the pages of each folder depth see it (contentFromFolder), made at its first use with its texts'
+/// forms, and checked once: a site of many pages in folders neither copies the menu for each page nor compares
+/// its texts again for each. Keeps a reference to the menu, which must outlive it.
+class FolderMenus {
+public:
+    explicit FolderMenus(const TMenuContent &content) : content_(content) {}
+    FolderMenus(const FolderMenus &) = delete;
+    FolderMenus &operator=(const FolderMenus &) = delete;
+
+    /// The menu itself, as a page at the top sees it.
+    [[nodiscard]] const TMenuContent &top() const noexcept { return content_; }
+    /// The menu as a page below linkBase ("../" per folder) sees it; the menu itself for "".
+    [[nodiscard]] const TMenuContent &seenFrom(std::string_view linkBase);
+
+private:
+    const TMenuContent &content_;
+    std::map<std::string, CheckedMenu, std::less<>> rebased_;
+};
 
 /// The menu with every picture's path from the site's root made a path from the top folder, for a page there
 /// that is opened from anywhere, as the preview is: "/img/menu/" becomes "img/menu/".
@@ -34,14 +56,14 @@ namespace telvo {
 /// the page FILE alone.
 [[nodiscard]] std::vector<SiteText> classicPageFiles(const SitePage &page, bool fromTemplate);
 
-/// The text of the nth file of classicPageFiles for this page.
+/// The text of the nth file of classicPageFiles for this page, of the menus' menu.
 [[nodiscard]] std::string classicPageText(const SitePage &page, std::size_t n, const TMenuSettings &settings,
-                                          const TMenuContent &content, const std::optional<std::string> &pageTemplate);
+                                          FolderMenus &menus, const std::optional<std::string> &pageTemplate);
 
 /// The classic markup's regions of a page at this file below the site's folder, for the settings' active path:
 /// the head's lines (the item compat.js opens, then classicHeadLines) and the menu's layers without a BODY tag,
 /// every file and link reached from the page's folder.
-[[nodiscard]] RegionTexts classicRegionTexts(const TMenuSettings &settings, const TMenuContent &content,
+[[nodiscard]] RegionTexts classicRegionTexts(const TMenuSettings &settings, FolderMenus &menus,
                                              std::string_view file);
 
 /// The site in the classic markup: head.html, all.css, menu_u.js and compat.js, then for every page of the plan

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <concepts>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace telvo {
@@ -104,11 +107,13 @@ private:
             end = at + 6;
         } else {
             const std::size_t dashes = page_.find("-->", at + 4);
-            const std::size_t bang = page_.find("--!>", at + 4);
-            if (dashes != std::string_view::npos && dashes < bang)
-                end = dashes + 3;
-            else if (bang != std::string_view::npos)
+            // Only a "--!>" before the first "-->" ends the comment, so it is looked for no further: a page of
+            // many comments is read once, not once for each.
+            const std::size_t bang = page_.substr(0, dashes).find("--!>", at + 4);
+            if (bang != std::string_view::npos)
                 end = bang + 4;
+            else if (dashes != std::string_view::npos)
+                end = dashes + 3;
         }
         const std::string_view text = page_.substr(at, end - at);
         for (const Marker &marker : markers) {
@@ -124,7 +129,7 @@ private:
                                  "; a marker must be a comment of its own");
             return end;
         }
-        refuseFillMarker(at + 1, end, "the comment that starts at " + placeOf(at));
+        refuseFillMarker(at + 1, end, [&] { return "the comment that starts at " + placeOf(at); });
         if (found_.problem)
             return end;
         if (const std::optional<Marker> marker = looseMarker(text)) {
@@ -153,7 +158,9 @@ private:
         for (const char c : page_.substr(name, here - name))
             tagName += lower(c);
         // Attributes: a name, then perhaps '=' and a value, quoted or not.
-        const std::string tagText = std::string("the tag ") + (start ? "<" : "</") + tagName + ">";
+        const auto tagText = [&tagName, start] {
+            return std::string("the tag ") + (start ? "<" : "</") + tagName + ">";
+        };
         std::size_t unquoted = name; // where the part of the tag outside its quoted values goes on
         while (here < page_.size() && page_[here] != '>') {
             const char c = page_[here];
@@ -190,7 +197,7 @@ private:
         if (!start || std::find(textElements.begin(), textElements.end(), tagName) == textElements.end())
             return end;
         const std::size_t close = endTagOf(tagName, end);
-        refuseMarkerText(end, close, "the text of a <" + tagName + "> element");
+        refuseMarkerText(end, close, [&tagName] { return "the text of a <" + tagName + "> element"; });
         return close;
     }
 
@@ -211,10 +218,21 @@ private:
     static std::size_t findMarkerText(std::string_view text, std::size_t from)
     {
         // A title or root marker is text that a template fills wherever it stands.
-        std::size_t first = std::string_view::npos;
-        for (const Marker &marker : markers)
-            first = std::min(first, text.find(marker.text, from));
-        return first;
+        return firstOf(text, from, [](std::string_view rest) {
+            return std::ranges::any_of(markers, [rest](const Marker &marker) { return rest.starts_with(marker.text); });
+        });
+    }
+
+    // Where in text, from `from` on, the first '<' stands that starts what `starts` takes: each '<' is looked at
+    // once, whatever the number of texts looked for.
+    template <typename Starts>
+    static std::size_t firstOf(std::string_view text, std::size_t from, const Starts &starts)
+    {
+        for (std::size_t at = text.find('<', from); at != std::string_view::npos; at = text.find('<', at + 1)) {
+            if (starts(text.substr(at)))
+                return at;
+        }
+        return std::string_view::npos;
     }
 
     // A comment that says a marker's word with other blanks: "<!--telvo-menu-->".
@@ -234,26 +252,41 @@ private:
         return std::nullopt;
     }
 
-    void refuseMarkerText(std::size_t begin, std::size_t end, const std::string &where)
+    // A marker between begin and end, which is no comment there. `where` names what holds the text, here and in
+    // refuseFillMarker: a text, or a function that gives it, so that a message is made only for a problem found.
+    template <typename Where>
+    void refuseMarkerText(std::size_t begin, std::size_t end, const Where &where)
     {
         const std::size_t inner = findMarkerText(page_.substr(begin, end - begin), 0);
         if (inner != std::string_view::npos)
-            fail(begin + inner, "a marker inside " + where + "; a marker must be a comment of the page's markup");
+            fail(begin + inner,
+                 "a marker inside " + named(where) + "; a marker must be a comment of the page's markup");
     }
 
     // In a template, a title or root marker between begin and end, where its "-->" or '>' would end what began
     // before it.
-    void refuseFillMarker(std::size_t begin, std::size_t end, const std::string &where)
+    template <typename Where>
+    void refuseFillMarker(std::size_t begin, std::size_t end, const Where &where)
     {
         if (found_.problem || rule_ != RegionMarkers::OpeningMayStandAlone || end <= begin)
             return;
         const std::string_view text = page_.substr(begin, end - begin);
-        const std::size_t inner = std::min(text.find(TitleMarker), text.find(RootMarker));
+        const std::size_t inner = firstOf(text, 0, [](std::string_view rest) {
+            return rest.starts_with(TitleMarker) || rest.starts_with(RootMarker);
+        });
         if (inner != std::string_view::npos) {
-            fail(begin + inner, "a title or root marker inside " + where + ", which its \"-->\" would end there; "
-                                "accepted: a title or root marker as a comment of its own, in a quoted attribute's "
-                                "value, or in the text of a script, style sheet or title");
+            fail(begin + inner, "a title or root marker inside " + named(where) +
+                                    ", which its \"-->\" would end there; accepted: a title or root marker as a "
+                                    "comment of its own, in a quoted attribute's value, or in the text of a script, "
+                                    "style sheet or title");
         }
+    }
+
+    static std::string named(std::string_view where) { return std::string(where); }
+    template <std::invocable Name>
+    static std::string named(const Name &where)
+    {
+        return where();
     }
 
     void mark(const Marker &marker, std::size_t begin, std::size_t end)
