@@ -206,13 +206,19 @@ private:
         return detail::empty(part.value) ? at : put(at, part.written);
     }
 
-    // Most parts are a few bytes long: two fixed-size moves that may overlap
-    // cost less than a call of memcpy for each.
+    // Most parts are a few bytes long, and most labels and link targets a few
+    // dozen: two fixed-size moves that may overlap cost less than a call of
+    // memcpy for each.
     [[gnu::always_inline]] static void copy(char *to, const char *from, std::size_t n)
     {
         if (n >= 8) {
             if (n > 16) {
-                std::memcpy(to, from, n);
+                if (n > 32) {
+                    copyLong(to, from, n);
+                    return;
+                }
+                std::memcpy(to, from, 16);
+                std::memcpy(to + n - 16, from + n - 16, 16);
                 return;
             }
             std::memcpy(to, from, 8);
@@ -226,6 +232,10 @@ private:
             to[n - 1] = from[n - 1];
         }
     }
+
+    // A text longer than 32 bytes, out of line: where a part is a short array, the compiler would see a copy longer
+    // than the array on this path, which no call takes.
+    [[gnu::noinline]] static void copyLong(char *to, const char *from, std::size_t n) { std::memcpy(to, from, n); }
 
     [[gnu::noinline, gnu::cold]] void grow(std::size_t more)
     {

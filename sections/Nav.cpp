@@ -50,7 +50,7 @@ const std::string *urlFormOf(const EntryTexts *forms, std::string_view target)
 
 // What goes before a link target: the escaped link base before a path from the page's folder, else nothing. Where
 // the target's form was taken (urlForm), its forms know which it is.
-std::string_view baseBefore(std::string_view base, std::string_view target, const EntryTexts *forms,
+[[gnu::always_inline]] inline std::string_view baseBefore(std::string_view base, std::string_view target, const EntryTexts *forms,
                             const std::string *urlForm)
 {
     if (base.empty())
@@ -59,19 +59,12 @@ std::string_view baseBefore(std::string_view base, std::string_view target, cons
     return folderRelative ? base : std::string_view();
 }
 
-// An entry's own link, <li><a href="TARGET">TEXT</a></li>, with aria-current="current" when current is not empty:
-// the target and the text as the entry's forms hold them, else made here (the text by escape).
-void linkEntry(TextOut &out, std::string_view base, std::string_view target, std::string_view text,
-               const EntryTexts *forms, std::string_view current, Escape escape)
+// An entry's own link as linkEntry writes it, made piece by piece: where the menu holds no form of a text, and
+// for the current page's link.
+[[gnu::noinline]] void madeLinkEntry(TextOut &out, std::string_view before, std::string_view target,
+                                     const std::string *urlForm, std::string_view text, const std::string *textForm,
+                                     std::string_view current, Escape escape)
 {
-    const std::string *urlForm = urlFormOf(forms, target);
-    const std::string *textForm = labelFormOf(forms, text);
-    const std::string_view before = baseBefore(base, target, forms, urlForm);
-    if (urlForm != nullptr && textForm != nullptr && current.empty()) {
-        // Nearly every entry of a menu: one run of parts.
-        out.append("<li><a href=\"", before, *urlForm, "\">", *textForm, "</a></li>\n");
-        return;
-    }
     out.append("<li><a href=\"", before);
     formed(out, urlForm, target, escaped);
     if (!current.empty())
@@ -80,6 +73,22 @@ void linkEntry(TextOut &out, std::string_view base, std::string_view target, std
         out += std::string_view("\">");
     formed(out, textForm, text, escape);
     out += std::string_view("</a></li>\n");
+}
+
+// An entry's own link, <li><a href="TARGET">TEXT</a></li>, with aria-current="current" when current is not empty:
+// the target and the text as the entry's forms hold them, else made here (the text by escape).
+[[gnu::always_inline]] inline void linkEntry(TextOut &out, std::string_view base, std::string_view target,
+                                             std::string_view text, const EntryTexts *forms, std::string_view current,
+                                             Escape escape)
+{
+    const std::string *urlForm = urlFormOf(forms, target);
+    const std::string *textForm = labelFormOf(forms, text);
+    const std::string_view before = baseBefore(base, target, forms, urlForm);
+    if (urlForm != nullptr && textForm != nullptr && current.empty()) [[likely]]
+        // Nearly every entry of a menu: one run of parts.
+        out.append("<li><a href=\"", before, *urlForm, "\">", *textForm, "</a></li>\n");
+    else
+        madeLinkEntry(out, before, target, urlForm, text, textForm, current, escape);
 }
 
 // An entry of the upper two levels: without children, its own link (current as linkEntry takes it); with them, a

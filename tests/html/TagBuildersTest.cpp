@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -178,6 +179,24 @@ TEST(TagBuilders, TextOutEndsAtWhatWasWritten)
     EXPECT_EQ(text.size(), 309U);
     EXPECT_EQ(text.substr(0, 9), "abcde-12f");
     EXPECT_EQ(text.find_first_not_of('x', 9), std::string::npos);
+}
+
+TEST(TagBuilders, TextOutCopiesATextOfEveryLengthWhole)
+{
+    // Every way of copying a part, up to a few bytes, up to 8, 16 and 32, and beyond, each through both appends.
+    std::string source;
+    for (int n = 0; n < 80; ++n)
+        source += static_cast<char>('!' + n);
+    for (std::size_t length = 0; length <= 70; ++length) {
+        const std::string_view part = std::string_view(source).substr(5, length);
+        std::string text = "x";
+        {
+            TextOut out(text, 1);
+            out += part;
+            out.append(part, "|", part);
+        }
+        EXPECT_EQ(text, "x" + std::string(part) + std::string(part) + "|" + std::string(part)) << length;
+    }
 }
 
 } // namespace
