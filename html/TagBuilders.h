@@ -87,37 +87,120 @@ void appendTd(TextOut &out, std::string_view content, std::string_view align = {
 /// Appends Gen_CssElement(element, cssClass, declarations).
 void appendCssElement(TextOut &out, std::string_view element, std::string_view cssClass, Pieces declarations);
 
-// The appending forms are defined here so that the fixed parts of each tag
-// are copied as the constants they are.
+// The parts of each tag, for a generator that writes a whole line with one
+// TextOut::append: the one home of every tag's form, which the appending
+// forms above write too. A value may be any part (html/TextParts.h); one given
+// as noText is left out, a fixed one is joined with the tag's fixed text when
+// the program is built, and an optional attribute given a value that is only
+// known as the program runs is written when that value is not empty.
 
-namespace detail {
-
-// Appends the attribute when value is not empty; opening is its blank, name
-// and '="'. The separating blank comes with the attribute, so a left-out
-// first attribute leaves two blanks after the tag name; pages rely on that
-// exact form.
-[[gnu::always_inline]] inline void appendIfSet(TextOut &out, std::string_view opening, Pieces value)
+/// "<!--" + text + "-->".
+template <typename... Text>
+[[nodiscard, gnu::always_inline]] constexpr auto commentParts(const Text &...text)
 {
-    if (!piecesEmpty(value))
-        out.append(opening, value, '"');
+    return parts(fixed<"<!--">, text..., fixed<"-->">);
 }
 
-// The start of a TABLE or TD start tag whose attributes are each written only
-// when set. The blank that openTag puts after the tag name comes here with
-// the first set attribute, so the text matches what Gen_Tag gives for them.
-[[gnu::always_inline]] inline void openWithOptional(TextOut &out, std::string_view tag, bool anySet)
+/// "</" + Tag + ">".
+template <FixedText Tag>
+[[nodiscard, gnu::always_inline]] constexpr auto endTagParts()
 {
-    out.append('<', tag, anySet ? " " : "");
+    return fixed<FixedText{"</"} + Tag + FixedText{">"}>;
 }
 
-} // namespace detail
+/// Gen_Tag's start tag: "<" + tag, a blank and the attributes when there are any, ">".
+template <typename Tag, typename Attributes>
+[[nodiscard, gnu::always_inline]] constexpr auto tagStartParts(const Tag &tag, const Attributes &attributes)
+{
+    return parts(fixed<"<">, tag, whenSet(attributes, fixed<" ">, attributes), fixed<">">);
+}
+
+/// The start tag of Gen_Div: id, class and style always written.
+template <typename Id, typename Class, typename Style>
+[[nodiscard, gnu::always_inline]] constexpr auto divStartParts(const Id &id, const Class &cssClass, const Style &style)
+{
+    return parts(fixed<"<DIV id=\"">, id, fixed<"\" class=\"">, cssClass, fixed<"\" style=\"">, style,
+                 fixed<"\">">);
+}
+
+/// The start tag of Gen_A: href always written, the class and the three scripts only when set.
+template <typename Href, typename Class, typename OnClick, typename OnMouseOver, typename OnMouseOut>
+[[nodiscard, gnu::always_inline]] constexpr auto aStartParts(const Href &href, const Class &cssClass,
+                                                             const OnClick &onClick, const OnMouseOver &onMouseOver,
+                                                             const OnMouseOut &onMouseOut)
+{
+    return parts(fixed<"<A href=\"">, href, fixed<"\"">, whenSet(cssClass, fixed<" class=\"">, cssClass, fixed<"\"">),
+                 whenSet(onClick, fixed<" onClick=\"">, onClick, fixed<"\"">),
+                 whenSet(onMouseOver, fixed<" onMouseOver=\"">, onMouseOver, fixed<"\"">),
+                 whenSet(onMouseOut, fixed<" onMouseOut=\"">, onMouseOut, fixed<"\"">), fixed<">">);
+}
+
+/// Gen_Img's tag; extra is glued to the name attribute without a blank, as pages have it, and border="0" is added
+/// unless Bordered.
+template <bool Bordered, typename Source, typename Name, typename Extra>
+[[nodiscard, gnu::always_inline]] constexpr auto imgParts(std::int32_t height, std::int32_t width,
+                                                          const Source &source, const Name &name, const Extra &extra)
+{
+    constexpr auto border = [] {
+        if constexpr (Bordered)
+            return noText;
+        else
+            return fixed<" border=\"0\"">;
+    }();
+    return parts(fixed<"<IMG src=\"">, source, fixed<"\" height=\"">, Decimal{height}, fixed<"\" width=\"">,
+                 Decimal{width}, fixed<"\" name=\"">, name, fixed<"\"">, extra, border, fixed<">">);
+}
+
+// The separating blank comes with each attribute of TABLE and TD, and the one
+// after the tag name only when any is set, so a left-out first attribute
+// leaves two blanks after the tag name; pages rely on that exact form.
+
+/// The start tag of Gen_Table, each attribute written only when set.
+template <typename Height, typename Width, typename Padding, typename Spacing>
+[[nodiscard, gnu::always_inline]] constexpr auto tableStartParts(const Height &height, const Width &width,
+                                                                 const Padding &cellpadding,
+                                                                 const Spacing &cellspacing)
+{
+    return parts(fixed<"<TABLE">, blankIfAnySet(height, width, cellpadding, cellspacing),
+                 whenSet(height, fixed<"height=\"">, height, fixed<"\"">),
+                 whenSet(width, fixed<" width=\"">, width, fixed<"\"">),
+                 whenSet(cellpadding, fixed<" cellpadding=\"">, cellpadding, fixed<"\"">),
+                 whenSet(cellspacing, fixed<" cellspacing=\"">, cellspacing, fixed<"\"">), fixed<">">);
+}
+
+/// The start tag of Gen_Tr.
+[[nodiscard, gnu::always_inline]] constexpr auto trStartParts()
+{
+    return fixed<"<TR>">;
+}
+
+/// The start tag of Gen_Td, each attribute written only when set; extra is free-form attribute text.
+template <typename Align, typename Valign, typename Height, typename Width, typename Extra>
+[[nodiscard, gnu::always_inline]] constexpr auto tdStartParts(const Align &align, const Valign &valign,
+                                                              const Height &height, const Width &width,
+                                                              const Extra &extra)
+{
+    return parts(fixed<"<TD">, blankIfAnySet(align, valign, height, width, extra),
+                 whenSet(align, fixed<"align=\"">, align, fixed<"\"">),
+                 whenSet(valign, fixed<" valign=\"">, valign, fixed<"\"">),
+                 whenSet(height, fixed<" height=\"">, height, fixed<"\"">),
+                 whenSet(width, fixed<" width=\"">, width, fixed<"\"">), whenSet(extra, fixed<" ">, extra),
+                 fixed<">">);
+}
+
+/// Gen_CssElement: element, "." + class when there is one, and the declarations in braces.
+template <typename Element, typename Class, typename Declarations>
+[[nodiscard, gnu::always_inline]] constexpr auto cssElementParts(const Element &element, const Class &cssClass,
+                                                                 const Declarations &declarations)
+{
+    return parts(element, whenSet(cssClass, fixed<".">, cssClass), fixed<"{">, declarations, fixed<"}">);
+}
+
+// The appending forms.
 
 [[gnu::always_inline]] inline void openTag(TextOut &out, std::string_view tag, Pieces attributes)
 {
-    if (piecesEmpty(attributes))
-        out.append('<', tag, '>');
-    else
-        out.append('<', tag, ' ', attributes, '>');
+    out.append(tagStartParts(tag, attributes));
 }
 
 [[gnu::always_inline]] inline void appendEndTag(TextOut &out, std::string_view tag)
@@ -136,111 +219,82 @@ namespace detail {
 
 [[gnu::always_inline]] inline void appendComment(TextOut &out, Pieces text)
 {
-    out.append("<!--", text, "-->");
+    out.append(commentParts(text));
 }
 
 [[gnu::always_inline]] inline void openDiv(TextOut &out, Pieces id, std::string_view cssClass, Pieces style)
 {
-    out.append("<DIV id=\"", id, "\" class=\"", cssClass, "\" style=\"", style, "\">");
+    out.append(divStartParts(id, cssClass, style));
 }
 
 [[gnu::always_inline]] inline void appendDiv(TextOut &out, Pieces id, std::string_view cssClass, Pieces style,
                                              std::string_view content)
 {
-    openDiv(out, id, cssClass, style);
-    out += content;
-    appendEndTag(out, "DIV");
+    out.append(divStartParts(id, cssClass, style), content, endTagParts<"DIV">());
 }
 
 [[gnu::always_inline]] inline void openA(TextOut &out, std::string_view href, std::string_view cssClass,
                                          Pieces onClick, Pieces onMouseOver, Pieces onMouseOut)
 {
-    out.append("<A href=\"", href, '"');
-    detail::appendIfSet(out, " class=\"", {cssClass});
-    detail::appendIfSet(out, " onClick=\"", onClick);
-    detail::appendIfSet(out, " onMouseOver=\"", onMouseOver);
-    detail::appendIfSet(out, " onMouseOut=\"", onMouseOut);
-    out += '>';
+    out.append(aStartParts(href, cssClass, onClick, onMouseOver, onMouseOut));
 }
 
 [[gnu::always_inline]] inline void appendA(TextOut &out, std::string_view href, std::string_view cssClass,
                                            std::string_view content, Pieces onClick, Pieces onMouseOver,
                                            Pieces onMouseOut)
 {
-    openA(out, href, cssClass, onClick, onMouseOver, onMouseOut);
-    out += content;
-    appendEndTag(out, "A");
+    out.append(aStartParts(href, cssClass, onClick, onMouseOver, onMouseOut), content, endTagParts<"A">());
 }
 
 [[gnu::always_inline]] inline void appendImg(TextOut &out, std::int32_t height, std::int32_t width, Pieces source,
                                              Pieces name, std::string_view extra, bool bordered)
 {
-    // extra is glued to the name attribute without a blank, as pages have it
-    out.append("<IMG src=\"", source, "\" height=\"", DecimalText(height), "\" width=\"", DecimalText(width),
-               "\" name=\"", name, '"', extra, bordered ? "" : " border=\"0\"", '>');
+    if (bordered)
+        out.append(imgParts<true>(height, width, source, name, extra));
+    else
+        out.append(imgParts<false>(height, width, source, name, extra));
 }
 
 [[gnu::always_inline]] inline void openTable(TextOut &out, std::string_view height, std::string_view width,
                                              std::string_view cellpadding, std::string_view cellspacing)
 {
-    const bool anySet = !height.empty() || !width.empty() || !cellpadding.empty() || !cellspacing.empty();
-    detail::openWithOptional(out, "TABLE", anySet);
-    detail::appendIfSet(out, "height=\"", {height});
-    detail::appendIfSet(out, " width=\"", {width});
-    detail::appendIfSet(out, " cellpadding=\"", {cellpadding});
-    detail::appendIfSet(out, " cellspacing=\"", {cellspacing});
-    out += '>';
+    out.append(tableStartParts(height, width, cellpadding, cellspacing));
 }
 
 [[gnu::always_inline]] inline void appendTable(TextOut &out, std::string_view content, std::string_view height,
                                                std::string_view width, std::string_view cellpadding,
                                                std::string_view cellspacing)
 {
-    openTable(out, height, width, cellpadding, cellspacing);
-    out += content;
-    appendEndTag(out, "TABLE");
+    out.append(tableStartParts(height, width, cellpadding, cellspacing), content, endTagParts<"TABLE">());
 }
 
 [[gnu::always_inline]] inline void openTr(TextOut &out)
 {
-    out += "<TR>";
+    out.append(trStartParts());
 }
 
 [[gnu::always_inline]] inline void appendTr(TextOut &out, std::string_view content)
 {
-    out.append("<TR>", content, "</TR>");
+    out.append(trStartParts(), content, endTagParts<"TR">());
 }
 
 [[gnu::always_inline]] inline void openTd(TextOut &out, std::string_view align, std::string_view valign,
                                           std::string_view height, std::string_view width, std::string_view extra)
 {
-    const bool anySet = !align.empty() || !valign.empty() || !height.empty() || !width.empty() || !extra.empty();
-    detail::openWithOptional(out, "TD", anySet);
-    detail::appendIfSet(out, "align=\"", {align});
-    detail::appendIfSet(out, " valign=\"", {valign});
-    detail::appendIfSet(out, " height=\"", {height});
-    detail::appendIfSet(out, " width=\"", {width});
-    if (!extra.empty())
-        out.append(' ', extra);
-    out += '>';
+    out.append(tdStartParts(align, valign, height, width, extra));
 }
 
 [[gnu::always_inline]] inline void appendTd(TextOut &out, std::string_view content, std::string_view align,
                                             std::string_view valign, std::string_view height, std::string_view width,
                                             std::string_view extra)
 {
-    openTd(out, align, valign, height, width, extra);
-    out += content;
-    appendEndTag(out, "TD");
+    out.append(tdStartParts(align, valign, height, width, extra), content, endTagParts<"TD">());
 }
 
 [[gnu::always_inline]] inline void appendCssElement(TextOut &out, std::string_view element, std::string_view cssClass,
                                                     Pieces declarations)
 {
-    if (cssClass.empty())
-        out.append(element, '{', declarations, '}');
-    else
-        out.append(element, '.', cssClass, '{', declarations, '}');
+    out.append(cssElementParts(element, cssClass, declarations));
 }
 
 } // namespace telvo

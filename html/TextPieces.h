@@ -1,22 +1,40 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "html/TextParts.h"
+
 #include <array>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 // Small pieces for writing text into one buffer: a writer that appends to a
 // string reserved once, a value made of several parts, and integers as
 // decimal text without a heap allocation.
 namespace telvo {
 
-/// Parts of one value, written one after the other: {"mcont", id, "-1"}.
-using Pieces = std::initializer_list<std::string_view>;
+/// Writes value in decimal at at and gives the end: the numbers of a menu are mostly below 1,000, and those are
+/// written digit by digit without a call.
+[[gnu::always_inline]] inline char *putDecimal(char *at, char *last, std::int32_t value) noexcept
+{
+    if (value < 0 || value >= 1000)
+        return std::to_chars(at, last, value).ptr;
+    const auto digit = [](std::int32_t d) { return static_cast<char>('0' + d); };
+    if (value >= 100) {
+        *at++ = digit(value / 100);
+        value %= 100;
+        *at++ = digit(value / 10);
+    } else if (value >= 10) {
+        *at++ = digit(value / 10);
+    }
+    *at++ = digit(value % 10);
+    return at;
+}
 
 /// Appends to the end of a string, keeping what it holds. The string is
 /// grown once by the room asked for and cut back to what was written when
@@ -55,32 +73,99 @@ public:
         return *this;
     }
 
-    /// Appends every part in order: texts, Pieces and characters, with one check of the room for all.
-    template <typename... Parts>
-    [[gnu::always_inline]] void append(const Parts &...parts)
+    /// Appends every part in order (texts, characters, Pieces, Decimal, fixed texts and the Parts of a tag
+    /// builder), with one check of the room for all; fixed texts that meet are copied as one.
+    template <typename... Items>
+    [[gnu::always_inline]] void append(const Items &...items)
     {
-        const std::size_t total = (partSize(parts) + ...);
-        if (static_cast<std::size_t>(end_ - at_) < total)
-            grow(total);
-        // One cursor in a register for the whole run: the stores through it
-        // cannot be taken for a change of the writer itself.
-        char *at = at_;
-        ((at = put(at, parts)), ...);
-        at_ = at;
+        write<detail::PartOf<Items>...>(detail::asPart(items)...);
     }
 
     /// Length of the whole string so far, what it held before included.
     [[nodiscard]] std::size_t size() const noexcept { return static_cast<std::size_t>(at_ - out_.data()); }
 
 private:
+    template <typename... Items>
+    [[gnu::always_inline]] void write(const Items &...items)
+    {
+        const std::size_t total = lineSize(items...);
+        if (static_cast<std::size_t>(end_ - at_) < total)
+            grow(total);
+        // One cursor in a register for the whole run: the stores through it
+        // cannot be taken for a change of the writer itself.
+        at_ = putLine(at_, items...);
+    }
+
+    // The most bytes a line of parts writes, and the writing of it.
+    template <typename... Items>
+    [[gnu::always_inline]] static std::size_t lineSize(const Items &...items)
+    {
+        using Line = detail::Line<Items...>;
+        return lineSize<Line>(std::make_index_sequence<Line::plan.count>{}, items...);
+    }
+    template <typename Line, std::size_t... S, typename... Items>
+    [[gnu::always_inline]] static std::size_t lineSize(std::index_sequence<S...>, const Items &...items)
+    {
+        return Line::plan.fixedSize + (std::size_t{0} + ... + segmentSize<Line, S>(items...));
+    }
+    template <typename Line, std::size_t S, typename... Items>
+    [[gnu::always_inline]] static std::size_t segmentSize(const Items &...items)
+    {
+        constexpr detail::Segment segment = Line::plan.segments[S];
+        if constexpr (segment.fixed)
+            return 0; // counted in the plan's fixedSize
+        else
+            return partSize(detail::leaf<segment.first>(items...));
+    }
+    template <typename... Items>
+    [[gnu::always_inline]] static char *putLine(char *at, const Items &...items)
+    {
+        using Line = detail::Line<Items...>;
+        return putLine<Line>(at, std::make_index_sequence<Line::plan.count>{}, items...);
+    }
+    template <typename Line, std::size_t... S, typename... Items>
+    [[gnu::always_inline]] static char *putLine(char *at, std::index_sequence<S...>, const Items &...items)
+    {
+        ((at = putSegment<Line, S>(at, items...)), ...);
+        return at;
+    }
+    template <typename Line, std::size_t S, typename... Items>
+    [[gnu::always_inline]] static char *putSegment(char *at, const Items &...items)
+    {
+        constexpr detail::Segment segment = Line::plan.segments[S];
+        if constexpr (segment.fixed) {
+            std::memcpy(at, Line::template segmentText<S>.chars, Line::template segmentSize<S>);
+            return at + Line::template segmentSize<S>;
+        } else {
+            return put(at, detail::leaf<segment.first>(items...));
+        }
+    }
+
+    // The most bytes a part writes.
     [[gnu::always_inline]] static std::size_t partSize(std::string_view text) { return text.size(); }
     [[gnu::always_inline]] static std::size_t partSize(char) { return 1; }
+    [[gnu::always_inline]] static std::size_t partSize(Decimal) { return 20; } // "-9223372036854775808"
     [[gnu::always_inline]] static std::size_t partSize(Pieces parts)
     {
         std::size_t size = 0;
         for (std::string_view part : parts)
             size += part.size();
         return size;
+    }
+    template <typename... Items>
+    [[gnu::always_inline]] static std::size_t partSize(const Parts<Items...> &parts)
+    {
+        return partsSize(parts, std::index_sequence_for<Items...>{});
+    }
+    template <typename... Items, std::size_t... Index>
+    [[gnu::always_inline]] static std::size_t partsSize(const Parts<Items...> &parts, std::index_sequence<Index...>)
+    {
+        return lineSize(std::get<Index>(parts.items)...);
+    }
+    template <typename Value, typename Written>
+    [[gnu::always_inline]] static std::size_t partSize(const WhenSet<Value, Written> &part)
+    {
+        return partSize(part.written);
     }
 
     [[gnu::always_inline]] static char *put(char *at, std::string_view text)
@@ -93,11 +178,32 @@ private:
         *at = c;
         return at + 1;
     }
+    [[gnu::always_inline]] static char *put(char *at, Decimal number)
+    {
+        if (number.value >= 0 && number.value < 1000)
+            return putDecimal(at, at + 20, static_cast<std::int32_t>(number.value));
+        return std::to_chars(at, at + 20, number.value).ptr;
+    }
     [[gnu::always_inline]] static char *put(char *at, Pieces parts)
     {
         for (std::string_view part : parts)
             at = put(at, part);
         return at;
+    }
+    template <typename... Items>
+    [[gnu::always_inline]] static char *put(char *at, const Parts<Items...> &parts)
+    {
+        return putParts(at, parts, std::index_sequence_for<Items...>{});
+    }
+    template <typename... Items, std::size_t... Index>
+    [[gnu::always_inline]] static char *putParts(char *at, const Parts<Items...> &parts, std::index_sequence<Index...>)
+    {
+        return putLine(at, std::get<Index>(parts.items)...);
+    }
+    template <typename Value, typename Written>
+    [[gnu::always_inline]] static char *put(char *at, const WhenSet<Value, Written> &part)
+    {
+        return detail::empty(part.value) ? at : put(at, part.written);
     }
 
     // Most parts are a few bytes long, and most labels and link targets a few
@@ -154,24 +260,6 @@ template <typename Write>
         write(out);
     }
     return text;
-}
-
-/// Writes value in decimal at at and gives the end: the numbers of a menu are mostly below 1,000, and those are
-/// written digit by digit without a call.
-[[gnu::always_inline]] inline char *putDecimal(char *at, char *last, std::int32_t value) noexcept
-{
-    if (value < 0 || value >= 1000)
-        return std::to_chars(at, last, value).ptr;
-    const auto digit = [](std::int32_t d) { return static_cast<char>('0' + d); };
-    if (value >= 100) {
-        *at++ = digit(value / 100);
-        value %= 100;
-        *at++ = digit(value / 10);
-    } else if (value >= 10) {
-        *at++ = digit(value / 10);
-    }
-    *at++ = digit(value % 10);
-    return at;
 }
 
 /// Appends value in decimal, a minus sign when negative.

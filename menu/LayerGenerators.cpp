@@ -6,12 +6,15 @@
 #include "menu/MenuGeometry.h"
 #include "model/MenuContent.h"
 
+#include <array>
+#include <string_view>
+
 namespace telvo {
 namespace {
 
 // Clicking a toggle link must neither follow the link nor leave a focus frame
 // in the old browsers that draw one.
-constexpr std::string_view afterToggle = ";if(bw.ie5||bw.ie4)this.blur();return false";
+constexpr auto afterToggle = fixed<";if(bw.ie5||bw.ie4)this.blur();return false">;
 
 // What follows the position in the comment of the active entry.
 constexpr std::string_view activeMark(bool active)
@@ -24,10 +27,97 @@ PictureState pictureState(bool active)
     return active ? PictureState::Open : PictureState::Closed;
 }
 
-// The fixed text of one layer line and of one sub2 row, with room for every
-// number at its longest; the texts from the content come on top.
-constexpr std::size_t layerFixedBound = 512;
-constexpr std::size_t rowFixedBound = 160;
+// The style of a layer holds the top coordinate alone, with no trailing
+// semicolon; pages rely on it exactly as written.
+constexpr auto layerStyle(std::int64_t top)
+{
+    return parts(fixed<"top:">, Decimal{top}, fixed<"px">);
+}
+
+// The fixed text of each line in its longest form (toggle link, ACTIVE mark),
+// its numbers and the texts from the content aside; and the room for a top
+// coordinate, a width and a height at their longest.
+constexpr std::size_t itemFixedText = 286;
+constexpr std::size_t subItemFixedText = 285;
+constexpr std::size_t blockFixedText = 127;
+constexpr std::size_t rowFixedText = 70; // with the line break after it
+constexpr std::size_t topAndSizeBound = 20 + 2 * 11;
+
+// The length of n in decimal, a minus sign included.
+constexpr std::size_t decimalSize(std::int64_t n)
+{
+    std::size_t size = n < 0 ? 2 : 1;
+    for (; n <= -10 || n >= 10; n /= 10)
+        ++size;
+    return size;
+}
+
+// At most the length of a line without the texts from the content: main item n
+// is written 7 times in its line; in a sub item's line the main item 6 times
+// and the sub item 7 times; in a sub2 block's first and last lines each of the
+// pair twice; in a sub2 row each of the three once.
+constexpr std::size_t itemLineBound(std::int32_t n)
+{
+    return itemFixedText + 7 * decimalSize(n) + topAndSizeBound;
+}
+
+constexpr std::size_t subItemLineBound(std::int32_t n, std::int32_t m)
+{
+    return subItemFixedText + 6 * decimalSize(n) + 7 * decimalSize(m) + topAndSizeBound;
+}
+
+constexpr std::size_t blockLinesBound(std::int32_t i, std::int32_t j)
+{
+    return blockFixedText + 2 * decimalSize(i) + 2 * decimalSize(j) + topAndSizeBound;
+}
+
+constexpr std::size_t rowLineBound(std::int32_t i, std::int32_t j, std::int32_t k)
+{
+    return rowFixedText + decimalSize(i) + decimalSize(j) + decimalSize(k);
+}
+
+// Row k of the sub2 block whose comment starts with position, "i.j.".
+void appendSub2Row(TextOut &out, const TMenuContent &content, std::string_view position, std::int32_t i,
+                   std::int32_t j, std::int32_t k, bool marked, bool active)
+{
+    const EntryTexts *forms = entryTexts(content, i, j, k);
+    const AttributeText url(content.Sub2ItemUrl(i, j, k), forms != nullptr ? &forms->urlAttribute : nullptr);
+    const std::string_view title = content.Sub2ItemTitle(i, j, k);
+    const auto start = parts(commentParts(position, Decimal{k}, activeMark(active)), trStartParts());
+    const auto end = parts(endTagParts<"TD">(), endTagParts<"TR">());
+    if (!active || marked) {
+        const auto link = [&](const auto &linkClass) {
+            out.append(start, tdStartParts(noText, noText, noText, noText, noText),
+                       aStartParts(url, linkClass, noText, noText, noText), title, endTagParts<"A">(), end);
+        };
+        if (active)
+            link(fixed<"sub2linkact">);
+        else
+            link(fixed<"sub2link">);
+    } else {
+        out.append(start, tdStartParts(noText, noText, noText, noText, fixed<"class=\"sub2\"">), title, end);
+    }
+}
+
+// "i.j.", how the comments of the sub2 block of (i, j) begin.
+class Sub2Position {
+public:
+    Sub2Position(std::int32_t i, std::int32_t j) noexcept
+    {
+        char *const last = text_.data() + text_.size();
+        char *at = putDecimal(text_.data(), last, i);
+        *at++ = '.';
+        at = putDecimal(at, last, j);
+        *at++ = '.';
+        size_ = static_cast<std::size_t>(at - text_.data());
+    }
+
+    [[nodiscard]] operator std::string_view() const noexcept { return {text_.data(), size_}; }
+
+private:
+    std::array<char, 24> text_{}; // two numbers of at most 11 characters and two dots
+    std::size_t size_ = 0;
+};
 
 } // namespace
 
@@ -36,27 +126,26 @@ void GenItem(TextOut &out, const TMenuSettings &settings, const TMenuContent &co
 {
     const geometry::PictureText picture(n, 0, pictureState(active));
     const std::string_view number = picture.idTail();
-    const DecimalText top(geometry::mainItemTop(settings, n));
 
     const MenuTexts *texts = content.textForms.get();
     const EntryTexts *forms = texts != nullptr ? texts->entry(n) : nullptr;
     const AttributeText url(content.ItemUrl(n), forms != nullptr ? &forms->urlAttribute : nullptr);
     const AttributeText folder(content.ImagePath, texts != nullptr ? &texts->imagePathAttribute() : nullptr);
 
-    appendComment(out, {number, activeMark(active)});
-    // The style holds the top coordinate alone, with no trailing semicolon;
-    // pages rely on it exactly as written.
-    openDiv(out, {geometry::layerIdPrefix, picture.id()}, geometry::mainLayerClass, {"top:", top, "px"});
+    const auto line = [&](const auto &onClick) {
+        out.append(commentParts(number, activeMark(active)),
+                   divStartParts(parts(geometry::layerIdPrefix, picture.id()), geometry::mainLayerClass,
+                                 layerStyle(geometry::mainItemTop(settings, n))),
+                   aStartParts(url, noText, onClick, parts(fixed<"mouseoveritem(0,">, number, fixed<")">),
+                               parts(fixed<"mouseoutitem(0,">, number, fixed<")">)),
+                   imgParts<false>(settings.ItemHeight, content.ItemWidth(n), parts(folder, picture.name()),
+                                   parts(geometry::imageNamePrefix, picture.id()), noText),
+                   endTagParts<"A">(), endTagParts<"DIV">(), fixed<"\n">);
+    };
     if (hasSubItems)
-        openA(out, url, {}, {"toggleitem(", number, ")", afterToggle}, {"mouseoveritem(0,", number, ")"},
-              {"mouseoutitem(0,", number, ")"});
+        line(parts(fixed<"toggleitem(">, number, fixed<")">, afterToggle));
     else
-        openA(out, url, {}, {}, {"mouseoveritem(0,", number, ")"}, {"mouseoutitem(0,", number, ")"});
-    appendImg(out, settings.ItemHeight, content.ItemWidth(n), {folder, picture.name()},
-              {geometry::imageNamePrefix, picture.id()}, {}, false);
-    appendEndTag(out, "A");
-    appendEndTag(out, "DIV");
-    out += '\n';
+        line(noText);
 }
 
 void GenSubItem(TextOut &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t n,
@@ -66,60 +155,49 @@ void GenSubItem(TextOut &out, const TMenuSettings &settings, const TMenuContent 
     // The id holds both numbers as text already; sub item 0 is named like main item n ("0-n").
     const std::string_view item = m == 0 ? picture.idTail() : picture.idHead();
     const std::string_view subItem = m == 0 ? picture.idHead() : picture.idTail();
-    const DecimalText top(geometry::subItemTop(settings, n, m));
 
     const MenuTexts *texts = content.textForms.get();
     const EntryTexts *forms = texts != nullptr ? texts->entry(n, m) : nullptr;
     const AttributeText url(content.SubItemUrl(n, m), forms != nullptr ? &forms->urlAttribute : nullptr);
     const AttributeText folder(content.ImagePath, texts != nullptr ? &texts->imagePathAttribute() : nullptr);
 
-    appendComment(out, {item, ".", subItem, activeMark(active)});
-    openDiv(out, {geometry::layerIdPrefix, picture.id()}, geometry::subLayerClass, {"top:", top, "px"});
-    // The entry of the page being built is not a link.
-    const bool linked = !active || hasSub2Block;
+    const auto line = [&](const auto &linkStart, const auto &linkEnd) {
+        out.append(commentParts(item, fixed<".">, subItem, activeMark(active)),
+                   divStartParts(parts(geometry::layerIdPrefix, picture.id()), geometry::subLayerClass,
+                                 layerStyle(geometry::subItemTop(settings, n, m))),
+                   linkStart,
+                   // Sub item images share the main items' height, whatever the sub item height.
+                   imgParts<false>(settings.ItemHeight, content.SubItemWidth(n, m), parts(folder, picture.name()),
+                                   parts(geometry::imageNamePrefix, picture.id()), noText),
+                   linkEnd, endTagParts<"DIV">(), fixed<"\n">);
+    };
+    const auto over = parts(fixed<"mouseoveritem(">, item, fixed<",">, subItem, fixed<")">);
+    const auto away = parts(fixed<"mouseoutitem(">, item, fixed<",">, subItem, fixed<")">);
     if (hasSub2Block)
-        openA(out, url, {}, {"togglesubitem(", subItem, ")", afterToggle}, {"mouseoveritem(", item, ",", subItem, ")"},
-              {"mouseoutitem(", item, ",", subItem, ")"});
-    else if (linked)
-        openA(out, url, {}, {}, {"mouseoveritem(", item, ",", subItem, ")"}, {"mouseoutitem(", item, ",", subItem, ")"});
-    // Sub item images share the main items' height, whatever the sub item height.
-    appendImg(out, settings.ItemHeight, content.SubItemWidth(n, m), {folder, picture.name()},
-              {geometry::imageNamePrefix, picture.id()}, {}, false);
-    if (linked)
-        appendEndTag(out, "A");
-    appendEndTag(out, "DIV");
-    out += '\n';
+        line(aStartParts(url, noText, parts(fixed<"togglesubitem(">, subItem, fixed<")">, afterToggle), over, away),
+             endTagParts<"A">());
+    else if (!active)
+        line(aStartParts(url, noText, noText, over, away), endTagParts<"A">());
+    else // the entry of the page being built is not a link
+        line(noText, noText);
 }
 
 // The row reads no setting: whether it is marked is decided by the caller.
 void GenSub2SubItem(TextOut &out, const TMenuSettings & /*settings*/, const TMenuContent &content,
                     std::int32_t i, std::int32_t j, std::int32_t k, bool marked, bool active)
 {
-    const EntryTexts *forms = entryTexts(content, i, j, k);
-    const AttributeText url(content.Sub2ItemUrl(i, j, k), forms != nullptr ? &forms->urlAttribute : nullptr);
-    const std::string_view title = content.Sub2ItemTitle(i, j, k);
-
-    appendComment(out, {DecimalText(i), ".", DecimalText(j), ".", DecimalText(k), activeMark(active)});
-    openTr(out);
-    if (!active || marked) {
-        openTd(out);
-        appendA(out, url, active ? "sub2linkact" : "sub2link", title);
-    } else {
-        openTd(out, {}, {}, {}, {}, "class=\"sub2\"");
-        out += title;
-    }
-    appendEndTag(out, "TD");
-    appendEndTag(out, "TR");
+    appendSub2Row(out, content, Sub2Position(i, j), i, j, k, marked, active);
 }
 
 void GenSub2SubItems(TextOut &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t i,
                      std::int32_t j, std::int32_t activeSub2, bool blockActive)
 {
+    const Sub2Position position(i, j);
     const std::int32_t count = content.Sub2ItemCount(i, j);
     for (std::int32_t k = 1; k <= count; ++k) {
         const bool active = blockActive && k == activeSub2;
         const bool marked = content.Sub3Marks(i, j, k) && settings.Sub3Active;
-        GenSub2SubItem(out, settings, content, i, j, k, marked, active);
+        appendSub2Row(out, content, position, i, j, k, marked, active);
         if (k < count)
             out += '\n';
     }
@@ -129,36 +207,33 @@ void GenSub2Item(TextOut &out, const TMenuSettings &settings, const TMenuContent
                  std::int32_t j, std::int32_t activeSub2, bool blockActive)
 {
     const geometry::PictureText picture(i, j, PictureState::Closed);
-    const DecimalText top(geometry::sub2BlockTop(settings, i, j));
 
-    appendComment(out, {DecimalText(i), ".", DecimalText(j), ".c", activeMark(blockActive)});
-    openDiv(out, {geometry::layerIdPrefix, picture.id(), "-1"}, geometry::sub2LayerClass, {"top:", top, "px"});
-    openTable(out, {}, {}, "0", "0");
-    out += '\n';
+    out.append(commentParts(Decimal{i}, fixed<".">, Decimal{j}, fixed<".c">, activeMark(blockActive)),
+               divStartParts(parts(geometry::layerIdPrefix, picture.id(), fixed<"-1">), geometry::sub2LayerClass,
+                             layerStyle(geometry::sub2BlockTop(settings, i, j))),
+               tableStartParts(noText, noText, fixed<"0">, fixed<"0">), fixed<"\n">);
     GenSub2SubItems(out, settings, content, i, j, activeSub2, blockActive);
-    appendEndTag(out, "TABLE");
-    appendEndTag(out, "DIV");
-    out += '\n';
+    out.append(endTagParts<"TABLE">(), endTagParts<"DIV">(), fixed<"\n">);
 }
 
 std::size_t itemTextBound(const TMenuContent &content, std::int32_t n)
 {
-    return layerFixedBound + content.ImagePath.size() + content.ItemUrl(n).size();
+    return itemLineBound(n) + content.ImagePath.size() + content.ItemUrl(n).size();
 }
 
 std::size_t subItemTextBound(const TMenuContent &content, std::int32_t n, std::int32_t m)
 {
-    return layerFixedBound + content.ImagePath.size() + content.SubItemUrl(n, m).size();
+    return subItemLineBound(n, m) + content.ImagePath.size() + content.SubItemUrl(n, m).size();
 }
 
 std::size_t sub2SubItemTextBound(const TMenuContent &content, std::int32_t i, std::int32_t j, std::int32_t k)
 {
-    return rowFixedBound + content.Sub2ItemUrl(i, j, k).size() + content.Sub2ItemTitle(i, j, k).size();
+    return rowLineBound(i, j, k) + content.Sub2ItemUrl(i, j, k).size() + content.Sub2ItemTitle(i, j, k).size();
 }
 
 std::size_t sub2ItemTextBound(const TMenuContent &content, std::int32_t i, std::int32_t j)
 {
-    std::size_t bound = layerFixedBound;
+    std::size_t bound = blockLinesBound(i, j);
     const std::int32_t count = content.Sub2ItemCount(i, j);
     for (std::int32_t k = 1; k <= count; ++k)
         bound += sub2SubItemTextBound(content, i, j, k);
@@ -170,14 +245,19 @@ std::size_t allLayersTextBound(const TMenuContent &content)
     // Straight over the tree: every entry it holds counts, so the sum covers
     // whatever part of it the layers show.
     std::size_t bound = 0;
+    std::int32_t i = 0;
     for (const TMainItem &item : content.items) {
-        bound += layerFixedBound + content.ImagePath.size() + item.url.size();
+        ++i;
+        bound += itemLineBound(i) + content.ImagePath.size() + item.url.size();
+        std::int32_t j = 0;
         for (const TSubItem &subItem : item.subItems) {
-            bound += layerFixedBound + content.ImagePath.size() + subItem.url.size();
+            ++j;
+            bound += subItemLineBound(i, j) + content.ImagePath.size() + subItem.url.size();
             if (!subItem.links.empty())
-                bound += layerFixedBound;
+                bound += blockLinesBound(i, j);
+            std::int32_t k = 0;
             for (const TSub2Link &link : subItem.links)
-                bound += rowFixedBound + link.url.size() + link.title.size();
+                bound += rowLineBound(i, j, ++k) + link.url.size() + link.title.size();
         }
     }
     return bound;

@@ -133,15 +133,15 @@ private:
 };
 
 /// What the page puts before a picture's id to name the layer that holds it: "mcont0-3".
-inline constexpr std::string_view layerIdPrefix = "mcont";
+inline constexpr auto layerIdPrefix = fixed<"mcont">;
 /// What the page puts before a picture's id to name its IMG: "menuimg0-3".
-inline constexpr std::string_view imageNamePrefix = "menuimg";
+inline constexpr auto imageNamePrefix = fixed<"menuimg">;
 
 /// The style classes of the layers, which the style sheet places: the main items', the sub items', the sub2
 /// blocks'.
-inline constexpr std::string_view mainLayerClass = "mcont1style";
-inline constexpr std::string_view subLayerClass = "mcont2style";
-inline constexpr std::string_view sub2LayerClass = "mcont3style";
+inline constexpr auto mainLayerClass = fixed<"mcont1style">;
+inline constexpr auto subLayerClass = fixed<"mcont2style">;
+inline constexpr auto sub2LayerClass = fixed<"mcont3style">;
 
 /// How the page names the picture of a main item (subItem 0) or a sub item: "0-3", "3-1".
 [[nodiscard]] inline std::string pictureId(std::int32_t item, std::int32_t subItem)

@@ -6,7 +6,6 @@
 #include "model/MenuContent.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <string_view>
 
 namespace telvo {
@@ -15,22 +14,14 @@ namespace {
 constexpr std::string_view doubleSeparator = "=========================\n";
 constexpr std::string_view singleSeparator = "-------------------------\n";
 
-// The label line of a builder's sample; the sample and its line break follow.
-void openBuilderTest(TextOut &report, std::string_view builder)
-{
-    report.append("::Testing ", builder, "() :\n");
-}
-
 // Arguments are listed as the call takes them, flags as 1 or 0, without blanks.
-void openGeneratorTest(TextOut &report, std::string_view generator, std::initializer_list<std::int32_t> arguments)
+template <typename... Rest>
+auto argumentList(std::int32_t first, Rest... rest)
 {
-    report.append(":::: Testing function ", generator, '(');
-    std::string_view separator;
-    for (std::int32_t argument : arguments) {
-        report.append(separator, DecimalText(argument));
-        separator = ",";
-    }
-    report += ")\n";
+    if constexpr (sizeof...(Rest) == 0)
+        return parts(Decimal{first});
+    else
+        return parts(Decimal{first}, fixed<",">, argumentList(rest...));
 }
 
 std::int32_t flag(bool value)
@@ -40,7 +31,7 @@ std::int32_t flag(bool value)
 
 // The builders' samples, the label lines and the separators, with room for
 // every number at its longest; the layers' own bounds come on top.
-constexpr std::size_t fixedTextBound = 4096;
+constexpr std::size_t fixedTextBound = 1600;
 
 std::size_t reportTextBound(const TMenuContent &content)
 {
@@ -57,29 +48,33 @@ std::string selfTestReport(const TMenuSettings &settings, const TMenuContent &co
     {
         TextOut report(text, reportTextBound(content));
 
-        // Each sample ends with one more line break.
-        const auto sample = [&report](std::string_view builder, const auto &build) {
-            openBuilderTest(report, builder);
-            build();
-            report += '\n';
+        // Each sample ends with one more line break. The samples' values are
+        // all fixed, so each sample with its label is copied as one text.
+        const auto sample = [&report](const auto &builder, const auto &...output) {
+            report.append(fixed<"::Testing ">, builder, fixed<"() :\n">, output..., fixed<"\n">);
         };
-        sample("Gen_Img", [&] { appendImg(report, 12, 100, {"img1.gif"}, {"img1"}, "alt=\"img1\"", false); });
-        sample("Gen_A", [&] {
-            appendA(report, "file1.html", "class1", "file1.html", {"OpenImage(1)"}, {"OverImage(1)"}, {"OutImage(1)"});
-        });
-        sample("Gen_Table", [&] { appendTable(report, "Table content", "100%", "200", "0", "0"); });
-        sample("Gen_Tr", [&] { appendTr(report, "TR content"); });
-        sample("Gen_Td", [&] { appendTd(report, "TD content", "center", "bottom", "100%", "50", " class=\"Td1\""); });
-        sample("Gen_Div", [&] { appendDiv(report, {"div1"}, "class1", {"top:100px"}, "DIV content"); });
-        sample("Gen_CssElement",
-               [&] { appendCssElement(report, "A", "type1", {"color:#56F890;font-size:14px;font-family:Arial"}); });
+        sample(fixed<"Gen_Img">,
+               imgParts<false>(12, 100, fixed<"img1.gif">, fixed<"img1">, fixed<"alt=\"img1\"">));
+        sample(fixed<"Gen_A">,
+               aStartParts(fixed<"file1.html">, fixed<"class1">, fixed<"OpenImage(1)">, fixed<"OverImage(1)">,
+                           fixed<"OutImage(1)">),
+               fixed<"file1.html">, endTagParts<"A">());
+        sample(fixed<"Gen_Table">, tableStartParts(fixed<"100%">, fixed<"200">, fixed<"0">, fixed<"0">),
+               fixed<"Table content">, endTagParts<"TABLE">());
+        sample(fixed<"Gen_Tr">, trStartParts(), fixed<"TR content">, endTagParts<"TR">());
+        sample(fixed<"Gen_Td">,
+               tdStartParts(fixed<"center">, fixed<"bottom">, fixed<"100%">, fixed<"50">, fixed<" class=\"Td1\"">),
+               fixed<"TD content">, endTagParts<"TD">());
+        sample(fixed<"Gen_Div">, divStartParts(fixed<"div1">, fixed<"class1">, fixed<"top:100px">),
+               fixed<"DIV content">, endTagParts<"DIV">());
+        sample(fixed<"Gen_CssElement">,
+               cssElementParts(fixed<"A">, fixed<"type1">, fixed<"color:#56F890;font-size:14px;font-family:Arial">));
         report += doubleSeparator;
 
         // One more line break even after an output that ends in its own, so that
         // a reader sees an empty line between the layers.
-        const auto test = [&report](std::string_view generator, std::initializer_list<std::int32_t> arguments,
-                                    const auto &generate) {
-            openGeneratorTest(report, generator, arguments);
+        const auto test = [&report](const auto &generator, const auto &arguments, const auto &generate) {
+            report.append(fixed<":::: Testing function ">, generator, fixed<"(">, arguments, fixed<")\n">);
             generate();
             report += '\n';
         };
@@ -87,28 +82,29 @@ std::string selfTestReport(const TMenuSettings &settings, const TMenuContent &co
         // The first flag changes fastest here, unlike the sub2 rows below.
         for (bool active : {false, true})
             for (bool hasSubItems : {false, true})
-                test("GenItem", {3, flag(hasSubItems), flag(active)},
+                test(fixed<"GenItem">, argumentList(3, flag(hasSubItems), flag(active)),
                      [&] { GenItem(report, settings, content, 3, hasSubItems, active); });
         report += singleSeparator;
 
         for (bool active : {false, true})
             for (bool hasSub2Block : {false, true})
-                test("GenSubItem", {3, 1, flag(hasSub2Block), flag(active)},
+                test(fixed<"GenSubItem">, argumentList(3, 1, flag(hasSub2Block), flag(active)),
                      [&] { GenSubItem(report, settings, content, 3, 1, hasSub2Block, active); });
         report += singleSeparator;
 
         for (bool marked : {false, true})
             for (bool active : {false, true})
-                test("GenSub2SubItem", {3, 1, 1, flag(marked), flag(active)},
+                test(fixed<"GenSub2SubItem">, argumentList(3, 1, 1, flag(marked), flag(active)),
                      [&] { GenSub2SubItem(report, settings, content, 3, 1, 1, marked, active); });
         report += singleSeparator;
 
         for (bool blockActive : {false, true})
-            test("GenSub2Item", {3, 1, 1, flag(blockActive)},
+            test(fixed<"GenSub2Item">, argumentList(3, 1, 1, flag(blockActive)),
                  [&] { GenSub2Item(report, settings, content, 3, 1, 1, blockActive); });
         report += singleSeparator;
 
-        test("GenSub2Item", {6, 5, 3, 1}, [&] { GenSub2Item(report, settings, content, 6, 5, 3, true); });
+        test(fixed<"GenSub2Item">, argumentList(6, 5, 3, 1),
+             [&] { GenSub2Item(report, settings, content, 6, 5, 3, true); });
     }
     return text;
 }
