@@ -50,8 +50,8 @@ const std::string *urlFormOf(const EntryTexts *forms, std::string_view target)
 
 // What goes before a link target: the escaped link base before a path from the page's folder, else nothing. Where
 // the target's form was taken (urlForm), its forms know which it is.
-[[gnu::always_inline]] inline std::string_view baseBefore(std::string_view base, std::string_view target, const EntryTexts *forms,
-                            const std::string *urlForm)
+[[gnu::always_inline]] inline std::string_view baseBefore(std::string_view base, std::string_view target,
+                                                          const EntryTexts *forms, const std::string *urlForm)
 {
     if (base.empty())
         return {};
@@ -95,8 +95,9 @@ const std::string *urlFormOf(const EntryTexts *forms, std::string_view target)
 // branch, open on the active path (a native disclosure, so that it works without script), whose list of
 // listClass the caller fills and closes, and whose own page, when it has one, is the first entry of that list (a
 // disclosure's control opens it and links nowhere). Says whether it opened a branch.
-bool openEntry(TextOut &out, std::string_view base, std::string_view label, std::string_view url,
-               const EntryTexts *forms, bool leaf, bool onPath, std::string_view current, std::string_view listClass)
+[[gnu::always_inline]] inline bool openEntry(TextOut &out, std::string_view base, std::string_view label,
+                                             std::string_view url, const EntryTexts *forms, bool leaf, bool onPath,
+                                             std::string_view current, std::string_view listClass)
 {
     if (leaf) {
         linkEntry(out, base, url, label, forms, current, escaped);
