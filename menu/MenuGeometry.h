@@ -61,19 +61,18 @@ namespace telvo::geometry {
     return s.MenuTop + std::int64_t{s.EndItemSpacing} + std::int64_t{content.MainItemCount()} * mainItemPitch(s);
 }
 
-/// Height that opening main item i adds below it: its sub items and two sub item gaps beyond their pitch.
-[[nodiscard]] inline std::int64_t openItemHeight(const TMenuSettings &s, const TMenuContent &content, std::int32_t i)
+/// Height that opening a main item adds below it: its sub items and two sub item gaps beyond their pitch.
+[[nodiscard]] inline std::int64_t openItemHeight(const TMenuSettings &s, const TMainItem &item)
 {
-    const std::int32_t count = content.SubItemCount(i);
-    return count >= 1 ? std::int64_t{count} * subItemPitch(s) + 2 * std::int64_t{s.SubItemSpacing} : 0;
+    const auto count = static_cast<std::int64_t>(item.subItems.size());
+    return count >= 1 ? count * subItemPitch(s) + 2 * std::int64_t{s.SubItemSpacing} : 0;
 }
 
-/// Height that opening the sub2 block of sub item (i, j) adds: the block and, where it has links, the sub2 gap.
-[[nodiscard]] inline std::int64_t openBlockHeight(const TMenuSettings &s, const TMenuContent &content, std::int32_t i,
-                                                  std::int32_t j)
+/// Height that opening the sub2 block of a sub item adds: the block and, where it has links, the sub2 gap.
+[[nodiscard]] inline std::int64_t openBlockHeight(const TMenuSettings &s, const TSubItem &sub)
 {
-    const std::int64_t height = content.Sub2BlockHeight(i, j);
-    return content.Sub2ItemCount(i, j) != 0 ? height + s.Sub2ItemSpacing : height;
+    const std::int64_t height = sub.blockHeight;
+    return !sub.links.empty() ? height + s.Sub2ItemSpacing : height;
 }
 
 /// The end of a picture's file name in a state.

@@ -59,10 +59,10 @@ TEST(MenuGeometry, TheHeightsAnOpenItemAddsComeFromTheContent)
                                        {30, "c_u.html", "Сторінка", 0, {}}}},
                      {40, "d_u.html", "Два", {}}};
     const TMenuSettings s{.SubItemHeight = 10, .SubItemSpacing = 2, .Sub2ItemSpacing = 4, .EndItemSpacing = 20};
-    EXPECT_EQ(geometry::openItemHeight(s, content, 1), 2 * 12 + 2 * 2);
-    EXPECT_EQ(geometry::openItemHeight(s, content, 2), 0);
-    EXPECT_EQ(geometry::openBlockHeight(s, content, 1, 1), 24 + 4);
-    EXPECT_EQ(geometry::openBlockHeight(s, content, 1, 2), 0);
+    EXPECT_EQ(geometry::openItemHeight(s, content.items[0]), 2 * 12 + 2 * 2);
+    EXPECT_EQ(geometry::openItemHeight(s, content.items[1]), 0);
+    EXPECT_EQ(geometry::openBlockHeight(s, content.items[0].subItems[0]), 24 + 4);
+    EXPECT_EQ(geometry::openBlockHeight(s, content.items[0].subItems[1]), 0);
     EXPECT_EQ(geometry::navigationTop(s, content), s.MenuTop + 20 + 2 * geometry::mainItemPitch(s));
 }
 
