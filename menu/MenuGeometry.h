@@ -89,6 +89,22 @@ namespace telvo::geometry {
     return "-cl.gif";
 }
 
+/// The two numbers of a picture's id, either side of its "-": 0 and the item for a main item (subItem 0), the item
+/// and the sub item for a sub item.
+[[nodiscard]] constexpr std::array<std::int32_t, 2> pictureIdNumbers(std::int32_t item, std::int32_t subItem)
+{
+    if (subItem == 0)
+        return {0, item};
+    return {item, subItem};
+}
+
+/// How the page names the picture of a main item (subItem 0) or a sub item, as parts of a line: "0-3", "3-1".
+[[nodiscard, gnu::always_inline]] inline auto pictureIdParts(std::int32_t item, std::int32_t subItem)
+{
+    const auto [head, tail] = pictureIdNumbers(item, subItem);
+    return parts(Decimal{head}, '-', Decimal{tail});
+}
+
 /// A picture's id and file name in a state, held in place without an allocation.
 class PictureText {
 public:
@@ -96,18 +112,12 @@ public:
     {
         char *at = text_.data();
         char *const last = text_.data() + text_.size();
+        const auto [head, tail] = pictureIdNumbers(item, subItem);
         *at++ = 'm';
-        if (subItem == 0) {
-            *at++ = '0';
-            dash_ = 2;
-            *at++ = '-';
-            at = putDecimal(at, last, item);
-        } else {
-            at = putDecimal(at, last, item);
-            dash_ = static_cast<std::size_t>(at - text_.data());
-            *at++ = '-';
-            at = putDecimal(at, last, subItem);
-        }
+        at = putDecimal(at, last, head);
+        dash_ = static_cast<std::size_t>(at - text_.data());
+        *at++ = '-';
+        at = putDecimal(at, last, tail);
         idEnd_ = static_cast<std::size_t>(at - text_.data());
         const std::string_view suffix = pictureSuffix(state);
         suffix.copy(at, suffix.size());

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace telvo {
 namespace {
@@ -16,7 +17,7 @@ TEST(MenuGeometry, PicturesAreNamedByPlaceAndState)
     EXPECT_EQ(geometry::pictureName(6, 12, PictureState::Open), "m6-12-op.gif");
 }
 
-TEST(MenuGeometry, PictureTextGivesTheIdItsNumbersAndTheName)
+TEST(MenuGeometry, PictureTextAndPartsGiveTheIdItsNumbersAndTheName)
 {
     constexpr std::int32_t low = std::numeric_limits<std::int32_t>::min();
     const struct {
@@ -37,6 +38,12 @@ TEST(MenuGeometry, PictureTextGivesTheIdItsNumbersAndTheName)
         EXPECT_EQ(picture.idTail(), c.tail);
         EXPECT_EQ(picture.name(), c.name);
         EXPECT_EQ(geometry::pictureId(c.item, c.subItem), c.id);
+        std::string line;
+        {
+            TextOut out(line, 0);
+            out.append(geometry::pictureIdParts(c.item, c.subItem));
+        }
+        EXPECT_EQ(line, c.id);
     }
 }
 
