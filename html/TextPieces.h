@@ -18,22 +18,37 @@
 // decimal text without a heap allocation.
 namespace telvo {
 
+namespace detail {
+
+// "00" to "99": two digits of a number written with one move.
+inline constexpr auto digitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+} // namespace detail
+
 /// Writes value in decimal at at and gives the end: the numbers of a menu are mostly below 1,000, and those are
-/// written digit by digit without a call.
+/// written without a call, the last two digits at once.
 [[gnu::always_inline]] inline char *putDecimal(char *at, char *last, std::int32_t value) noexcept
 {
     if (value < 0 || value >= 1000)
         return std::to_chars(at, last, value).ptr;
-    const auto digit = [](std::int32_t d) { return static_cast<char>('0' + d); };
-    if (value >= 100) {
-        *at++ = digit(value / 100);
-        value %= 100;
-        *at++ = digit(value / 10);
-    } else if (value >= 10) {
-        *at++ = digit(value / 10);
+    if (value < 10) {
+        *at = static_cast<char>('0' + value);
+        return at + 1;
     }
-    *at++ = digit(value % 10);
-    return at;
+    if (value >= 100) {
+        const std::int32_t hundreds = value / 100;
+        *at++ = static_cast<char>('0' + hundreds);
+        value -= 100 * hundreds;
+    }
+    std::memcpy(at, &detail::digitPairs[2 * static_cast<std::size_t>(value)], 2);
+    return at + 2;
 }
 
 /// Appends to the end of a string, keeping what it holds. The string is

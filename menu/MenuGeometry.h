@@ -61,19 +61,18 @@ namespace telvo::geometry {
     return s.MenuTop + std::int64_t{s.EndItemSpacing} + std::int64_t{content.MainItemCount()} * mainItemPitch(s);
 }
 
-/// Height that opening main item i adds below it: its sub items and two sub item gaps beyond their pitch.
-[[nodiscard]] inline std::int64_t openItemHeight(const TMenuSettings &s, const TMenuContent &content, std::int32_t i)
+/// Height that opening a main item adds below it: its sub items and two sub item gaps beyond their pitch.
+[[nodiscard]] inline std::int64_t openItemHeight(const TMenuSettings &s, const TMainItem &item)
 {
-    const std::int32_t count = content.SubItemCount(i);
-    return count >= 1 ? std::int64_t{count} * subItemPitch(s) + 2 * std::int64_t{s.SubItemSpacing} : 0;
+    const auto count = static_cast<std::int64_t>(item.subItems.size());
+    return count >= 1 ? count * subItemPitch(s) + 2 * std::int64_t{s.SubItemSpacing} : 0;
 }
 
-/// Height that opening the sub2 block of sub item (i, j) adds: the block and, where it has links, the sub2 gap.
-[[nodiscard]] inline std::int64_t openBlockHeight(const TMenuSettings &s, const TMenuContent &content, std::int32_t i,
-                                                  std::int32_t j)
+/// Height that opening the sub2 block of a sub item adds: the block and, where it has links, the sub2 gap.
+[[nodiscard]] inline std::int64_t openBlockHeight(const TMenuSettings &s, const TSubItem &sub)
 {
-    const std::int64_t height = content.Sub2BlockHeight(i, j);
-    return content.Sub2ItemCount(i, j) != 0 ? height + s.Sub2ItemSpacing : height;
+    const std::int64_t height = sub.blockHeight;
+    return !sub.links.empty() ? height + s.Sub2ItemSpacing : height;
 }
 
 /// The end of a picture's file name in a state.
@@ -90,6 +89,22 @@ namespace telvo::geometry {
     return "-cl.gif";
 }
 
+/// The two numbers of a picture's id, either side of its "-": 0 and the item for a main item (subItem 0), the item
+/// and the sub item for a sub item.
+[[nodiscard]] constexpr std::array<std::int32_t, 2> pictureIdNumbers(std::int32_t item, std::int32_t subItem)
+{
+    if (subItem == 0)
+        return {0, item};
+    return {item, subItem};
+}
+
+/// How the page names the picture of a main item (subItem 0) or a sub item, as parts of a line: "0-3", "3-1".
+[[nodiscard, gnu::always_inline]] inline auto pictureIdParts(std::int32_t item, std::int32_t subItem)
+{
+    const auto [head, tail] = pictureIdNumbers(item, subItem);
+    return parts(Decimal{head}, '-', Decimal{tail});
+}
+
 /// A picture's id and file name in a state, held in place without an allocation.
 class PictureText {
 public:
@@ -97,18 +112,12 @@ public:
     {
         char *at = text_.data();
         char *const last = text_.data() + text_.size();
+        const auto [head, tail] = pictureIdNumbers(item, subItem);
         *at++ = 'm';
-        if (subItem == 0) {
-            *at++ = '0';
-            dash_ = 2;
-            *at++ = '-';
-            at = putDecimal(at, last, item);
-        } else {
-            at = putDecimal(at, last, item);
-            dash_ = static_cast<std::size_t>(at - text_.data());
-            *at++ = '-';
-            at = putDecimal(at, last, subItem);
-        }
+        at = putDecimal(at, last, head);
+        dash_ = static_cast<std::size_t>(at - text_.data());
+        *at++ = '-';
+        at = putDecimal(at, last, tail);
         idEnd_ = static_cast<std::size_t>(at - text_.data());
         const std::string_view suffix = pictureSuffix(state);
         suffix.copy(at, suffix.size());

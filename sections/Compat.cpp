@@ -56,9 +56,9 @@ std::string GenCompat(const TMenuSettings &settings, const TMenuContent &content
         const auto add = [&](std::int32_t item, std::int32_t subItem, std::string_view label) {
             if (label.empty())
                 return;
-            const geometry::PictureText picture(item, subItem, PictureState::Closed);
             // The image name is ASCII letters, digits and a dash: its string needs no escape.
-            text.append(first ? "" : ",\n", '"', geometry::imageNamePrefix, picture.id(), "\",");
+            text.append(first ? "" : ",\n", '"', geometry::imageNamePrefix, geometry::pictureIdParts(item, subItem),
+                        "\",");
             const EntryTexts *forms = entryTexts(content, item, subItem);
             appendFormed(text, forms != nullptr ? &forms->labelScript : nullptr, label,
                          [](TextOut &out, std::string_view plain) { appendScriptString(out, plain); });

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "sections/NavCss.h"
 
+#include "html/TextPieces.h"
 #include "model/FontNames.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <initializer_list>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -43,47 +43,49 @@ TStateColours readable(TStateColours state)
     return state;
 }
 
-void appendHex(std::string &out, const TColour &colour)
+// A colour as the sheet writes it, "#rrggbb".
+auto hexColour(const TColour &colour)
 {
-    static constexpr char digits[] = "0123456789abcdef";
-    out += '#';
-    for (const std::uint8_t value : {colour.red, colour.green, colour.blue}) {
-        out += digits[value >> 4];
-        out += digits[value & 15];
-    }
+    static constexpr std::string_view digits = "0123456789abcdef";
+    return parts('#', digits[colour.red >> 4], digits[colour.red & 15], digits[colour.green >> 4],
+                 digits[colour.green & 15], digits[colour.blue >> 4], digits[colour.blue & 15]);
 }
 
-// Pixels at the usual 16-pixel size as a number of 16-pixel units, exact: sixteenths have at most four decimals.
-void appendSixteenths(std::string &out, std::int32_t pixels)
-{
-    const std::int32_t whole = pixels / 16;
-    const std::int32_t sixteenths = pixels % 16;
-    char digits[12];
-    out.append(digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, whole).ptr - digits));
-    if (sixteenths != 0) {
-        // four decimals, trailing zeros left out
+// The decimals that a remainder of pixels by 16 adds to the whole 16-pixel units, the point included: exact, as
+// sixteenths have at most four decimals, trailing zeros left out, and none without a remainder. Worked out when
+// the program is built for every remainder, the negative ones of negative pixels too.
+struct Decimals {
+    std::array<char, 5> chars{};
+    std::size_t size = 0;
+};
+constexpr std::int32_t MostRemainder = 15;
+constexpr auto remainderDecimals = [] {
+    std::array<Decimals, 2 * MostRemainder + 1> table{};
+    for (std::int32_t sixteenths = -MostRemainder; sixteenths <= MostRemainder; ++sixteenths) {
+        if (sixteenths == 0)
+            continue;
+        Decimals &decimals = table[static_cast<std::size_t>(sixteenths + MostRemainder)];
         std::int32_t tenThousandths = sixteenths * 625;
-        char decimals[4];
-        for (int at = 3; at >= 0; --at) {
-            decimals[at] = static_cast<char>('0' + tenThousandths % 10);
+        decimals.chars[0] = '.';
+        for (std::size_t place = 4; place >= 1; --place) {
+            decimals.chars[place] = static_cast<char>('0' + tenThousandths % 10);
             tenThousandths /= 10;
         }
-        std::size_t length = 4;
-        while (decimals[length - 1] == '0')
-            --length;
-        out += '.';
-        out.append(decimals, length);
+        decimals.size = 5;
+        while (decimals.chars[decimals.size - 1] == '0')
+            --decimals.size;
     }
-}
+    return table;
+}();
 
-// Pixels at the usual 16-pixel root size as rem.
-void appendRem(std::string &out, std::int32_t pixels)
+// Pixels at the usual 16-pixel size as a number of 16-pixel units.
+auto sixteenths(std::int32_t pixels)
 {
-    appendSixteenths(out, pixels);
-    out += "rem";
+    const Decimals &decimals = remainderDecimals[static_cast<std::size_t>(pixels % 16 + MostRemainder)];
+    return parts(Decimal{pixels / 16}, std::string_view(decimals.chars.data(), decimals.size));
 }
 
-void appendFontFamily(std::string &out, std::string_view font)
+void appendFontFamily(TextOut &out, std::string_view font)
 {
     // A font file is no family name for the browser: the sheet then names the generic family alone.
     if (!font.empty() && !namesFontFile(font)) {
@@ -104,46 +106,28 @@ void appendFontFamily(std::string &out, std::string_view font)
     out += "sans-serif";
 }
 
-// One custom property of the menu's root, its name written in parts.
-void property(std::string &out, std::initializer_list<std::string_view> name, std::string_view value)
+// One custom property of the menu's root.
+template <FixedText Name, typename Value>
+void property(TextOut &out, const Value &value)
 {
-    out += "  --telvo-nav-";
-    for (const std::string_view part : name)
-        out += part;
-    out += ": ";
-    out += value;
-    out += ";\n";
+    out.append(fixed<"  --telvo-nav-">, fixed<Name>, fixed<": ">, value, fixed<";\n">);
 }
 
-void remProperty(std::string &out, std::string_view name, std::int32_t pixels)
+// One custom property of the menu's root, pixels at the usual 16-pixel root size as rem.
+template <FixedText Name>
+void remProperty(TextOut &out, std::int32_t pixels)
 {
-    out += "  --telvo-nav-";
-    out += name;
-    out += ": ";
-    appendRem(out, pixels);
-    out += ";\n";
+    out.append(fixed<"  --telvo-nav-">, fixed<Name>, fixed<": ">, sixteenths(pixels), fixed<"rem;\n">);
 }
 
-void colourProperty(std::string &out, std::string_view level, std::string_view state, std::string_view which,
-                    const TColour &colour)
-{
-    out += "  --telvo-nav-";
-    out += level;
-    if (!state.empty()) {
-        out += '-';
-        out += state;
-    }
-    out += which;
-    out += ": ";
-    appendHex(out, colour);
-    out += ";\n";
-}
-
-void stateProperties(std::string &out, std::string_view level, std::string_view state, const TStateColours &colours)
+// The text and background colour of one state, State being the level and the state: "main", "main-over".
+template <FixedText State>
+void stateProperties(TextOut &out, const TStateColours &colours)
 {
     const TStateColours shown = readable(colours);
-    colourProperty(out, level, state, "-text", shown.text);
-    colourProperty(out, level, state, "-background", shown.background);
+    out.append(fixed<"  --telvo-nav-">, fixed<State>, fixed<"-text: ">, hexColour(shown.text),
+               fixed<";\n  --telvo-nav-">, fixed<State>, fixed<"-background: ">, hexColour(shown.background),
+               fixed<";\n">);
 }
 
 // The rules, the same for every look: they read only the custom properties.
@@ -283,48 +267,51 @@ std::string navStyleSheet(const TMenuSettings &s, const TMenuContent &content)
 {
     const TMenuStyle defaults;
     const TMenuStyle &style = content.style ? *content.style : defaults;
-    std::string out;
-    out.reserve(rules.size() + 2048 + style.font.size());
-    out += "/* The site menu in the nav markup. Every look is a custom property of .telvo-nav:\n"
-           "   set any of them in a rule of your own after this sheet. */\n.telvo-nav {\n";
-    out += "  --telvo-nav-font-family: ";
-    appendFontFamily(out, style.font);
-    out += ";\n";
-    remProperty(out, "font-size", style.fontSize);
-    property(out, {"font-weight"}, style.bold ? "bold" : "normal");
-    remProperty(out, "padding", style.paddingLeft);
-    property(out, {"indent"}, "1rem");
-    remProperty(out, "item-height", std::max(s.ItemHeight, LeastTargetHeight));
-    remProperty(out, "sub-item-height", std::max(s.SubItemHeight, LeastTargetHeight));
-    remProperty(out, "item-gap", s.ItemSpacing);
-    remProperty(out, "sub-item-gap", s.SubItemSpacing);
-    remProperty(out, "sub2-gap", s.Sub2ItemSpacing);
-    remProperty(out, "end-gap", s.EndItemSpacing);
-    stateProperties(out, "main", "", style.main.closed);
-    stateProperties(out, "main", "over", style.main.over);
-    stateProperties(out, "main", "open", style.main.open);
-    stateProperties(out, "sub", "", style.sub.closed);
-    stateProperties(out, "sub", "over", style.sub.over);
-    stateProperties(out, "sub", "open", style.sub.open);
-    // The sub2 links stand on the page as text links, in the sub items' colour.
-    stateProperties(out, "link", "", {style.sub.closed.background, White});
-    stateProperties(out, "link", "over", style.sub.over);
-    stateProperties(out, "link", "current", style.sub.open);
-    property(out, {"focus"}, "#000000");
-    out += rules;
-    // From the fold width up the menu stands open and its control is not shown; a closed fold's list shows all the
-    // same. Media queries count em at the browser's 16-pixel start size, whatever the page's own.
-    out += "/* From this width up the menu stands open, without its control. */\n@media (min-width: ";
-    appendSixteenths(out, content.foldWidth.value_or(NavFoldWidth));
-    out += "em) {\n"
-           "  .telvo-nav-fold > summary {\n"
-           "    display: none;\n"
-           "  }\n"
-           "  .telvo-nav-fold::details-content {\n"
-           "    content-visibility: visible;\n"
-           "  }\n"
-           "}\n";
-    return out;
+    std::string text;
+    {
+        // The rules, the properties and the media query in less than 1,800 bytes, and the font's name escaped.
+        TextOut out(text, rules.size() + 1792 + 2 * style.font.size());
+        out += "/* The site menu in the nav markup. Every look is a custom property of .telvo-nav:\n"
+               "   set any of them in a rule of your own after this sheet. */\n.telvo-nav {\n";
+        out += "  --telvo-nav-font-family: ";
+        appendFontFamily(out, style.font);
+        out += ";\n";
+        remProperty<"font-size">(out, style.fontSize);
+        property<"font-weight">(out, std::string_view(style.bold ? "bold" : "normal"));
+        remProperty<"padding">(out, style.paddingLeft);
+        property<"indent">(out, fixed<"1rem">);
+        remProperty<"item-height">(out, std::max(s.ItemHeight, LeastTargetHeight));
+        remProperty<"sub-item-height">(out, std::max(s.SubItemHeight, LeastTargetHeight));
+        remProperty<"item-gap">(out, s.ItemSpacing);
+        remProperty<"sub-item-gap">(out, s.SubItemSpacing);
+        remProperty<"sub2-gap">(out, s.Sub2ItemSpacing);
+        remProperty<"end-gap">(out, s.EndItemSpacing);
+        stateProperties<"main">(out, style.main.closed);
+        stateProperties<"main-over">(out, style.main.over);
+        stateProperties<"main-open">(out, style.main.open);
+        stateProperties<"sub">(out, style.sub.closed);
+        stateProperties<"sub-over">(out, style.sub.over);
+        stateProperties<"sub-open">(out, style.sub.open);
+        // The sub2 links stand on the page as text links, in the sub items' colour.
+        stateProperties<"link">(out, {style.sub.closed.background, White});
+        stateProperties<"link-over">(out, style.sub.over);
+        stateProperties<"link-current">(out, style.sub.open);
+        property<"focus">(out, fixed<"#000000">);
+        out += rules;
+        // From the fold width up the menu stands open and its control is not shown; a closed fold's list shows all
+        // the same. Media queries count em at the browser's 16-pixel start size, whatever the page's own.
+        out.append(fixed<"/* From this width up the menu stands open, without its control. */\n@media (min-width: ">,
+                   sixteenths(content.foldWidth.value_or(NavFoldWidth)),
+                   fixed<"em) {\n"
+                         "  .telvo-nav-fold > summary {\n"
+                         "    display: none;\n"
+                         "  }\n"
+                         "  .telvo-nav-fold::details-content {\n"
+                         "    content-visibility: visible;\n"
+                         "  }\n"
+                         "}\n">);
+    }
+    return text;
 }
 
 } // namespace telvo

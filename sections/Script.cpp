@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <ranges>
 #include <string_view>
 
 namespace telvo {
@@ -43,26 +45,24 @@ constexpr std::string_view fixedFunctions =
         "function menuinit(n,m){openitem(n);opensubitem(m)}\n"
     ;
 
-// "name=new Array(" + value(1) + "," + ... + value(count) + ")\n". An array of
-// one value is written "name=[value]\n": given one number, the Array
+// head + "new Array(" + the values, separated by "," + ")\n". An array of one
+// value is written head + "[value]\n": given one number, the Array
 // constructor makes an empty array of that length.
-template <typename Value>
-void appendArray(TextOut &out, Pieces head, std::int32_t count, Value value)
+template <typename Head, typename Values>
+void appendArray(TextOut &out, const Head &head, Values &&values)
 {
-    appendPieces(out, head);
-    if (count == 1) {
-        out += '[';
-        appendNumber(out, value(1));
-        out += "]\n";
+    auto value = std::ranges::begin(values);
+    const auto end = std::ranges::end(values);
+    if (std::ranges::size(values) == 1) {
+        out.append(head, '[', Decimal{*value}, fixed<"]\n">);
         return;
     }
-    out += "new Array(";
-    for (std::int32_t i = 1; i <= count; ++i) {
-        if (i > 1)
-            out += ',';
-        appendNumber(out, value(i));
-    }
-    out += ")\n";
+    out.append(head, fixed<"new Array(">);
+    if (value != end)
+        out.append(Decimal{*value++});
+    for (; value != end; ++value)
+        out.append(',', Decimal{*value});
+    out.append(fixed<")\n">);
 }
 
 // At most the length of the whole text: the fixed lines, and every number
@@ -95,17 +95,19 @@ std::string GenScript(const TMenuSettings &settings, const TMenuContent &content
         out += content.ImagePath;
         out += "\"\n";
 
-        appendArray(out, {"itemsheight="}, items, [&](std::int32_t) { return geometry::mainItemPitch(settings); });
-        appendArray(out, {"subitems="}, items, [&](std::int32_t i) { return content.SubItemCount(i); });
-        appendArray(out, {"subitemsheight="}, items,
-                    [&](std::int32_t i) { return geometry::openItemHeight(settings, content, i); });
+        const auto perItem = [&](auto valueOf) { return content.items | std::views::transform(valueOf); };
+        appendArray(out, fixed<"itemsheight=">,
+                    perItem([&](const TMainItem &) { return geometry::mainItemPitch(settings); }));
+        appendArray(out, fixed<"subitems=">, perItem([](const TMainItem &item) { return std::ssize(item.subItems); }));
+        appendArray(out, fixed<"subitemsheight=">,
+                    perItem([&](const TMainItem &item) { return geometry::openItemHeight(settings, item); }));
 
         out += "sub2itemsheight=new Array(mainitems)\n";
-        for (std::int32_t i = 1; i <= items; ++i) {
-            const DecimalText index(i - 1);
-            appendArray(out, {"sub2itemsheight[", index, "]="}, content.SubItemCount(i),
-                        [&](std::int32_t j) { return geometry::openBlockHeight(settings, content, i, j); });
-        }
+        const auto perSubItem =
+            std::views::transform([&](const TSubItem &sub) { return geometry::openBlockHeight(settings, sub); });
+        for (std::int32_t i = 1; i <= items; ++i)
+            appendArray(out, parts(fixed<"sub2itemsheight[">, Decimal{i - 1}, fixed<"]=">),
+                        content.items[static_cast<std::size_t>(i - 1)].subItems | perSubItem);
 
         out.append("openeditem=", DecimalText(settings.ActiveItem), ";openedsubitem=",
                    DecimalText(settings.ActiveSubItem), ";openedsub2item=", DecimalText(settings.ActiveSub2Item), '\n');

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -196,6 +197,33 @@ TEST(TagBuilders, TextOutCopiesATextOfEveryLengthWhole)
             out.append(part, "|", part);
         }
         EXPECT_EQ(text, "x" + std::string(part) + std::string(part) + "|" + std::string(part)) << length;
+    }
+}
+
+TEST(TagBuilders, NumbersAreWrittenInDecimalAtEveryLength)
+{
+    // Each number of digits below 1,000 and either side of it, held as text and written in a line.
+    const struct {
+        std::int64_t value;
+        std::string_view text;
+    } cases[] = {
+        {0, "0"},       {7, "7"},       {9, "9"},         {10, "10"},     {42, "42"},     {99, "99"},
+        {100, "100"},   {105, "105"},   {110, "110"},     {196, "196"},   {999, "999"},   {1000, "1000"},
+        {1024, "1024"}, {-1, "-1"},     {-999, "-999"},   {2147483647, "2147483647"}, {-2147483648, "-2147483648"},
+        {4294967296, "4294967296"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(DecimalText(c.value).view(), c.text);
+        if (c.value >= std::numeric_limits<std::int32_t>::min() && c.value <= std::numeric_limits<std::int32_t>::max()) {
+            EXPECT_EQ(DecimalText(static_cast<std::int32_t>(c.value)).view(), c.text);
+        }
+        std::string line;
+        {
+            TextOut out(line, 0);
+            out.append('(', Decimal{c.value}, ')');
+        }
+        EXPECT_EQ(line, "(" + std::string(c.text) + ")");
     }
 }
 

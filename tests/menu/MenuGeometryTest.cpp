@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace telvo {
 namespace {
@@ -16,7 +17,7 @@ TEST(MenuGeometry, PicturesAreNamedByPlaceAndState)
     EXPECT_EQ(geometry::pictureName(6, 12, PictureState::Open), "m6-12-op.gif");
 }
 
-TEST(MenuGeometry, PictureTextGivesTheIdItsNumbersAndTheName)
+TEST(MenuGeometry, PictureTextAndPartsGiveTheIdItsNumbersAndTheName)
 {
     constexpr std::int32_t low = std::numeric_limits<std::int32_t>::min();
     const struct {
@@ -37,6 +38,12 @@ TEST(MenuGeometry, PictureTextGivesTheIdItsNumbersAndTheName)
         EXPECT_EQ(picture.idTail(), c.tail);
         EXPECT_EQ(picture.name(), c.name);
         EXPECT_EQ(geometry::pictureId(c.item, c.subItem), c.id);
+        std::string line;
+        {
+            TextOut out(line, 0);
+            out.append(geometry::pictureIdParts(c.item, c.subItem));
+        }
+        EXPECT_EQ(line, c.id);
     }
 }
 
@@ -59,10 +66,10 @@ TEST(MenuGeometry, TheHeightsAnOpenItemAddsComeFromTheContent)
                                        {30, "c_u.html", "Сторінка", 0, {}}}},
                      {40, "d_u.html", "Два", {}}};
     const TMenuSettings s{.SubItemHeight = 10, .SubItemSpacing = 2, .Sub2ItemSpacing = 4, .EndItemSpacing = 20};
-    EXPECT_EQ(geometry::openItemHeight(s, content, 1), 2 * 12 + 2 * 2);
-    EXPECT_EQ(geometry::openItemHeight(s, content, 2), 0);
-    EXPECT_EQ(geometry::openBlockHeight(s, content, 1, 1), 24 + 4);
-    EXPECT_EQ(geometry::openBlockHeight(s, content, 1, 2), 0);
+    EXPECT_EQ(geometry::openItemHeight(s, content.items[0]), 2 * 12 + 2 * 2);
+    EXPECT_EQ(geometry::openItemHeight(s, content.items[1]), 0);
+    EXPECT_EQ(geometry::openBlockHeight(s, content.items[0].subItems[0]), 24 + 4);
+    EXPECT_EQ(geometry::openBlockHeight(s, content.items[0].subItems[1]), 0);
     EXPECT_EQ(geometry::navigationTop(s, content), s.MenuTop + 20 + 2 * geometry::mainItemPitch(s));
 }
 
