@@ -7,6 +7,7 @@
 #include "model/MenuContent.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace telvo {
@@ -17,9 +18,11 @@ namespace {
 constexpr auto afterToggle = fixed<";if(bw.ie5||bw.ie4)this.blur();return false">;
 
 // What follows the position in the comment of the active entry.
+constexpr auto activeText = fixed<" ACTIVE">;
+
 constexpr std::string_view activeMark(bool active)
 {
-    return active ? " ACTIVE" : "";
+    return active ? std::string_view(activeText) : std::string_view();
 }
 
 PictureState pictureState(bool active)
@@ -76,27 +79,37 @@ constexpr std::size_t rowLineBound(std::int32_t i, std::int32_t j, std::int32_t 
     return rowFixedText + decimalSize(i) + decimalSize(j) + decimalSize(k);
 }
 
-// Row k of the sub2 block whose comment starts with position, "i.j.".
-void appendSub2Row(TextOut &out, const TMenuContent &content, std::string_view position, std::int32_t i,
-                   std::int32_t j, std::int32_t k, bool marked, bool active)
+// Row k of the sub2 block whose comment starts with position, "i.j."; forms are the link's texts, if any. Written
+// in place in the loop over a block's links, so that a row passes nothing through the stack.
+[[gnu::always_inline]] inline void appendSub2Row(TextOut &out, std::string_view position, std::int32_t k, std::string_view url,
+                   std::string_view title, const EntryTexts *forms, bool marked, bool active)
 {
-    const EntryTexts *forms = entryTexts(content, i, j, k);
-    const AttributeText url(content.Sub2ItemUrl(i, j, k), forms != nullptr ? &forms->urlAttribute : nullptr);
-    const std::string_view title = content.Sub2ItemTitle(i, j, k);
-    const auto start = parts(commentParts(position, Decimal{k}, activeMark(active)), trStartParts());
-    const auto end = parts(endTagParts<"TD">(), endTagParts<"TR">());
-    if (!active || marked) {
-        const auto link = [&](const auto &linkClass) {
-            out.append(start, tdStartParts(noText, noText, noText, noText, noText),
-                       aStartParts(url, linkClass, noText, noText, noText), title, endTagParts<"A">(), end);
-        };
-        if (active)
-            link(fixed<"sub2linkact">);
-        else
-            link(fixed<"sub2link">);
-    } else {
-        out.append(start, tdStartParts(noText, noText, noText, noText, fixed<"class=\"sub2\"">), title, end);
-    }
+    const AttributeText href(url, forms != nullptr ? &forms->urlAttribute : nullptr);
+    const auto row = [&](const auto &mark, const auto &cell) {
+        out.append(commentParts(position, Decimal{k}, mark), trStartParts(), cell, endTagParts<"TD">(),
+                   endTagParts<"TR">());
+    };
+    const auto link = [&](const auto &linkClass) {
+        return parts(tdStartParts(noText, noText, noText, noText, noText),
+                     aStartParts(href, linkClass, noText, noText, noText), title, endTagParts<"A">());
+    };
+    // The active row stays a link only on the pages below it.
+    if (!active)
+        row(noText, link(fixed<"sub2link">));
+    else if (marked)
+        row(activeText, link(fixed<"sub2linkact">));
+    else
+        row(activeText, parts(tdStartParts(noText, noText, noText, noText, fixed<"class=\"sub2\"">), title));
+}
+
+// At most the length of the rows of links, the links of sub item (i, j), with the line breaks between them.
+std::size_t rowsBound(std::int32_t i, std::int32_t j, std::span<const TSub2Link> links)
+{
+    // Every row as long as the last one's numbers.
+    std::size_t bound = links.size() * rowLineBound(i, j, static_cast<std::int32_t>(links.size()));
+    for (const TSub2Link &link : links)
+        bound += link.url.size() + link.title.size();
+    return bound;
 }
 
 // "i.j.", how the comments of the sub2 block of (i, j) begin.
@@ -186,19 +199,26 @@ void GenSubItem(TextOut &out, const TMenuSettings &settings, const TMenuContent 
 void GenSub2SubItem(TextOut &out, const TMenuSettings & /*settings*/, const TMenuContent &content,
                     std::int32_t i, std::int32_t j, std::int32_t k, bool marked, bool active)
 {
-    appendSub2Row(out, content, Sub2Position(i, j), i, j, k, marked, active);
+    appendSub2Row(out, Sub2Position(i, j), k, content.Sub2ItemUrl(i, j, k), content.Sub2ItemTitle(i, j, k),
+                  entryTexts(content, i, j, k), marked, active);
 }
 
 void GenSub2SubItems(TextOut &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t i,
                      std::int32_t j, std::int32_t activeSub2, bool blockActive)
 {
     const Sub2Position position(i, j);
-    const std::int32_t count = content.Sub2ItemCount(i, j);
-    for (std::int32_t k = 1; k <= count; ++k) {
+    // The links and their texts are taken in step, so that no row looks its link up in the tree again.
+    const std::span<const TSub2Link> links = content.sub2Links(i, j);
+    const MenuTexts *texts = content.textForms.get();
+    const std::span<const EntryTexts> forms = texts != nullptr ? texts->links(i, j) : std::span<const EntryTexts>();
+    for (std::size_t n = 0; n < links.size(); ++n) {
+        const TSub2Link &link = links[n];
+        const auto k = static_cast<std::int32_t>(n + 1);
         const bool active = blockActive && k == activeSub2;
-        const bool marked = content.Sub3Marks(i, j, k) && settings.Sub3Active;
-        appendSub2Row(out, content, position, i, j, k, marked, active);
-        if (k < count)
+        const bool marked = link.sub3 && settings.Sub3Active;
+        appendSub2Row(out, position, k, link.url, link.title, n < forms.size() ? &forms[n] : nullptr, marked,
+                      active);
+        if (n + 1 < links.size())
             out += '\n';
     }
 }
@@ -233,11 +253,7 @@ std::size_t sub2SubItemTextBound(const TMenuContent &content, std::int32_t i, st
 
 std::size_t sub2ItemTextBound(const TMenuContent &content, std::int32_t i, std::int32_t j)
 {
-    std::size_t bound = blockLinesBound(i, j);
-    const std::int32_t count = content.Sub2ItemCount(i, j);
-    for (std::int32_t k = 1; k <= count; ++k)
-        bound += sub2SubItemTextBound(content, i, j, k);
-    return bound;
+    return blockLinesBound(i, j) + rowsBound(i, j, content.sub2Links(i, j));
 }
 
 std::size_t allLayersTextBound(const TMenuContent &content)
@@ -255,9 +271,7 @@ std::size_t allLayersTextBound(const TMenuContent &content)
             bound += subItemLineBound(i, j) + content.ImagePath.size() + subItem.url.size();
             if (!subItem.links.empty())
                 bound += blockLinesBound(i, j);
-            std::int32_t k = 0;
-            for (const TSub2Link &link : subItem.links)
-                bound += rowLineBound(i, j, ++k) + link.url.size() + link.title.size();
+            bound += rowsBound(i, j, subItem.links);
         }
     }
     return bound;
