@@ -79,27 +79,40 @@ constexpr std::size_t rowLineBound(std::int32_t i, std::int32_t j, std::int32_t 
     return rowFixedText + decimalSize(i) + decimalSize(j) + decimalSize(k);
 }
 
+// Row k of a sub2 block: its comment with position, "i.j.", k and mark, and the row holding cell.
+template <typename Position, typename Mark, typename Cell>
+[[gnu::always_inline]] inline void putSub2Row(TextOut &out, const Position &position, std::int32_t k,
+                                              const Mark &mark, const Cell &cell)
+{
+    out.append(commentParts(position, Decimal{k}, mark), trStartParts(), cell, endTagParts<"TD">(),
+               endTagParts<"TR">());
+}
+
+// The cell of a sub2 row that links to href, showing title.
+template <typename Class>
+[[gnu::always_inline]] constexpr auto sub2LinkCell(std::string_view href, const Class &linkClass,
+                                                   std::string_view title)
+{
+    return parts(tdStartParts(noText, noText, noText, noText, noText),
+                 aStartParts(href, linkClass, noText, noText, noText), title, endTagParts<"A">());
+}
+
 // Row k of the sub2 block whose comment starts with position, "i.j."; forms are the link's texts, if any. Written
 // in place in the loop over a block's links, so that a row passes nothing through the stack.
-[[gnu::always_inline]] inline void appendSub2Row(TextOut &out, std::string_view position, std::int32_t k, std::string_view url,
-                   std::string_view title, const EntryTexts *forms, bool marked, bool active)
+template <typename Position>
+[[gnu::always_inline]] inline void appendSub2Row(TextOut &out, const Position &position, std::int32_t k,
+                                                 std::string_view url, std::string_view title,
+                                                 const EntryTexts *forms, bool marked, bool active)
 {
     const AttributeText href(url, forms != nullptr ? &forms->urlAttribute : nullptr);
-    const auto row = [&](const auto &mark, const auto &cell) {
-        out.append(commentParts(position, Decimal{k}, mark), trStartParts(), cell, endTagParts<"TD">(),
-                   endTagParts<"TR">());
-    };
-    const auto link = [&](const auto &linkClass) {
-        return parts(tdStartParts(noText, noText, noText, noText, noText),
-                     aStartParts(href, linkClass, noText, noText, noText), title, endTagParts<"A">());
-    };
     // The active row stays a link only on the pages below it.
     if (!active)
-        row(noText, link(fixed<"sub2link">));
+        putSub2Row(out, position, k, noText, sub2LinkCell(href, fixed<"sub2link">, title));
     else if (marked)
-        row(activeText, link(fixed<"sub2linkact">));
+        putSub2Row(out, position, k, activeText, sub2LinkCell(href, fixed<"sub2linkact">, title));
     else
-        row(activeText, parts(tdStartParts(noText, noText, noText, noText, fixed<"class=\"sub2\"">), title));
+        putSub2Row(out, position, k, activeText,
+                   parts(tdStartParts(noText, noText, noText, noText, fixed<"class=\"sub2\"">), title));
 }
 
 // At most the length of the rows of links, the links of sub item (i, j), with the line breaks between them.
@@ -199,8 +212,14 @@ void GenSubItem(TextOut &out, const TMenuSettings &settings, const TMenuContent 
 void GenSub2SubItem(TextOut &out, const TMenuSettings & /*settings*/, const TMenuContent &content,
                     std::int32_t i, std::int32_t j, std::int32_t k, bool marked, bool active)
 {
-    appendSub2Row(out, Sub2Position(i, j), k, content.Sub2ItemUrl(i, j, k), content.Sub2ItemTitle(i, j, k),
-                  entryTexts(content, i, j, k), marked, active);
+    // A row alone is written with its numbers in place, not copied from a position made first.
+    const std::span<const TSub2Link> links = content.sub2Links(i, j);
+    const TSub2Link *link =
+        k >= 1 && static_cast<std::size_t>(k) <= links.size() ? &links[static_cast<std::size_t>(k - 1)] : nullptr;
+    appendSub2Row(out, parts(Decimal{i}, fixed<".">, Decimal{j}, fixed<".">), k,
+                  link != nullptr ? std::string_view(link->url) : std::string_view(),
+                  link != nullptr ? std::string_view(link->title) : std::string_view(),
+                  link != nullptr ? entryTexts(content, i, j, k) : nullptr, marked, active);
 }
 
 void GenSub2SubItems(TextOut &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t i,

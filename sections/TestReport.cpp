@@ -18,10 +18,7 @@ constexpr std::string_view singleSeparator = "-------------------------\n";
 template <typename... Rest>
 auto argumentList(std::int32_t first, Rest... rest)
 {
-    if constexpr (sizeof...(Rest) == 0)
-        return parts(Decimal{first});
-    else
-        return parts(Decimal{first}, fixed<",">, argumentList(rest...));
+    return parts(Decimal{first}, parts(fixed<",">, Decimal{rest})...);
 }
 
 std::int32_t flag(bool value)
