@@ -158,20 +158,16 @@ void GenItem(TextOut &out, const TMenuSettings &settings, const TMenuContent &co
     const AttributeText url(content.ItemUrl(n), forms != nullptr ? &forms->urlAttribute : nullptr);
     const AttributeText folder(content.ImagePath, texts != nullptr ? &texts->imagePathAttribute() : nullptr);
 
-    const auto line = [&](const auto &onClick) {
-        out.append(commentParts(number, activeMark(active)),
-                   divStartParts(parts(geometry::layerIdPrefix, picture.id()), geometry::mainLayerClass,
-                                 layerStyle(geometry::mainItemTop(settings, n))),
-                   aStartParts(url, noText, onClick, parts(fixed<"mouseoveritem(0,">, number, fixed<")">),
-                               parts(fixed<"mouseoutitem(0,">, number, fixed<")">)),
-                   imgParts<false>(settings.ItemHeight, content.ItemWidth(n), parts(folder, picture.name()),
-                                   parts(geometry::imageNamePrefix, picture.id()), noText),
-                   endTagParts<"A">(), endTagParts<"DIV">(), fixed<"\n">);
-    };
-    if (hasSubItems)
-        line(parts(fixed<"toggleitem(">, number, fixed<")">, afterToggle));
-    else
-        line(noText);
+    // One line for both forms: the report writes each of them, and one copy of the code serves it better.
+    out.append(commentParts(number, activeMark(active)),
+               divStartParts(parts(geometry::layerIdPrefix, picture.id()), geometry::mainLayerClass,
+                             layerStyle(geometry::mainItemTop(settings, n))),
+               aStartParts(url, noText, when(hasSubItems, fixed<"toggleitem(">, number, fixed<")">, afterToggle),
+                           parts(fixed<"mouseoveritem(0,">, number, fixed<")">),
+                           parts(fixed<"mouseoutitem(0,">, number, fixed<")">)),
+               imgParts<false>(settings.ItemHeight, content.ItemWidth(n), parts(folder, picture.name()),
+                               parts(geometry::imageNamePrefix, picture.id()), noText),
+               endTagParts<"A">(), endTagParts<"DIV">(), fixed<"\n">);
 }
 
 void GenSubItem(TextOut &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t n,
@@ -187,25 +183,20 @@ void GenSubItem(TextOut &out, const TMenuSettings &settings, const TMenuContent 
     const AttributeText url(content.SubItemUrl(n, m), forms != nullptr ? &forms->urlAttribute : nullptr);
     const AttributeText folder(content.ImagePath, texts != nullptr ? &texts->imagePathAttribute() : nullptr);
 
-    const auto line = [&](const auto &linkStart, const auto &linkEnd) {
-        out.append(commentParts(item, fixed<".">, subItem, activeMark(active)),
-                   divStartParts(parts(geometry::layerIdPrefix, picture.id()), geometry::subLayerClass,
-                                 layerStyle(geometry::subItemTop(settings, n, m))),
-                   linkStart,
-                   // Sub item images share the main items' height, whatever the sub item height.
-                   imgParts<false>(settings.ItemHeight, content.SubItemWidth(n, m), parts(folder, picture.name()),
-                                   parts(geometry::imageNamePrefix, picture.id()), noText),
-                   linkEnd, endTagParts<"DIV">(), fixed<"\n">);
-    };
-    const auto over = parts(fixed<"mouseoveritem(">, item, fixed<",">, subItem, fixed<")">);
-    const auto away = parts(fixed<"mouseoutitem(">, item, fixed<",">, subItem, fixed<")">);
-    if (hasSub2Block)
-        line(aStartParts(url, noText, parts(fixed<"togglesubitem(">, subItem, fixed<")">, afterToggle), over, away),
-             endTagParts<"A">());
-    else if (!active)
-        line(aStartParts(url, noText, noText, over, away), endTagParts<"A">());
-    else // the entry of the page being built is not a link
-        line(noText, noText);
+    // The entry of the page being built is not a link, unless it opens a sub2 block. One line for every form, as
+    // for a main item.
+    const bool link = hasSub2Block || !active;
+    out.append(commentParts(item, fixed<".">, subItem, activeMark(active)),
+               divStartParts(parts(geometry::layerIdPrefix, picture.id()), geometry::subLayerClass,
+                             layerStyle(geometry::subItemTop(settings, n, m))),
+               when(link, aStartParts(url, noText,
+                                      when(hasSub2Block, fixed<"togglesubitem(">, subItem, fixed<")">, afterToggle),
+                                      parts(fixed<"mouseoveritem(">, item, fixed<",">, subItem, fixed<")">),
+                                      parts(fixed<"mouseoutitem(">, item, fixed<",">, subItem, fixed<")">))),
+               // Sub item images share the main items' height, whatever the sub item height.
+               imgParts<false>(settings.ItemHeight, content.SubItemWidth(n, m), parts(folder, picture.name()),
+                               parts(geometry::imageNamePrefix, picture.id()), noText),
+               when(link, endTagParts<"A">()), endTagParts<"DIV">(), fixed<"\n">);
 }
 
 // The row reads no setting: whether it is marked is decided by the caller.
