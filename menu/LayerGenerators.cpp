@@ -20,9 +20,9 @@ constexpr auto afterToggle = fixed<";if(bw.ie5||bw.ie4)this.blur();return false"
 // What follows the position in the comment of the active entry.
 constexpr auto activeText = fixed<" ACTIVE">;
 
-constexpr std::string_view activeMark(bool active)
+constexpr auto activeMark(bool active)
 {
-    return active ? std::string_view(activeText) : std::string_view();
+    return when(active, activeText);
 }
 
 PictureState pictureState(bool active)
