@@ -158,7 +158,8 @@ void GenItem(TextOut &out, const TMenuSettings &settings, const TMenuContent &co
     const AttributeText url(content.ItemUrl(n), forms != nullptr ? &forms->urlAttribute : nullptr);
     const AttributeText folder(content.ImagePath, texts != nullptr ? &texts->imagePathAttribute() : nullptr);
 
-    // One line for both forms: the report writes each of them, and one copy of the code serves it better.
+    // One line for both forms, with or without the toggle: a caller that writes both, as the self-test does, runs
+    // one copy of the code, not two.
     out.append(commentParts(number, activeMark(active)),
                divStartParts(parts(geometry::layerIdPrefix, picture.id()), geometry::mainLayerClass,
                              layerStyle(geometry::mainItemTop(settings, n))),
