@@ -12,10 +12,10 @@
 
 // The parts a text is written from: texts known when the program is built
 // (fixed<"...">), texts and numbers known only when it runs, and parts written
-// only when a value is set. A tag builder gives its tag as Parts; TextOut
-// writes a whole line of them with one check of the room, and two fixed texts
-// that meet are joined when the program is built, so that they are copied as
-// one constant.
+// only when a value is set or a flag is on. A tag builder gives its tag as
+// Parts; TextOut writes a whole line of them with one check of the room, and
+// two fixed texts that meet are joined when the program is built, so that they
+// are copied as one constant.
 namespace telvo {
 
 /// Parts of one value, written one after the other: {"mcont", id, "-1"}.
@@ -84,6 +84,13 @@ struct WhenSet {
     Written written;
 };
 
+/// Parts written only when on; on is tested when the text is written.
+template <typename Written>
+struct When {
+    bool on;
+    Written written;
+};
+
 namespace detail {
 
 template <typename T>
@@ -101,11 +108,16 @@ inline constexpr bool isWhenSet = false;
 template <typename Value, typename Written>
 inline constexpr bool isWhenSet<WhenSet<Value, Written>> = true;
 
+template <typename T>
+inline constexpr bool isWhen = false;
+template <typename Written>
+inline constexpr bool isWhen<When<Written>> = true;
+
 // What a value given to a builder is written as: texts given as anything a
 // string_view is made of are held as string_view (they must outlive the line).
 // A part is passed on as it is, uncopied.
 template <typename T>
-inline constexpr bool isPart = isFixed<T> || isParts<T> || isWhenSet<T> || std::is_same_v<T, Decimal> ||
+inline constexpr bool isPart = isFixed<T> || isParts<T> || isWhenSet<T> || isWhen<T> || std::is_same_v<T, Decimal> ||
     std::is_same_v<T, char> || std::is_same_v<T, Pieces>;
 
 template <typename T>
@@ -167,14 +179,16 @@ template <typename T>
         return true;
     } else if constexpr (isParts<T>)
         return emptyParts(part, std::make_index_sequence<std::tuple_size_v<decltype(part.items)>>{});
+    else if constexpr (isWhen<T>)
+        return !part.on || detail::empty(part.written);
     else
-        return empty(part.value);
+        return detail::empty(part.value);
 }
 
 template <typename... Items, std::size_t... Index>
 [[gnu::always_inline]] inline bool emptyParts(const Parts<Items...> &parts, std::index_sequence<Index...>)
 {
-    return (empty(std::get<Index>(parts.items)) && ...);
+    return (detail::empty(std::get<Index>(parts.items)) && ...);
 }
 
 // A line of parts is written leaf by leaf: nested Parts are written in place,
@@ -300,6 +314,17 @@ template <typename Value, typename... Written>
         return parts(written...);
     else
         return WhenSet<Part, decltype(parts(written...))>{detail::asPart(value), parts(written...)};
+}
+
+/// written when on, else nothing; on is tested when the text is written, so that one line serves both cases.
+template <typename... Written>
+[[nodiscard, gnu::always_inline]] constexpr auto when(bool on, const Written &...written)
+{
+    using Part = decltype(parts(written...));
+    if constexpr (detail::knownEmpty<Part>())
+        return Parts<>{};
+    else
+        return When<Part>{on, parts(written...)};
 }
 
 /// Whether any of the values is set, as a blank or nothing; decided when the program is built where it can be.

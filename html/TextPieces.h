@@ -182,6 +182,11 @@ private:
     {
         return partSize(part.written);
     }
+    template <typename Written>
+    [[gnu::always_inline]] static std::size_t partSize(const When<Written> &part)
+    {
+        return partSize(part.written);
+    }
 
     [[gnu::always_inline]] static char *put(char *at, std::string_view text)
     {
@@ -219,6 +224,11 @@ private:
     [[gnu::always_inline]] static char *put(char *at, const WhenSet<Value, Written> &part)
     {
         return detail::empty(part.value) ? at : put(at, part.written);
+    }
+    template <typename Written>
+    [[gnu::always_inline]] static char *put(char *at, const When<Written> &part)
+    {
+        return part.on ? put(at, part.written) : at;
     }
 
     // Most parts are a few bytes long, and most labels and link targets a few

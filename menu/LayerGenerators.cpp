@@ -7,6 +7,7 @@
 #include "model/MenuContent.h"
 
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace telvo {
@@ -17,9 +18,11 @@ namespace {
 constexpr auto afterToggle = fixed<";if(bw.ie5||bw.ie4)this.blur();return false">;
 
 // What follows the position in the comment of the active entry.
-constexpr std::string_view activeMark(bool active)
+constexpr auto activeText = fixed<" ACTIVE">;
+
+constexpr auto activeMark(bool active)
 {
-    return active ? " ACTIVE" : "";
+    return when(active, activeText);
 }
 
 PictureState pictureState(bool active)
@@ -76,27 +79,50 @@ constexpr std::size_t rowLineBound(std::int32_t i, std::int32_t j, std::int32_t 
     return rowFixedText + decimalSize(i) + decimalSize(j) + decimalSize(k);
 }
 
-// Row k of the sub2 block whose comment starts with position, "i.j.".
-void appendSub2Row(TextOut &out, const TMenuContent &content, std::string_view position, std::int32_t i,
-                   std::int32_t j, std::int32_t k, bool marked, bool active)
+// Row k of a sub2 block: its comment with position, "i.j.", k and mark, and the row holding cell.
+template <typename Position, typename Mark, typename Cell>
+[[gnu::always_inline]] inline void putSub2Row(TextOut &out, const Position &position, std::int32_t k,
+                                              const Mark &mark, const Cell &cell)
 {
-    const EntryTexts *forms = entryTexts(content, i, j, k);
-    const AttributeText url(content.Sub2ItemUrl(i, j, k), forms != nullptr ? &forms->urlAttribute : nullptr);
-    const std::string_view title = content.Sub2ItemTitle(i, j, k);
-    const auto start = parts(commentParts(position, Decimal{k}, activeMark(active)), trStartParts());
-    const auto end = parts(endTagParts<"TD">(), endTagParts<"TR">());
-    if (!active || marked) {
-        const auto link = [&](const auto &linkClass) {
-            out.append(start, tdStartParts(noText, noText, noText, noText, noText),
-                       aStartParts(url, linkClass, noText, noText, noText), title, endTagParts<"A">(), end);
-        };
-        if (active)
-            link(fixed<"sub2linkact">);
-        else
-            link(fixed<"sub2link">);
-    } else {
-        out.append(start, tdStartParts(noText, noText, noText, noText, fixed<"class=\"sub2\"">), title, end);
-    }
+    out.append(commentParts(position, Decimal{k}, mark), trStartParts(), cell, endTagParts<"TD">(),
+               endTagParts<"TR">());
+}
+
+// The cell of a sub2 row that links to href, showing title.
+template <typename Class>
+[[gnu::always_inline]] constexpr auto sub2LinkCell(std::string_view href, const Class &linkClass,
+                                                   std::string_view title)
+{
+    return parts(tdStartParts(noText, noText, noText, noText, noText),
+                 aStartParts(href, linkClass, noText, noText, noText), title, endTagParts<"A">());
+}
+
+// Row k of the sub2 block whose comment starts with position, "i.j."; forms are the link's texts, if any. Written
+// in place in the loop over a block's links, so that a row passes nothing through the stack.
+template <typename Position>
+[[gnu::always_inline]] inline void appendSub2Row(TextOut &out, const Position &position, std::int32_t k,
+                                                 std::string_view url, std::string_view title,
+                                                 const EntryTexts *forms, bool marked, bool active)
+{
+    const AttributeText href(url, forms != nullptr ? &forms->urlAttribute : nullptr);
+    // The active row stays a link only on the pages below it.
+    if (!active)
+        putSub2Row(out, position, k, noText, sub2LinkCell(href, fixed<"sub2link">, title));
+    else if (marked)
+        putSub2Row(out, position, k, activeText, sub2LinkCell(href, fixed<"sub2linkact">, title));
+    else
+        putSub2Row(out, position, k, activeText,
+                   parts(tdStartParts(noText, noText, noText, noText, fixed<"class=\"sub2\"">), title));
+}
+
+// At most the length of the rows of links, the links of sub item (i, j), with the line breaks between them.
+std::size_t rowsBound(std::int32_t i, std::int32_t j, std::span<const TSub2Link> links)
+{
+    // Every row as long as the last one's numbers.
+    std::size_t bound = links.size() * rowLineBound(i, j, static_cast<std::int32_t>(links.size()));
+    for (const TSub2Link &link : links)
+        bound += link.url.size() + link.title.size();
+    return bound;
 }
 
 // "i.j.", how the comments of the sub2 block of (i, j) begin.
@@ -132,20 +158,17 @@ void GenItem(TextOut &out, const TMenuSettings &settings, const TMenuContent &co
     const AttributeText url(content.ItemUrl(n), forms != nullptr ? &forms->urlAttribute : nullptr);
     const AttributeText folder(content.ImagePath, texts != nullptr ? &texts->imagePathAttribute() : nullptr);
 
-    const auto line = [&](const auto &onClick) {
-        out.append(commentParts(number, activeMark(active)),
-                   divStartParts(parts(geometry::layerIdPrefix, picture.id()), geometry::mainLayerClass,
-                                 layerStyle(geometry::mainItemTop(settings, n))),
-                   aStartParts(url, noText, onClick, parts(fixed<"mouseoveritem(0,">, number, fixed<")">),
-                               parts(fixed<"mouseoutitem(0,">, number, fixed<")">)),
-                   imgParts<false>(settings.ItemHeight, content.ItemWidth(n), parts(folder, picture.name()),
-                                   parts(geometry::imageNamePrefix, picture.id()), noText),
-                   endTagParts<"A">(), endTagParts<"DIV">(), fixed<"\n">);
-    };
-    if (hasSubItems)
-        line(parts(fixed<"toggleitem(">, number, fixed<")">, afterToggle));
-    else
-        line(noText);
+    // One line for both forms, with or without the toggle: a caller that writes both, as the self-test does, runs
+    // one copy of the code, not two.
+    out.append(commentParts(number, activeMark(active)),
+               divStartParts(parts(geometry::layerIdPrefix, picture.id()), geometry::mainLayerClass,
+                             layerStyle(geometry::mainItemTop(settings, n))),
+               aStartParts(url, noText, when(hasSubItems, fixed<"toggleitem(">, number, fixed<")">, afterToggle),
+                           parts(fixed<"mouseoveritem(0,">, number, fixed<")">),
+                           parts(fixed<"mouseoutitem(0,">, number, fixed<")">)),
+               imgParts<false>(settings.ItemHeight, content.ItemWidth(n), parts(folder, picture.name()),
+                               parts(geometry::imageNamePrefix, picture.id()), noText),
+               endTagParts<"A">(), endTagParts<"DIV">(), fixed<"\n">);
 }
 
 void GenSubItem(TextOut &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t n,
@@ -161,44 +184,52 @@ void GenSubItem(TextOut &out, const TMenuSettings &settings, const TMenuContent 
     const AttributeText url(content.SubItemUrl(n, m), forms != nullptr ? &forms->urlAttribute : nullptr);
     const AttributeText folder(content.ImagePath, texts != nullptr ? &texts->imagePathAttribute() : nullptr);
 
-    const auto line = [&](const auto &linkStart, const auto &linkEnd) {
-        out.append(commentParts(item, fixed<".">, subItem, activeMark(active)),
-                   divStartParts(parts(geometry::layerIdPrefix, picture.id()), geometry::subLayerClass,
-                                 layerStyle(geometry::subItemTop(settings, n, m))),
-                   linkStart,
-                   // Sub item images share the main items' height, whatever the sub item height.
-                   imgParts<false>(settings.ItemHeight, content.SubItemWidth(n, m), parts(folder, picture.name()),
-                                   parts(geometry::imageNamePrefix, picture.id()), noText),
-                   linkEnd, endTagParts<"DIV">(), fixed<"\n">);
-    };
-    const auto over = parts(fixed<"mouseoveritem(">, item, fixed<",">, subItem, fixed<")">);
-    const auto away = parts(fixed<"mouseoutitem(">, item, fixed<",">, subItem, fixed<")">);
-    if (hasSub2Block)
-        line(aStartParts(url, noText, parts(fixed<"togglesubitem(">, subItem, fixed<")">, afterToggle), over, away),
-             endTagParts<"A">());
-    else if (!active)
-        line(aStartParts(url, noText, noText, over, away), endTagParts<"A">());
-    else // the entry of the page being built is not a link
-        line(noText, noText);
+    // The entry of the page being built is not a link, unless it opens a sub2 block. One line for every form, as
+    // for a main item.
+    const bool link = hasSub2Block || !active;
+    out.append(commentParts(item, fixed<".">, subItem, activeMark(active)),
+               divStartParts(parts(geometry::layerIdPrefix, picture.id()), geometry::subLayerClass,
+                             layerStyle(geometry::subItemTop(settings, n, m))),
+               when(link, aStartParts(url, noText,
+                                      when(hasSub2Block, fixed<"togglesubitem(">, subItem, fixed<")">, afterToggle),
+                                      parts(fixed<"mouseoveritem(">, item, fixed<",">, subItem, fixed<")">),
+                                      parts(fixed<"mouseoutitem(">, item, fixed<",">, subItem, fixed<")">))),
+               // Sub item images share the main items' height, whatever the sub item height.
+               imgParts<false>(settings.ItemHeight, content.SubItemWidth(n, m), parts(folder, picture.name()),
+                               parts(geometry::imageNamePrefix, picture.id()), noText),
+               when(link, endTagParts<"A">()), endTagParts<"DIV">(), fixed<"\n">);
 }
 
 // The row reads no setting: whether it is marked is decided by the caller.
 void GenSub2SubItem(TextOut &out, const TMenuSettings & /*settings*/, const TMenuContent &content,
                     std::int32_t i, std::int32_t j, std::int32_t k, bool marked, bool active)
 {
-    appendSub2Row(out, content, Sub2Position(i, j), i, j, k, marked, active);
+    // A row alone is written with its numbers in place, not copied from a position made first.
+    const std::span<const TSub2Link> links = content.sub2Links(i, j);
+    const TSub2Link *link =
+        k >= 1 && static_cast<std::size_t>(k) <= links.size() ? &links[static_cast<std::size_t>(k - 1)] : nullptr;
+    appendSub2Row(out, parts(Decimal{i}, fixed<".">, Decimal{j}, fixed<".">), k,
+                  link != nullptr ? std::string_view(link->url) : std::string_view(),
+                  link != nullptr ? std::string_view(link->title) : std::string_view(),
+                  link != nullptr ? entryTexts(content, i, j, k) : nullptr, marked, active);
 }
 
 void GenSub2SubItems(TextOut &out, const TMenuSettings &settings, const TMenuContent &content, std::int32_t i,
                      std::int32_t j, std::int32_t activeSub2, bool blockActive)
 {
     const Sub2Position position(i, j);
-    const std::int32_t count = content.Sub2ItemCount(i, j);
-    for (std::int32_t k = 1; k <= count; ++k) {
+    // The links and their texts are taken in step, so that no row looks its link up in the tree again.
+    const std::span<const TSub2Link> links = content.sub2Links(i, j);
+    const MenuTexts *texts = content.textForms.get();
+    const std::span<const EntryTexts> forms = texts != nullptr ? texts->links(i, j) : std::span<const EntryTexts>();
+    for (std::size_t n = 0; n < links.size(); ++n) {
+        const TSub2Link &link = links[n];
+        const auto k = static_cast<std::int32_t>(n + 1);
         const bool active = blockActive && k == activeSub2;
-        const bool marked = content.Sub3Marks(i, j, k) && settings.Sub3Active;
-        appendSub2Row(out, content, position, i, j, k, marked, active);
-        if (k < count)
+        const bool marked = link.sub3 && settings.Sub3Active;
+        appendSub2Row(out, position, k, link.url, link.title, n < forms.size() ? &forms[n] : nullptr, marked,
+                      active);
+        if (n + 1 < links.size())
             out += '\n';
     }
 }
@@ -233,11 +264,7 @@ std::size_t sub2SubItemTextBound(const TMenuContent &content, std::int32_t i, st
 
 std::size_t sub2ItemTextBound(const TMenuContent &content, std::int32_t i, std::int32_t j)
 {
-    std::size_t bound = blockLinesBound(i, j);
-    const std::int32_t count = content.Sub2ItemCount(i, j);
-    for (std::int32_t k = 1; k <= count; ++k)
-        bound += sub2SubItemTextBound(content, i, j, k);
-    return bound;
+    return blockLinesBound(i, j) + rowsBound(i, j, content.sub2Links(i, j));
 }
 
 std::size_t allLayersTextBound(const TMenuContent &content)
@@ -255,9 +282,7 @@ std::size_t allLayersTextBound(const TMenuContent &content)
             bound += subItemLineBound(i, j) + content.ImagePath.size() + subItem.url.size();
             if (!subItem.links.empty())
                 bound += blockLinesBound(i, j);
-            std::int32_t k = 0;
-            for (const TSub2Link &link : subItem.links)
-                bound += rowLineBound(i, j, ++k) + link.url.size() + link.title.size();
+            bound += rowsBound(i, j, subItem.links);
         }
     }
     return bound;

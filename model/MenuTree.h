@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -186,6 +187,8 @@ struct TMenuContent {
     [[nodiscard]] std::string_view SubItemLabel(std::int32_t i, std::int32_t j) const;
     /// Number of sub2 links under sub item (i, j); 0 when it has no sub2 block.
     [[nodiscard]] std::int32_t Sub2ItemCount(std::int32_t i, std::int32_t j) const;
+    /// The sub2 links under sub item (i, j) in order, link k at k - 1; none outside the tree.
+    [[nodiscard]] std::span<const TSub2Link> sub2Links(std::int32_t i, std::int32_t j) const;
     /// Height in pixels of the sub2 block of sub item (i, j).
     [[nodiscard]] std::int32_t Sub2BlockHeight(std::int32_t i, std::int32_t j) const;
     /// Link target of sub2 link (i, j, k).
@@ -284,6 +287,12 @@ inline std::int32_t TMenuContent::Sub2ItemCount(std::int32_t i, std::int32_t j) 
 {
     const TSubItem *sub = menutree_detail::subItemAt(*this, i, j);
     return sub != nullptr ? static_cast<std::int32_t>(sub->links.size()) : 0;
+}
+
+inline std::span<const TSub2Link> TMenuContent::sub2Links(std::int32_t i, std::int32_t j) const
+{
+    const TSubItem *sub = menutree_detail::subItemAt(*this, i, j);
+    return sub != nullptr ? std::span<const TSub2Link>(sub->links) : std::span<const TSub2Link>();
 }
 
 inline std::int32_t TMenuContent::Sub2BlockHeight(std::int32_t i, std::int32_t j) const

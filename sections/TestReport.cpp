@@ -18,10 +18,7 @@ constexpr std::string_view singleSeparator = "-------------------------\n";
 template <typename... Rest>
 auto argumentList(std::int32_t first, Rest... rest)
 {
-    if constexpr (sizeof...(Rest) == 0)
-        return parts(Decimal{first});
-    else
-        return parts(Decimal{first}, fixed<",">, argumentList(rest...));
+    return parts(Decimal{first}, parts(fixed<",">, Decimal{rest})...);
 }
 
 std::int32_t flag(bool value)
@@ -33,20 +30,21 @@ std::int32_t flag(bool value)
 // every number at its longest; the layers' own bounds come on top.
 constexpr std::size_t fixedTextBound = 1600;
 
-std::size_t reportTextBound(const TMenuContent &content)
+} // namespace
+
+// Each layer's bound as often as the report writes that layer.
+std::size_t selfTestReportTextBound(const TMenuContent &content)
 {
-    return fixedTextBound + 2 * itemTextBound(content, 3) + 2 * subItemTextBound(content, 3, 1)
+    return fixedTextBound + 4 * itemTextBound(content, 3) + 4 * subItemTextBound(content, 3, 1)
         + 4 * sub2SubItemTextBound(content, 3, 1, 1) + 2 * sub2ItemTextBound(content, 3, 1)
         + sub2ItemTextBound(content, 6, 5);
 }
-
-} // namespace
 
 std::string selfTestReport(const TMenuSettings &settings, const TMenuContent &content)
 {
     std::string text;
     {
-        TextOut report(text, reportTextBound(content));
+        TextOut report(text, selfTestReportTextBound(content));
 
         // Each sample ends with one more line break. The samples' values are
         // all fixed, so each sample with its label is copied as one text.

@@ -4,6 +4,7 @@
 #include "model/MenuSettings.h"
 #include "model/MenuTree.h"
 
+#include <cstddef>
 #include <string>
 
 namespace telvo {
@@ -12,5 +13,8 @@ namespace telvo {
 [[nodiscard]] std::string selfTestReport(const TMenuSettings &settings, const TMenuContent &content);
 /// The same with the process-wide MenuSettings and MenuContent.
 [[nodiscard]] std::string selfTestReport();
+/// At least the length of selfTestReport of content, whatever the settings, so that it is written into one
+/// allocation.
+[[nodiscard]] std::size_t selfTestReportTextBound(const TMenuContent &content);
 
 } // namespace telvo

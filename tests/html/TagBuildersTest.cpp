@@ -162,6 +162,43 @@ TEST(TagBuilders, AppendingFormsKeepWhatTheBufferHolds)
     }
 }
 
+// A part given a flag is written only when the flag is on, and an attribute made of it is left out with it, as one
+// given an empty value is.
+TEST(TagBuilders, PartsWrittenOnlyWhenOn)
+{
+    const std::string_view empty;
+    const std::string_view name = "go";
+    const struct {
+        const char *name;
+        std::function<void(TextOut &)> write;
+        const char *expected;
+    } cases[] = {
+        {"on",
+         [&](TextOut &o) {
+             o.append(aStartParts("p", noText, when(true, fixed<"f(">, name, fixed<")">), noText, noText));
+         },
+         R"x(<A href="p" onClick="f(go)">)x"},
+        {"off",
+         [&](TextOut &o) {
+             o.append(aStartParts("p", noText, when(false, fixed<"f(">, name, fixed<")">), noText, noText));
+         },
+         R"x(<A href="p">)x"},
+        {"on with nothing to write",
+         [&](TextOut &o) { o.append(aStartParts("p", noText, when(true, empty), noText, noText)); },
+         R"x(<A href="p">)x"},
+        {"whole tags in a line", [&](TextOut &o) {
+             for (bool on : {true, false})
+                 o.append(when(on, trStartParts()), name, when(!on, endTagParts<"TR">()));
+         },
+         "<TR>gogo</TR>"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (std::size_t room : {std::size_t{4096}, std::size_t{0}})
+            EXPECT_EQ(appended({}, room, c.write), c.expected) << "room " << room;
+    }
+}
+
 TEST(TagBuilders, TextOutEndsAtWhatWasWritten)
 {
     // Room left over is cut away, and a second writer goes on at the end.

@@ -305,6 +305,8 @@ TEST(MenuContent, EdgesOfTheTree)
     EXPECT_EQ(mc.Sub2ItemCount(3, 4), 0);
     EXPECT_NE(mc.Sub2ItemTitle(4, 1, 12), "");
     EXPECT_EQ(mc.Sub2ItemTitle(4, 1, 13), "");
+    ASSERT_EQ(mc.sub2Links(4, 1).size(), 12U);
+    EXPECT_EQ(mc.sub2Links(4, 1)[11].title, mc.Sub2ItemTitle(4, 1, 12));
     EXPECT_NE(mc.Sub2ItemUrl(6, 9, 10), "");
     EXPECT_EQ(mc.Sub2ItemUrl(6, 9, 11), "");
     EXPECT_FALSE(mc.Sub3Marks(6, 9, 1));
@@ -364,6 +366,7 @@ TEST(MenuContent, LookupsOutsideTheTablesGiveNothing)
         EXPECT_EQ(mc.SubItemWidth(bad, 1), 0);
         EXPECT_EQ(mc.SubItemUrl(bad, 3), "");
         EXPECT_EQ(mc.Sub2ItemCount(bad, 1), 0);
+        EXPECT_TRUE(mc.sub2Links(bad, 1).empty());
         EXPECT_EQ(mc.Sub2BlockHeight(bad, 1), 0);
         EXPECT_EQ(mc.Sub2ItemUrl(bad, 1, 1), "");
         EXPECT_EQ(mc.Sub2ItemTitle(bad, 1, 1), "");
@@ -374,6 +377,7 @@ TEST(MenuContent, LookupsOutsideTheTablesGiveNothing)
         EXPECT_EQ(mc.SubItemWidth(4, bad), 0);
         EXPECT_EQ(mc.SubItemUrl(4, bad), "");
         EXPECT_EQ(mc.Sub2ItemCount(4, bad), 0);
+        EXPECT_TRUE(mc.sub2Links(4, bad).empty());
         EXPECT_EQ(mc.Sub2BlockHeight(4, bad), 0);
         EXPECT_EQ(mc.Sub2ItemUrl(4, bad, 1), "");
         EXPECT_EQ(mc.Sub2ItemTitle(4, bad, 1), "");

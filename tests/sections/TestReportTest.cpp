@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -168,6 +170,31 @@ TEST(TestReport, LabelsSeparatorsAndEmptyLinesInOrder)
         } else {
             EXPECT_EQ(lines[n], skeleton[n]);
         }
+    }
+}
+
+// The room reserved for the report holds it, with every number at its longest and with blocks of many links.
+TEST(TestReport, TextBoundHoldsTheReport)
+{
+    const std::int32_t least = std::numeric_limits<std::int32_t>::min();
+    const TMenuSettings longest{.MenuTop = least, .ItemHeight = least, .SubItemHeight = least,
+                                .ItemSpacing = least, .SubItemSpacing = least};
+    TMenuContent manyLinks = MenuContent;
+    for (TSubItem *sub : {&manyLinks.items[2].subItems[0], &manyLinks.items[5].subItems[4]})
+        for (int k = 0; k < 16; ++k)
+            sub->links.push_back({.url = "page-of-many-links.html", .title = "A page of many links"});
+    const struct {
+        const char *name;
+        TMenuSettings settings;
+        const TMenuContent &content;
+    } cases[] = {
+        {"defaults", {}, MenuContent},
+        {"longest numbers", longest, MenuContent},
+        {"many links", {.ActiveItem = 3, .ActiveSubItem = 1, .Sub3Active = true}, manyLinks},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_LE(selfTestReport(c.settings, c.content).size(), selfTestReportTextBound(c.content));
     }
 }
 
