@@ -43,11 +43,21 @@ MenuTexts::MenuTexts(const TMenuContent &content) : imagePath_(formed(content.Im
         MainItemTexts &itemTexts = items_.emplace_back(MainItemTexts{entryOf(item.url, item.label), {}});
         itemTexts.subItems.reserve(item.subItems.size());
         for (const TSubItem &sub : item.subItems) {
-            SubItemTexts &subTexts = itemTexts.subItems.emplace_back(SubItemTexts{entryOf(sub.url, sub.label), {}});
+            SubItemTexts &subTexts = itemTexts.subItems.emplace_back(SubItemTexts{entryOf(sub.url, sub.label), {}, {}});
             subTexts.links.reserve(sub.links.size());
-            for (const TSub2Link &link : sub.links)
-                subTexts.links.push_back({formed(link.url, attributeEscapes), formed(link.url, markupEscapes),
-                                          navTitle(link.title), isFolderRelative(link.url), {}});
+            NavLinkForms &navLinks = subTexts.navLinks;
+            navLinks.links.reserve(sub.links.size());
+            for (const TSub2Link &link : sub.links) {
+                const EntryTexts &forms =
+                    subTexts.links.emplace_back(EntryTexts{formed(link.url, attributeEscapes),
+                                                           formed(link.url, markupEscapes), navTitle(link.title),
+                                                           isFolderRelative(link.url), {}});
+                navLinks.text += forms.urlMarkup.form;
+                navLinks.text += forms.labelMarkup.form;
+                navLinks.links.push_back({static_cast<std::uint32_t>(forms.urlMarkup.form.size()),
+                                          static_cast<std::uint32_t>(forms.labelMarkup.form.size()),
+                                          forms.urlFolderRelative});
+            }
         }
     }
     const TNavigation &navigation = content.navigation;
@@ -98,8 +108,14 @@ MenuTexts MenuTexts::checkedAgainst(const TMenuContent &content) const
             SubItemTexts &subTexts = itemTexts.subItems[j];
             const TSubItem &sub = item.subItems[j];
             markEntry(subTexts.own, sub.url, sub.label, false);
-            for (std::size_t k = 0; k < subTexts.links.size() && k < sub.links.size(); ++k)
-                markEntry(subTexts.links[k], sub.links[k].url, sub.links[k].title, true);
+            bool linksChecked = subTexts.links.size() == sub.links.size();
+            for (std::size_t k = 0; k < subTexts.links.size() && k < sub.links.size(); ++k) {
+                EntryTexts &forms = subTexts.links[k];
+                markEntry(forms, sub.links[k].url, sub.links[k].title, true);
+                linksChecked = linksChecked && forms.urlMarkup.checkedAt != nullptr &&
+                    forms.labelMarkup.checkedAt != nullptr;
+            }
+            subTexts.navLinks.checkedAt = linksChecked ? sub.links.data() : nullptr;
         }
     }
     const TNavigation &navigation = content.navigation;

@@ -36,6 +36,21 @@ struct EntryTexts {
     FormedText labelScript; // the label as a script string, quotes included (appendScriptString); none for a link
 };
 
+/// The nav forms of the sub2 links of one sub item side by side, so that a page writes the list in one pass over
+/// one text: each link's target (as urlMarkup holds it), then its title (as labelMarkup holds it).
+struct NavLinkForms {
+    struct Link {
+        std::uint32_t urlSize = 0;
+        std::uint32_t titleSize = 0;
+        bool urlFolderRelative = false;
+    };
+    std::string text;
+    std::vector<Link> links;
+    // The sub item's links when a CheckedMenu found the forms of every one made from the very texts it holds,
+    // else nullptr.
+    const TSub2Link *checkedAt = nullptr;
+};
+
 /// The forms of the texts of the navigation block.
 struct NavigationTexts {
     FormedText separator; // attributeEscapes
@@ -57,6 +72,10 @@ public:
     /// The forms of the sub2 links of sub item (i, j), 1-based, in order; none outside the tree the forms were
     /// made of.
     [[nodiscard]] std::span<const EntryTexts> links(std::int32_t i, std::int32_t j) const;
+    /// The nav forms of links, the sub2 links of sub item (i, j), where a CheckedMenu found them made from these
+    /// very texts; else nullptr, and each text is to be taken from its own forms.
+    [[nodiscard]] const NavLinkForms *checkedNavLinks(std::int32_t i, std::int32_t j,
+                                                      const std::vector<TSub2Link> &links) const;
     /// The pictures' folder in a classic attribute.
     [[nodiscard]] const FormedText &imagePathAttribute() const { return imagePath_; }
     [[nodiscard]] const NavigationTexts &navigation() const { return navigation_; }
@@ -69,6 +88,7 @@ private:
     struct SubItemTexts {
         EntryTexts own;
         std::vector<EntryTexts> links;
+        NavLinkForms navLinks;
     };
     struct MainItemTexts {
         EntryTexts own;
@@ -143,6 +163,20 @@ inline std::span<const EntryTexts> MenuTexts::links(std::int32_t i, std::int32_t
     if (j < 1 || static_cast<std::size_t>(j) > item.subItems.size())
         return {};
     return item.subItems[static_cast<std::size_t>(j - 1)].links;
+}
+
+inline const NavLinkForms *MenuTexts::checkedNavLinks(std::int32_t i, std::int32_t j,
+                                                      const std::vector<TSub2Link> &links) const
+{
+    if (i < 1 || static_cast<std::size_t>(i) > items_.size())
+        return nullptr;
+    const MainItemTexts &item = items_[static_cast<std::size_t>(i - 1)];
+    if (j < 1 || static_cast<std::size_t>(j) > item.subItems.size())
+        return nullptr;
+    const NavLinkForms &forms = item.subItems[static_cast<std::size_t>(j - 1)].navLinks;
+    return forms.checkedAt != nullptr && forms.checkedAt == links.data() && forms.links.size() == links.size()
+        ? &forms
+        : nullptr;
 }
 
 /// Appends text in a form: as formed holds it when it was made from text, else escaped by escape(out, text).

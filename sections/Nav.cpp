@@ -75,6 +75,13 @@ const std::string *urlFormOf(const EntryTexts *forms, std::string_view target)
     out += std::string_view("</a></li>\n");
 }
 
+// The link of an entry that is not the current page's, its target and text as the entry's forms hold them.
+[[gnu::always_inline]] inline void linkLine(TextOut &out, std::string_view before, std::string_view urlForm,
+                                            std::string_view textForm)
+{
+    out.append(fixed<"<li><a href=\"">, before, urlForm, fixed<"\">">, textForm, fixed<"</a></li>\n">);
+}
+
 // An entry's own link, <li><a href="TARGET">TEXT</a></li>, with aria-current="current" when current is not empty:
 // the target and the text as the entry's forms hold them, else made here (the text by escape).
 [[gnu::always_inline]] inline void linkEntry(TextOut &out, std::string_view base, std::string_view target,
@@ -86,7 +93,7 @@ const std::string *urlFormOf(const EntryTexts *forms, std::string_view target)
     const std::string_view before = baseBefore(base, target, forms, urlForm);
     if (urlForm != nullptr && textForm != nullptr && current.empty()) [[likely]]
         // Nearly every entry of a menu: one run of parts.
-        out.append("<li><a href=\"", before, *urlForm, "\">", *textForm, "</a></li>\n");
+        linkLine(out, before, *urlForm, *textForm);
     else
         madeLinkEntry(out, before, target, urlForm, text, textForm, current, escape);
 }
@@ -111,6 +118,25 @@ const std::string *urlFormOf(const EntryTexts *forms, std::string_view target)
     return true;
 }
 
+// The sub2 links of a list that holds no current page, from their forms side by side.
+void linkRun(TextOut &out, std::string_view base, const NavLinkForms &forms)
+{
+    const char *at = forms.text.data();
+    for (const NavLinkForms::Link &link : forms.links) {
+        const std::string_view url(at, link.urlSize);
+        at += link.urlSize;
+        const std::string_view title(at, link.titleSize);
+        at += link.titleSize;
+        linkLine(out, link.urlFolderRelative ? base : std::string_view(), url, title);
+    }
+}
+
+// The side-by-side forms of the sub2 links of sub item (i, j), where they may be taken as they are.
+const NavLinkForms *checkedLinksOf(const MenuTexts *texts, std::int32_t i, std::int32_t j, const TSubItem &sub)
+{
+    return texts != nullptr ? texts->checkedNavLinks(i, j, sub.links) : nullptr;
+}
+
 // Room for the fragment: its texts, the markup around each entry and a little for escapes; a text that needs
 // more only grows once more.
 std::size_t roomFor(const TMenuContent &content, std::size_t linkBase)
@@ -124,10 +150,18 @@ std::size_t roomFor(const TMenuContent &content, std::size_t linkBase)
         if (branch)
             room += 88 + text.size() + text.size() / 8;
     };
+    const MenuTexts *texts = content.textForms.get();
+    std::int32_t i = 0;
     for (const TMainItem &item : content.items) {
+        ++i;
         entry(item.label, item.url, !item.subItems.empty());
+        std::int32_t j = 0;
         for (const TSubItem &sub : item.subItems) {
             entry(sub.label, sub.url, !sub.links.empty());
+            if (const NavLinkForms *forms = checkedLinksOf(texts, i, ++j, sub)) {
+                room += forms->text.size() + forms->links.size() * (25 + linkBase);
+                continue;
+            }
             for (const TSub2Link &link : sub.links)
                 entry(link.title, link.url, false);
         }
@@ -161,6 +195,11 @@ void writeNav(TextOut &out, const TMenuSettings &s, const TMenuContent &content,
             if (!openEntry(out, base, sub.label, sub.url, formsOf(i, j, 0), sub.links.empty(), subOnPath,
                            subOnPath && s.ActiveSub2Item == 0 ? page : "", "telvo-nav-sub2"))
                 continue;
+            if (const NavLinkForms *forms = subOnPath ? nullptr : checkedLinksOf(texts, i, j, sub)) {
+                linkRun(out, base, *forms);
+                out += std::string_view("</ul>\n</details></li>\n");
+                continue;
+            }
             const std::span<const EntryTexts> linkForms =
                 texts != nullptr ? texts->links(i, j) : std::span<const EntryTexts>();
             std::size_t k = 0;

@@ -103,7 +103,10 @@ TEST(TextForms, ATextChangedAfterItsFormsWereMadeIsWrittenAsItIsNow)
     const CheckedMenu original(withTextForms(escapedEverywhere()));
     TMenuContent copy = original.content();
     copy.items[0].subItems[0].url = "cakes/?b&a";
-    EXPECT_NE(navMarkup(onPath(0, 0, 0), copy).find("cakes/?b&amp;a"), std::string::npos);
+    copy.items[0].subItems[1].links[1].title = "<i>y</i>";
+    const std::string copyNav = navMarkup(onPath(0, 0, 0), copy);
+    EXPECT_NE(copyNav.find("cakes/?b&amp;a"), std::string::npos);
+    EXPECT_NE(copyNav.find("&lt;i&gt;y&lt;/i&gt;"), std::string::npos);
 }
 
 } // namespace
