@@ -34,6 +34,44 @@ EntryTexts entryOf(std::string_view url, std::string_view label)
             isFolderRelative(url), scriptString(label)};
 }
 
+// The nav forms of content's texts, each taken from texts where they hold it.
+NavForms makeNavForms(const TMenuContent &content, const MenuTexts *texts)
+{
+    NavForms made;
+    const auto add = [&made](const EntryTexts *forms, std::string_view url, std::string_view label, bool link) {
+        const std::size_t start = made.text.size();
+        const FormedText *urlForm = forms != nullptr ? &forms->urlMarkup : nullptr;
+        appendFormed(made.text, urlForm, url, [](std::string &out, std::string_view text) {
+            markupEscapes.append(out, text);
+        });
+        const std::size_t labelStart = made.text.size();
+        const FormedText *labelForm = forms != nullptr ? &forms->labelMarkup : nullptr;
+        if (link)
+            appendFormed(made.text, labelForm, label, appendNavTitle<std::string>);
+        else
+            appendFormed(made.text, labelForm, label, [](std::string &out, std::string_view text) {
+                markupEscapes.append(out, text);
+            });
+        made.entries.push_back({static_cast<std::uint32_t>(labelStart - start),
+                                static_cast<std::uint32_t>(made.text.size() - labelStart), isFolderRelative(url)});
+    };
+    const auto formsOf = [texts](std::int32_t i, std::int32_t j, std::int32_t k) {
+        return texts != nullptr ? texts->entry(i, j, k) : nullptr;
+    };
+    std::int32_t i = 0;
+    for (const TMainItem &item : content.items) {
+        add(formsOf(++i, 0, 0), item.url, item.label, false);
+        std::int32_t j = 0;
+        for (const TSubItem &sub : item.subItems) {
+            add(formsOf(i, ++j, 0), sub.url, sub.label, false);
+            std::int32_t k = 0;
+            for (const TSub2Link &link : sub.links)
+                add(formsOf(i, j, ++k), link.url, link.title, true);
+        }
+    }
+    return made;
+}
+
 } // namespace
 
 MenuTexts::MenuTexts(const TMenuContent &content) : imagePath_(formed(content.ImagePath, attributeEscapes))
@@ -43,21 +81,11 @@ MenuTexts::MenuTexts(const TMenuContent &content) : imagePath_(formed(content.Im
         MainItemTexts &itemTexts = items_.emplace_back(MainItemTexts{entryOf(item.url, item.label), {}});
         itemTexts.subItems.reserve(item.subItems.size());
         for (const TSubItem &sub : item.subItems) {
-            SubItemTexts &subTexts = itemTexts.subItems.emplace_back(SubItemTexts{entryOf(sub.url, sub.label), {}, {}});
+            SubItemTexts &subTexts = itemTexts.subItems.emplace_back(SubItemTexts{entryOf(sub.url, sub.label), {}});
             subTexts.links.reserve(sub.links.size());
-            NavLinkForms &navLinks = subTexts.navLinks;
-            navLinks.links.reserve(sub.links.size());
-            for (const TSub2Link &link : sub.links) {
-                const EntryTexts &forms =
-                    subTexts.links.emplace_back(EntryTexts{formed(link.url, attributeEscapes),
-                                                           formed(link.url, markupEscapes), navTitle(link.title),
-                                                           isFolderRelative(link.url), {}});
-                navLinks.text += forms.urlMarkup.form;
-                navLinks.text += forms.labelMarkup.form;
-                navLinks.links.push_back({static_cast<std::uint32_t>(forms.urlMarkup.form.size()),
-                                          static_cast<std::uint32_t>(forms.labelMarkup.form.size()),
-                                          forms.urlFolderRelative});
-            }
+            for (const TSub2Link &link : sub.links)
+                subTexts.links.push_back({formed(link.url, attributeEscapes), formed(link.url, markupEscapes),
+                                          navTitle(link.title), isFolderRelative(link.url), {}});
         }
     }
     const TNavigation &navigation = content.navigation;
@@ -70,6 +98,7 @@ MenuTexts::MenuTexts(const TMenuContent &content) : imagePath_(formed(content.Im
         navigation_.bannerImages.push_back(formed(banner.image, attributeEscapes));
         navigation_.bannerAlts.push_back(formed(banner.alt, attributeEscapes));
     }
+    navForms_ = makeNavForms(content, this);
 }
 
 namespace {
@@ -79,13 +108,15 @@ void mark(FormedText &formed, const std::string &text)
     formed.checkedAt = formed.source == text ? text.data() : nullptr;
 }
 
-void markEntry(EntryTexts &forms, const std::string &url, const std::string &label, bool link)
+// Says whether both nav forms of the entry were made from its texts.
+bool markEntry(EntryTexts &forms, const std::string &url, const std::string &label, bool link)
 {
     mark(forms.urlAttribute, url);
     mark(forms.urlMarkup, url);
     mark(forms.labelMarkup, label);
     if (!link)
         mark(forms.labelScript, label);
+    return forms.urlMarkup.checkedAt != nullptr && forms.labelMarkup.checkedAt != nullptr;
 }
 
 void markAll(std::vector<FormedText> &forms, std::size_t count, const auto &textAt)
@@ -100,24 +131,23 @@ MenuTexts MenuTexts::checkedAgainst(const TMenuContent &content) const
 {
     MenuTexts checked = *this;
     mark(checked.imagePath_, content.ImagePath);
+    // The nav forms stand for the whole tree when it has the shape they were made of and every text is the same.
+    bool wholeTree = checked.items_.size() == content.items.size();
     for (std::size_t i = 0; i < checked.items_.size() && i < content.items.size(); ++i) {
         MainItemTexts &itemTexts = checked.items_[i];
         const TMainItem &item = content.items[i];
-        markEntry(itemTexts.own, item.url, item.label, false);
+        wholeTree = markEntry(itemTexts.own, item.url, item.label, false) && wholeTree &&
+            itemTexts.subItems.size() == item.subItems.size();
         for (std::size_t j = 0; j < itemTexts.subItems.size() && j < item.subItems.size(); ++j) {
             SubItemTexts &subTexts = itemTexts.subItems[j];
             const TSubItem &sub = item.subItems[j];
-            markEntry(subTexts.own, sub.url, sub.label, false);
-            bool linksChecked = subTexts.links.size() == sub.links.size();
-            for (std::size_t k = 0; k < subTexts.links.size() && k < sub.links.size(); ++k) {
-                EntryTexts &forms = subTexts.links[k];
-                markEntry(forms, sub.links[k].url, sub.links[k].title, true);
-                linksChecked = linksChecked && forms.urlMarkup.checkedAt != nullptr &&
-                    forms.labelMarkup.checkedAt != nullptr;
-            }
-            subTexts.navLinks.checkedAt = linksChecked ? sub.links.data() : nullptr;
+            wholeTree = markEntry(subTexts.own, sub.url, sub.label, false) && wholeTree &&
+                subTexts.links.size() == sub.links.size();
+            for (std::size_t k = 0; k < subTexts.links.size() && k < sub.links.size(); ++k)
+                wholeTree = markEntry(subTexts.links[k], sub.links[k].url, sub.links[k].title, true) && wholeTree;
         }
     }
+    checked.navForms_.checkedAt = wholeTree ? content.items.data() : nullptr;
     const TNavigation &navigation = content.navigation;
     NavigationTexts &forms = checked.navigation_;
     mark(forms.separator, navigation.separator);
@@ -137,6 +167,11 @@ CheckedMenu::CheckedMenu(TMenuContent content) : content_(std::move(content))
 {
     if (const MenuTexts *texts = content_.textForms.get())
         content_.textForms.checked_ = std::make_shared<const MenuTexts>(texts->checkedAgainst(content_));
+}
+
+NavForms navFormsOf(const TMenuContent &content)
+{
+    return makeNavForms(content, content.textForms.get());
 }
 
 TMenuContent withTextForms(TMenuContent content)

@@ -36,19 +36,20 @@ struct EntryTexts {
     FormedText labelScript; // the label as a script string, quotes included (appendScriptString); none for a link
 };
 
-/// The nav forms of the sub2 links of one sub item side by side, so that a page writes the list in one pass over
-/// one text: each link's target (as urlMarkup holds it), then its title (as labelMarkup holds it).
-struct NavLinkForms {
-    struct Link {
+/// The nav forms of every entry of a tree side by side, in the order of the nav fragment (each main item, then each
+/// of its sub items followed by that one's sub2 links), so that a page writes its menu in one pass over one text:
+/// each entry's target (as urlMarkup holds it), then its label or title (as labelMarkup holds it).
+struct NavForms {
+    struct Entry {
         std::uint32_t urlSize = 0;
-        std::uint32_t titleSize = 0;
-        bool urlFolderRelative = false;
+        std::uint32_t labelSize = 0;
+        bool urlFolderRelative = false; // isFolderRelative of the target
     };
     std::string text;
-    std::vector<Link> links;
-    // The sub item's links when a CheckedMenu found the forms of every one made from the very texts it holds,
-    // else nullptr.
-    const TSub2Link *checkedAt = nullptr;
+    std::vector<Entry> entries;
+    // The main items of the menu in which a CheckedMenu found every one of these forms made from the very text it
+    // stands for, else nullptr.
+    const TMainItem *checkedAt = nullptr;
 };
 
 /// The forms of the texts of the navigation block.
@@ -72,10 +73,11 @@ public:
     /// The forms of the sub2 links of sub item (i, j), 1-based, in order; none outside the tree the forms were
     /// made of.
     [[nodiscard]] std::span<const EntryTexts> links(std::int32_t i, std::int32_t j) const;
-    /// The nav forms of links, the sub2 links of sub item (i, j), where a CheckedMenu found them made from these
-    /// very texts; else nullptr, and each text is to be taken from its own forms.
-    [[nodiscard]] const NavLinkForms *checkedNavLinks(std::int32_t i, std::int32_t j,
-                                                      const std::vector<TSub2Link> &links) const;
+    /// The nav forms of the whole of content where a CheckedMenu found them made from its very texts, else nullptr.
+    [[nodiscard]] const NavForms *checkedNavForms(const TMenuContent &content) const
+    {
+        return navForms_.checkedAt != nullptr && navForms_.checkedAt == content.items.data() ? &navForms_ : nullptr;
+    }
     /// The pictures' folder in a classic attribute.
     [[nodiscard]] const FormedText &imagePathAttribute() const { return imagePath_; }
     [[nodiscard]] const NavigationTexts &navigation() const { return navigation_; }
@@ -88,7 +90,6 @@ private:
     struct SubItemTexts {
         EntryTexts own;
         std::vector<EntryTexts> links;
-        NavLinkForms navLinks;
     };
     struct MainItemTexts {
         EntryTexts own;
@@ -98,7 +99,12 @@ private:
     FormedText imagePath_;
     std::vector<MainItemTexts> items_;
     NavigationTexts navigation_;
+    NavForms navForms_;
 };
+
+/// The nav forms of content's texts as they are now: each taken from the forms content carries where they were made
+/// from it, else escaped here.
+[[nodiscard]] NavForms navFormsOf(const TMenuContent &content);
 
 /// content with the forms of its texts made now; what the project reader and the compiled-in menu give.
 [[nodiscard]] TMenuContent withTextForms(TMenuContent content);
@@ -163,20 +169,6 @@ inline std::span<const EntryTexts> MenuTexts::links(std::int32_t i, std::int32_t
     if (j < 1 || static_cast<std::size_t>(j) > item.subItems.size())
         return {};
     return item.subItems[static_cast<std::size_t>(j - 1)].links;
-}
-
-inline const NavLinkForms *MenuTexts::checkedNavLinks(std::int32_t i, std::int32_t j,
-                                                      const std::vector<TSub2Link> &links) const
-{
-    if (i < 1 || static_cast<std::size_t>(i) > items_.size())
-        return nullptr;
-    const MainItemTexts &item = items_[static_cast<std::size_t>(i - 1)];
-    if (j < 1 || static_cast<std::size_t>(j) > item.subItems.size())
-        return nullptr;
-    const NavLinkForms &forms = item.subItems[static_cast<std::size_t>(j - 1)].navLinks;
-    return forms.checkedAt != nullptr && forms.checkedAt == links.data() && forms.links.size() == links.size()
-        ? &forms
-        : nullptr;
 }
 
 /// Appends text in a form: as formed holds it when it was made from text, else escaped by escape(out, text).
