@@ -55,15 +55,24 @@ NavForms makeNavForms(const TMenuContent &content, const MenuTexts *texts)
         made.entries.push_back({static_cast<std::uint32_t>(labelStart - start),
                                 static_cast<std::uint32_t>(made.text.size() - labelStart), isFolderRelative(url)});
     };
+    // The entry added last has entries below it.
+    const auto branch = [&made] {
+        ++made.branches;
+        made.branchLabelBytes += made.entries.back().labelSize;
+    };
     const auto formsOf = [texts](std::int32_t i, std::int32_t j, std::int32_t k) {
         return texts != nullptr ? texts->entry(i, j, k) : nullptr;
     };
     std::int32_t i = 0;
     for (const TMainItem &item : content.items) {
         add(formsOf(++i, 0, 0), item.url, item.label, false);
+        if (!item.subItems.empty())
+            branch();
         std::int32_t j = 0;
         for (const TSubItem &sub : item.subItems) {
             add(formsOf(i, ++j, 0), sub.url, sub.label, false);
+            if (!sub.links.empty())
+                branch();
             std::int32_t k = 0;
             for (const TSub2Link &link : sub.links)
                 add(formsOf(i, j, ++k), link.url, link.title, true);

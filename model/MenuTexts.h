@@ -47,6 +47,8 @@ struct NavForms {
     };
     std::string text;
     std::vector<Entry> entries;
+    std::size_t branches = 0; // entries with entries below them
+    std::size_t branchLabelBytes = 0; // the sizes of those entries' label forms
     // The main items of the menu in which a CheckedMenu found every one of these forms made from the very text it
     // stands for, else nullptr.
     const TMainItem *checkedAt = nullptr;

@@ -84,18 +84,19 @@ private:
 }
 
 // An entry of the upper two levels: without children, its own link (current as linkEntry takes it); with them, a
-// branch, open on the active path (a native disclosure, so that it works without script), whose list of
-// listClass the caller fills and closes, and whose own page, when it has one, is the first entry of that list (a
+// branch, open on the active path (a native disclosure, so that it works without script), whose list of class
+// ListClass the caller fills and closes, and whose own page, when it has one, is the first entry of that list (a
 // disclosure's control opens it and links nowhere). Says whether it opened a branch.
+template <FixedText ListClass>
 [[gnu::always_inline]] inline bool openEntry(TextOut &out, const EntryText &entry, bool leaf, bool onPath,
-                                             std::string_view current, std::string_view listClass)
+                                             std::string_view current)
 {
     if (leaf) {
         linkEntry(out, entry, current);
         return false;
     }
     out.append(onPath ? std::string_view("<li><details open><summary>") : std::string_view("<li><details><summary>"),
-               entry.label, fixed<"</summary>\n<ul class=\"">, listClass, fixed<"\">\n">);
+               entry.label, fixed<"</summary>\n<ul class=\"">, fixed<ListClass>, fixed<"\">\n">);
     if (!entry.url.empty())
         linkEntry(out, entry, current);
     return true;
@@ -105,23 +106,11 @@ private:
 std::size_t roomFor(const TMenuContent &content, const NavForms &forms, std::size_t linkBase)
 {
     // The landmark, its fold and their ends with the names they carry, and the one aria-current.
-    std::size_t room = 256 + (content.menuName ? content.menuName->size() : 0);
-    // A link, <li><a href=""></a></li> and its line's end: 25 bytes.
-    room += forms.text.size() + forms.entries.size() * (25 + linkBase);
-    // A branch adds its control, its list's opening and its end (88 bytes) and its label once more.
-    const auto branch = [&room, &forms](std::size_t at) { room += 88 + forms.entries[at].labelSize; };
-    std::size_t at = 0;
-    for (const TMainItem &item : content.items) {
-        if (!item.subItems.empty())
-            branch(at);
-        ++at;
-        for (const TSubItem &sub : item.subItems) {
-            if (!sub.links.empty())
-                branch(at);
-            at += 1 + sub.links.size();
-        }
-    }
-    return room;
+    const std::size_t frame = 256 + (content.menuName ? content.menuName->size() : 0);
+    // A link, <li><a href=""></a></li> and its line's end: 25 bytes; a branch adds its control, its list's opening
+    // and its end (88 bytes) and its label once more.
+    return frame + forms.text.size() + forms.entries.size() * (25 + linkBase) + forms.branches * 88 +
+        forms.branchLabelBytes;
 }
 
 void writeNav(TextOut &out, const TMenuSettings &s, const TMenuContent &content, const NavForms &forms,
@@ -142,15 +131,15 @@ void writeNav(TextOut &out, const TMenuSettings &s, const TMenuContent &content,
     std::int32_t i = 0;
     for (const TMainItem &item : content.items) {
         const bool onPath = ++i == activeItem;
-        if (!openEntry(out, entries.next(), item.subItems.empty(), onPath, onPath && activeSubItem == 0 ? page : "",
-                       "telvo-nav-sub"))
+        if (!openEntry<"telvo-nav-sub">(out, entries.next(), item.subItems.empty(), onPath,
+                                        onPath && activeSubItem == 0 ? page : ""))
             continue;
         std::int32_t j = 0;
         for (const TSubItem &sub : item.subItems) {
             const bool subOnPath = onPath && ++j == activeSubItem;
             const std::size_t links = sub.links.size();
-            if (!openEntry(out, entries.next(), links == 0, subOnPath, subOnPath && activeSub2Item == 0 ? page : "",
-                           "telvo-nav-sub2"))
+            if (!openEntry<"telvo-nav-sub2">(out, entries.next(), links == 0, subOnPath,
+                                             subOnPath && activeSub2Item == 0 ? page : ""))
                 continue;
             const std::size_t current = subOnPath ? static_cast<std::size_t>(activeSub2Item) : 0;
             for (std::size_t k = 1; k <= links; ++k)
