@@ -31,7 +31,7 @@ FormedText navTitle(std::string_view text)
 EntryTexts entryOf(std::string_view url, std::string_view label)
 {
     return {formed(url, attributeEscapes), formed(url, markupEscapes), formed(label, markupEscapes),
-            isFolderRelative(url), scriptString(label)};
+            scriptString(label)};
 }
 
 // The nav forms of content's texts, each taken from texts where they hold it.
@@ -94,7 +94,7 @@ MenuTexts::MenuTexts(const TMenuContent &content) : imagePath_(formed(content.Im
             subTexts.links.reserve(sub.links.size());
             for (const TSub2Link &link : sub.links)
                 subTexts.links.push_back({formed(link.url, attributeEscapes), formed(link.url, markupEscapes),
-                                          navTitle(link.title), isFolderRelative(link.url), {}});
+                                          navTitle(link.title), {}});
         }
     }
     const TNavigation &navigation = content.navigation;
