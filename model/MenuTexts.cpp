@@ -31,7 +31,7 @@ FormedText navTitle(std::string_view text)
 EntryTexts entryOf(std::string_view url, std::string_view label)
 {
     return {formed(url, attributeEscapes), formed(url, markupEscapes), formed(label, markupEscapes),
-            scriptString(label)};
+            isFolderRelative(url), scriptString(label)};
 }
 
 // The nav forms of content's texts, each taken from texts where they hold it.
@@ -40,10 +40,11 @@ NavForms makeNavForms(const TMenuContent &content, const MenuTexts *texts)
     NavForms made;
     const auto add = [&made](const EntryTexts *forms, std::string_view url, std::string_view label, bool link) {
         const std::size_t start = made.text.size();
-        const FormedText *urlForm = forms != nullptr ? &forms->urlMarkup : nullptr;
-        appendFormed(made.text, urlForm, url, [](std::string &out, std::string_view text) {
-            markupEscapes.append(out, text);
-        });
+        const std::string *urlForm = forms != nullptr ? formOf(&forms->urlMarkup, url) : nullptr;
+        if (urlForm != nullptr)
+            made.text += *urlForm;
+        else
+            markupEscapes.append(made.text, url);
         const std::size_t labelStart = made.text.size();
         const FormedText *labelForm = forms != nullptr ? &forms->labelMarkup : nullptr;
         if (link)
@@ -53,7 +54,8 @@ NavForms makeNavForms(const TMenuContent &content, const MenuTexts *texts)
                 markupEscapes.append(out, text);
             });
         made.entries.push_back({static_cast<std::uint32_t>(labelStart - start),
-                                static_cast<std::uint32_t>(made.text.size() - labelStart), isFolderRelative(url)});
+                                static_cast<std::uint32_t>(made.text.size() - labelStart),
+                                urlForm != nullptr ? forms->urlFolderRelative : isFolderRelative(url)});
     };
     // The entry added last has entries below it.
     const auto branch = [&made] {
@@ -94,7 +96,7 @@ MenuTexts::MenuTexts(const TMenuContent &content) : imagePath_(formed(content.Im
             subTexts.links.reserve(sub.links.size());
             for (const TSub2Link &link : sub.links)
                 subTexts.links.push_back({formed(link.url, attributeEscapes), formed(link.url, markupEscapes),
-                                          navTitle(link.title), {}});
+                                          navTitle(link.title), isFolderRelative(link.url), {}});
         }
     }
     const TNavigation &navigation = content.navigation;

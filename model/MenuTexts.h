@@ -32,6 +32,7 @@ struct EntryTexts {
     FormedText urlAttribute; // the link target in a classic attribute (attributeEscapes)
     FormedText urlMarkup; // the link target in a nav attribute (markupEscapes)
     FormedText labelMarkup; // the label as nav text (markupEscapes); a sub2 link's title as nav text (appendNavTitle)
+    bool urlFolderRelative = false; // isFolderRelative of the text urlMarkup was made from
     FormedText labelScript; // the label as a script string, quotes included (appendScriptString); none for a link
 };
 
