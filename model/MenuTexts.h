@@ -36,6 +36,24 @@ struct EntryTexts {
     FormedText labelScript; // the label as a script string, quotes included (appendScriptString); none for a link
 };
 
+/// The nav forms of every entry of a tree side by side, in the order of the nav fragment (each main item, then each
+/// of its sub items followed by that one's sub2 links), so that a page writes its menu in one pass over one text:
+/// each entry's target (as urlMarkup holds it), then its label or title (as labelMarkup holds it).
+struct NavForms {
+    struct Entry {
+        std::uint32_t urlSize = 0;
+        std::uint32_t labelSize = 0;
+        bool urlFolderRelative = false; // isFolderRelative of the target
+    };
+    std::string text;
+    std::vector<Entry> entries;
+    std::size_t branches = 0; // entries with entries below them
+    std::size_t branchLabelBytes = 0; // the sizes of those entries' label forms
+    // The main items of the menu in which a CheckedMenu found every one of these forms made from the very text it
+    // stands for, else nullptr.
+    const TMainItem *checkedAt = nullptr;
+};
+
 /// The forms of the texts of the navigation block.
 struct NavigationTexts {
     FormedText separator; // attributeEscapes
@@ -57,6 +75,11 @@ public:
     /// The forms of the sub2 links of sub item (i, j), 1-based, in order; none outside the tree the forms were
     /// made of.
     [[nodiscard]] std::span<const EntryTexts> links(std::int32_t i, std::int32_t j) const;
+    /// The nav forms of the whole of content where a CheckedMenu found them made from its very texts, else nullptr.
+    [[nodiscard]] const NavForms *checkedNavForms(const TMenuContent &content) const
+    {
+        return navForms_.checkedAt != nullptr && navForms_.checkedAt == content.items.data() ? &navForms_ : nullptr;
+    }
     /// The pictures' folder in a classic attribute.
     [[nodiscard]] const FormedText &imagePathAttribute() const { return imagePath_; }
     [[nodiscard]] const NavigationTexts &navigation() const { return navigation_; }
@@ -78,7 +101,12 @@ private:
     FormedText imagePath_;
     std::vector<MainItemTexts> items_;
     NavigationTexts navigation_;
+    NavForms navForms_;
 };
+
+/// The nav forms of content's texts as they are now: each taken from the forms content carries where they were made
+/// from it, else escaped here.
+[[nodiscard]] NavForms navFormsOf(const TMenuContent &content);
 
 /// content with the forms of its texts made now; what the project reader and the compiled-in menu give.
 [[nodiscard]] TMenuContent withTextForms(TMenuContent content);

@@ -2,13 +2,11 @@
 #include "sections/Nav.h"
 
 #include "html/TextPieces.h"
-#include "model/LinkTarget.h"
 #include "model/MenuTexts.h"
 #include "model/TextEscapes.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 
 namespace telvo {
 namespace {
@@ -36,106 +34,87 @@ void formed(TextOut &out, const std::string *form, std::string_view text, Escape
         escape(out, text);
 }
 
-// The form of an entry's text (a label or a title, form) or of its target (the URL, urlMarkup) when the menu's
-// forms were made of that text, else nullptr.
+// The form of an entry's text (a label or a title) when the menu's forms were made of that text, else nullptr.
 const std::string *labelFormOf(const EntryTexts *forms, std::string_view text)
 {
     return forms != nullptr ? formOf(&forms->labelMarkup, text) : nullptr;
 }
 
-const std::string *urlFormOf(const EntryTexts *forms, std::string_view target)
-{
-    return forms != nullptr ? formOf(&forms->urlMarkup, target) : nullptr;
-}
+// One entry's texts as the fragment writes them: what goes before its target (the escaped link base before a path
+// from the page's folder, else nothing), its target and its label or title.
+struct EntryText {
+    std::string_view before;
+    std::string_view url;
+    std::string_view label;
+};
 
-// What goes before a link target: the escaped link base before a path from the page's folder, else nothing. Where
-// the target's form was taken (urlForm), its forms know which it is.
-[[gnu::always_inline]] inline std::string_view baseBefore(std::string_view base, std::string_view target,
-                                                          const EntryTexts *forms, const std::string *urlForm)
-{
-    if (base.empty())
-        return {};
-    const bool folderRelative = urlForm != nullptr ? forms->urlFolderRelative : isFolderRelative(target);
-    return folderRelative ? base : std::string_view();
-}
+// The entries of a menu's nav forms, taken one after the other in the fragment's order.
+class NavEntries {
+public:
+    NavEntries(const NavForms &forms, std::string_view base)
+        : at_(forms.text.data()), next_(forms.entries.data()), base_(base)
+    {
+    }
 
-// An entry's own link as linkEntry writes it, made piece by piece: where the menu holds no form of a text, and
-// for the current page's link.
-[[gnu::noinline]] void madeLinkEntry(TextOut &out, std::string_view before, std::string_view target,
-                                     const std::string *urlForm, std::string_view text, const std::string *textForm,
-                                     std::string_view current, Escape escape)
+    [[gnu::always_inline]] EntryText next()
+    {
+        const NavForms::Entry &entry = *next_++;
+        const std::string_view url(at_, entry.urlSize);
+        at_ += entry.urlSize;
+        const std::string_view label(at_, entry.labelSize);
+        at_ += entry.labelSize;
+        return {entry.urlFolderRelative ? base_ : std::string_view(), url, label};
+    }
+
+private:
+    const char *at_;
+    const NavForms::Entry *next_;
+    std::string_view base_;
+};
+
+// An entry's own link, <li><a href="TARGET">TEXT</a></li>, with aria-current="current" when current is not empty.
+[[gnu::always_inline]] inline void linkEntry(TextOut &out, const EntryText &entry, std::string_view current)
 {
-    out.append("<li><a href=\"", before);
-    formed(out, urlForm, target, escaped);
-    if (!current.empty())
-        out.append("\" aria-current=\"", current, "\">");
+    if (current.empty()) [[likely]]
+        out.append(fixed<"<li><a href=\"">, entry.before, entry.url, fixed<"\">">, entry.label,
+                   fixed<"</a></li>\n">);
     else
-        out += std::string_view("\">");
-    formed(out, textForm, text, escape);
-    out += std::string_view("</a></li>\n");
-}
-
-// An entry's own link, <li><a href="TARGET">TEXT</a></li>, with aria-current="current" when current is not empty:
-// the target and the text as the entry's forms hold them, else made here (the text by escape).
-[[gnu::always_inline]] inline void linkEntry(TextOut &out, std::string_view base, std::string_view target,
-                                             std::string_view text, const EntryTexts *forms, std::string_view current,
-                                             Escape escape)
-{
-    const std::string *urlForm = urlFormOf(forms, target);
-    const std::string *textForm = labelFormOf(forms, text);
-    const std::string_view before = baseBefore(base, target, forms, urlForm);
-    if (urlForm != nullptr && textForm != nullptr && current.empty()) [[likely]]
-        // Nearly every entry of a menu: one run of parts.
-        out.append("<li><a href=\"", before, *urlForm, "\">", *textForm, "</a></li>\n");
-    else
-        madeLinkEntry(out, before, target, urlForm, text, textForm, current, escape);
+        out.append(fixed<"<li><a href=\"">, entry.before, entry.url, fixed<"\" aria-current=\"">, current,
+                   fixed<"\">">, entry.label, fixed<"</a></li>\n">);
 }
 
 // An entry of the upper two levels: without children, its own link (current as linkEntry takes it); with them, a
-// branch, open on the active path (a native disclosure, so that it works without script), whose list of
-// listClass the caller fills and closes, and whose own page, when it has one, is the first entry of that list (a
+// branch, open on the active path (a native disclosure, so that it works without script), whose list of class
+// ListClass the caller fills and closes, and whose own page, when it has one, is the first entry of that list (a
 // disclosure's control opens it and links nowhere). Says whether it opened a branch.
-[[gnu::always_inline]] inline bool openEntry(TextOut &out, std::string_view base, std::string_view label,
-                                             std::string_view url, const EntryTexts *forms, bool leaf, bool onPath,
-                                             std::string_view current, std::string_view listClass)
+template <FixedText ListClass>
+[[gnu::always_inline]] inline bool openEntry(TextOut &out, const EntryText &entry, bool leaf, bool onPath,
+                                             std::string_view current)
 {
     if (leaf) {
-        linkEntry(out, base, url, label, forms, current, escaped);
+        linkEntry(out, entry, current);
         return false;
     }
-    out += std::string_view(onPath ? "<li><details open><summary>" : "<li><details><summary>");
-    formed(out, labelFormOf(forms, label), label, escaped);
-    out.append("</summary>\n<ul class=\"", listClass, "\">\n");
-    if (!url.empty())
-        linkEntry(out, base, url, label, forms, current, escaped);
+    out.append(onPath ? std::string_view("<li><details open><summary>") : std::string_view("<li><details><summary>"),
+               entry.label, fixed<"</summary>\n<ul class=\"">, fixed<ListClass>, fixed<"\">\n">);
+    if (!entry.url.empty())
+        linkEntry(out, entry, current);
     return true;
 }
 
-// Room for the fragment: its texts, the markup around each entry and a little for escapes; a text that needs
-// more only grows once more.
-std::size_t roomFor(const TMenuContent &content, std::size_t linkBase)
+// Room for the fragment: its texts in their forms and the markup around each entry.
+std::size_t roomFor(const TMenuContent &content, const NavForms &forms, std::size_t linkBase)
 {
     // The landmark, its fold and their ends with the names they carry, and the one aria-current.
-    std::size_t room = 256 + (content.menuName ? content.menuName->size() : 0);
-    // A link, <li><a href=""></a></li> and its line's end: 25 bytes; a branch adds its control, its list's
-    // opening and its end (88 bytes) and its label once more.
-    const auto entry = [&room, linkBase](std::string_view text, std::string_view url, bool branch) {
-        room += 25 + linkBase + text.size() + url.size() + (text.size() + url.size()) / 8;
-        if (branch)
-            room += 88 + text.size() + text.size() / 8;
-    };
-    for (const TMainItem &item : content.items) {
-        entry(item.label, item.url, !item.subItems.empty());
-        for (const TSubItem &sub : item.subItems) {
-            entry(sub.label, sub.url, !sub.links.empty());
-            for (const TSub2Link &link : sub.links)
-                entry(link.title, link.url, false);
-        }
-    }
-    return room;
+    const std::size_t frame = 256 + (content.menuName ? content.menuName->size() : 0);
+    // A link, <li><a href=""></a></li> and its line's end: 25 bytes; a branch adds its control, its list's opening
+    // and its end (88 bytes) and its label once more.
+    return frame + forms.text.size() + forms.entries.size() * (25 + linkBase) + forms.branches * 88 +
+        forms.branchLabelBytes;
 }
 
-void writeNav(TextOut &out, const TMenuSettings &s, const TMenuContent &content, std::string_view base)
+void writeNav(TextOut &out, const TMenuSettings &s, const TMenuContent &content, const NavForms &forms,
+              std::string_view base)
 {
     // Where the page lies: "page" on its own link; "true" on the sub2 link whose pages it lies below.
     const std::string_view page = s.Sub3Active ? "true" : "page";
@@ -144,32 +123,27 @@ void writeNav(TextOut &out, const TMenuSettings &s, const TMenuContent &content,
     escaped(out, content.menuName ? std::string_view(*content.menuName) : navLandmarkName(language));
     out.append("\">\n<details class=\"telvo-nav-fold\"><summary>", navFoldControlName(language),
                "</summary>\n<ul class=\"telvo-nav-main\">\n");
-    const MenuTexts *texts = content.textForms.get();
-    const auto formsOf = [texts](std::int32_t i, std::int32_t j, std::int32_t k) {
-        return texts != nullptr ? texts->entry(i, j, k) : nullptr;
-    };
+    // Held here, as the bytes written could otherwise be taken for changes of the settings and the tree.
+    const std::int32_t activeItem = s.ActiveItem;
+    const std::int32_t activeSubItem = s.ActiveSubItem;
+    const std::int32_t activeSub2Item = s.ActiveSub2Item;
+    NavEntries entries(forms, base);
     std::int32_t i = 0;
     for (const TMainItem &item : content.items) {
-        const bool onPath = ++i == s.ActiveItem;
-        if (!openEntry(out, base, item.label, item.url, formsOf(i, 0, 0), item.subItems.empty(), onPath,
-                       onPath && s.ActiveSubItem == 0 ? page : "", "telvo-nav-sub"))
+        const bool onPath = ++i == activeItem;
+        if (!openEntry<"telvo-nav-sub">(out, entries.next(), item.subItems.empty(), onPath,
+                                        onPath && activeSubItem == 0 ? page : ""))
             continue;
         std::int32_t j = 0;
         for (const TSubItem &sub : item.subItems) {
-            ++j;
-            const bool subOnPath = onPath && j == s.ActiveSubItem;
-            if (!openEntry(out, base, sub.label, sub.url, formsOf(i, j, 0), sub.links.empty(), subOnPath,
-                           subOnPath && s.ActiveSub2Item == 0 ? page : "", "telvo-nav-sub2"))
+            const bool subOnPath = onPath && ++j == activeSubItem;
+            const std::size_t links = sub.links.size();
+            if (!openEntry<"telvo-nav-sub2">(out, entries.next(), links == 0, subOnPath,
+                                             subOnPath && activeSub2Item == 0 ? page : ""))
                 continue;
-            const std::span<const EntryTexts> linkForms =
-                texts != nullptr ? texts->links(i, j) : std::span<const EntryTexts>();
-            std::size_t k = 0;
-            for (const TSub2Link &entry : sub.links) {
-                const EntryTexts *forms = k < linkForms.size() ? &linkForms[k] : nullptr;
-                ++k;
-                linkEntry(out, base, entry.url, entry.title, forms,
-                          subOnPath && k == static_cast<std::size_t>(s.ActiveSub2Item) ? page : "", titleText);
-            }
+            const std::size_t current = subOnPath ? static_cast<std::size_t>(activeSub2Item) : 0;
+            for (std::size_t k = 1; k <= links; ++k)
+                linkEntry(out, entries.next(), k == current ? page : "");
             out += std::string_view("</ul>\n</details></li>\n");
         }
         out += std::string_view("</ul>\n</details></li>\n");
@@ -185,8 +159,13 @@ void appendNavMarkup(std::string &out, const TMenuSettings &settings, const TMen
     // The base is the same before every target it goes before: escaped once.
     std::string base;
     markupEscapes.append(base, linkBase);
-    TextOut text(out, roomFor(content, base.size()));
-    writeNav(text, settings, content, base);
+    // A menu checked once as a whole is written from its forms as they are; any other from its texts as they are now.
+    const MenuTexts *texts = content.textForms.get();
+    const NavForms *checked = texts != nullptr ? texts->checkedNavForms(content) : nullptr;
+    const NavForms madeNow = checked != nullptr ? NavForms() : navFormsOf(content);
+    const NavForms &forms = checked != nullptr ? *checked : madeNow;
+    TextOut text(out, roomFor(content, forms, base.size()));
+    writeNav(text, settings, content, forms, base);
 }
 
 std::string navMarkup(const TMenuSettings &settings, const TMenuContent &content)

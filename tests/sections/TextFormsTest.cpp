@@ -103,7 +103,32 @@ TEST(TextForms, ATextChangedAfterItsFormsWereMadeIsWrittenAsItIsNow)
     const CheckedMenu original(withTextForms(escapedEverywhere()));
     TMenuContent copy = original.content();
     copy.items[0].subItems[0].url = "cakes/?b&a";
-    EXPECT_NE(navMarkup(onPath(0, 0, 0), copy).find("cakes/?b&amp;a"), std::string::npos);
+    copy.items[0].subItems[1].links[1].title = "<i>y</i>";
+    const std::string copyNav = navMarkup(onPath(0, 0, 0), copy);
+    EXPECT_NE(copyNav.find("cakes/?b&amp;a"), std::string::npos);
+    EXPECT_NE(copyNav.find("&lt;i&gt;y&lt;/i&gt;"), std::string::npos);
+}
+
+TEST(TextForms, AMenuOfAnotherShapeThanItsFormsIsWrittenAsItIsNow)
+{
+    using Change = void (*)(TMenuContent &);
+    const Change changes[] = {
+        [](TMenuContent &menu) { menu.items[0].subItems[1].links.push_back({"z.html", "z & z", false}); },
+        [](TMenuContent &menu) { menu.items[0].subItems[1].links.pop_back(); },
+        [](TMenuContent &menu) { menu.items[0].subItems.pop_back(); },
+        [](TMenuContent &menu) { menu.items.push_back({70, "", "Ще", {{70, "more.html", "<Ще>", 0, {}}}}); },
+        [](TMenuContent &menu) { menu.items.erase(menu.items.begin()); },
+    };
+    for (const Change change : changes) {
+        TMenuContent formed = withTextForms(escapedEverywhere());
+        change(formed);
+        TMenuContent plain = formed;
+        plain.textForms = TextForms();
+        expectSameTexts(formed, plain);
+        // Checked after the change, the forms made before it are not taken for the menu's.
+        const CheckedMenu checked(formed);
+        expectSameTexts(checked.content(), plain);
+    }
 }
 
 } // namespace
