@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <ranges>
 #include <string_view>
+#include <vector>
 
 namespace telvo {
 namespace {
@@ -48,20 +48,19 @@ constexpr std::string_view fixedFunctions =
 // head + "new Array(" + the values, separated by "," + ")\n". An array of one
 // value is written head + "[value]\n": given one number, the Array
 // constructor makes an empty array of that length.
-template <typename Head, typename Values>
-void appendArray(TextOut &out, const Head &head, Values &&values)
+template <typename Head, typename Entry, typename ValueOf>
+void appendArray(TextOut &out, const Head &head, const std::vector<Entry> &entries, ValueOf valueOf)
 {
-    auto value = std::ranges::begin(values);
-    const auto end = std::ranges::end(values);
-    if (std::ranges::size(values) == 1) {
-        out.append(head, '[', Decimal{*value}, fixed<"]\n">);
+    if (entries.size() == 1) {
+        out.append(head, '[', Decimal{valueOf(entries.front())}, fixed<"]\n">);
         return;
     }
     out.append(head, fixed<"new Array(">);
-    if (value != end)
-        out.append(Decimal{*value++});
-    for (; value != end; ++value)
-        out.append(',', Decimal{*value});
+    auto entry = entries.begin();
+    if (entry != entries.end())
+        out.append(Decimal{valueOf(*entry++)});
+    for (; entry != entries.end(); ++entry)
+        out.append(',', Decimal{valueOf(*entry)});
     out.append(fixed<")\n">);
 }
 
@@ -95,19 +94,18 @@ std::string GenScript(const TMenuSettings &settings, const TMenuContent &content
         out += content.ImagePath;
         out += "\"\n";
 
-        const auto perItem = [&](auto valueOf) { return content.items | std::views::transform(valueOf); };
-        appendArray(out, fixed<"itemsheight=">,
-                    perItem([&](const TMainItem &) { return geometry::mainItemPitch(settings); }));
-        appendArray(out, fixed<"subitems=">, perItem([](const TMainItem &item) { return std::ssize(item.subItems); }));
-        appendArray(out, fixed<"subitemsheight=">,
-                    perItem([&](const TMainItem &item) { return geometry::openItemHeight(settings, item); }));
+        appendArray(out, fixed<"itemsheight=">, content.items,
+                    [&](const TMainItem &) { return geometry::mainItemPitch(settings); });
+        appendArray(out, fixed<"subitems=">, content.items,
+                    [](const TMainItem &item) { return std::ssize(item.subItems); });
+        appendArray(out, fixed<"subitemsheight=">, content.items,
+                    [&](const TMainItem &item) { return geometry::openItemHeight(settings, item); });
 
         out += "sub2itemsheight=new Array(mainitems)\n";
-        const auto perSubItem =
-            std::views::transform([&](const TSubItem &sub) { return geometry::openBlockHeight(settings, sub); });
+        const auto blockHeight = [&](const TSubItem &sub) { return geometry::openBlockHeight(settings, sub); };
         for (std::int32_t i = 1; i <= items; ++i)
             appendArray(out, parts(fixed<"sub2itemsheight[">, Decimal{i - 1}, fixed<"]=">),
-                        content.items[static_cast<std::size_t>(i - 1)].subItems | perSubItem);
+                        content.items[static_cast<std::size_t>(i - 1)].subItems, blockHeight);
 
         out.append("openeditem=", DecimalText(settings.ActiveItem), ";openedsubitem=",
                    DecimalText(settings.ActiveSubItem), ";openedsub2item=", DecimalText(settings.ActiveSub2Item), '\n');
